@@ -1,0 +1,23 @@
+# lumenvale_add_tests(LIBS <targets...> [ENVIRONMENT <VAR=value...>])
+#
+# Makes one QtTest executable and one CTest test of every tst_*.cpp file in the
+# calling folder. Each test runs in its own build folder, on the offscreen
+# platform unless the test asks for a display itself.
+function(lumenvale_add_tests)
+  cmake_parse_arguments(ARG "" "" "LIBS;ENVIRONMENT" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
+  foreach(_source IN LISTS _sources)
+    get_filename_component(_name "${_source}" NAME_WE)
+    add_executable(${_name} "${_source}")
+    target_link_libraries(${_name} PRIVATE Qt6::Test ${ARG_LIBS})
+    target_compile_definitions(${_name} PRIVATE
+      LUMENVALE_SHARED_DATA_DIR="${LUMENVALE_SHARED_DATA_DIR}"
+      LUMENVALE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+      LUMENVALE_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    set_target_properties(${_name} PROPERTIES AUTOMOC ON)
+    add_test(NAME ${_name} COMMAND ${_name})
+    set_tests_properties(${_name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}"
+      TIMEOUT 300)
+  endforeach()
+endfunction()
