@@ -1,3 +1,14 @@
+# Environment every test runs with. Under the sanitizers: stop at the first
+# finding, with a stack, and leave Qt's own start-up allocations out of the
+# leak report (tests/lsan.supp).
+set(LUMENVALE_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+if(LUMENVALE_SANITIZE)
+  list(APPEND LUMENVALE_TEST_ENVIRONMENT
+    "ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+endif()
+
 # lumenvale_add_tests(LIBS <targets...> [ENVIRONMENT <VAR=value...>])
 #
 # Makes one QtTest executable and one CTest test of every tst_*.cpp file in the
@@ -17,7 +28,7 @@ function(lumenvale_add_tests)
     set_target_properties(${_name} PROPERTIES AUTOMOC ON)
     add_test(NAME ${_name} COMMAND ${_name})
     set_tests_properties(${_name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}"
+      ENVIRONMENT "${LUMENVALE_TEST_ENVIRONMENT};${ARG_ENVIRONMENT}"
       TIMEOUT 300)
   endforeach()
 endfunction()
