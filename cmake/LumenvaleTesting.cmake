@@ -12,8 +12,7 @@ endif()
 # lumenvale_add_tests(LIBS <targets...> [ENVIRONMENT <VAR=value...>])
 #
 # Makes one QtTest executable and one CTest test of every tst_*.cpp file in the
-# calling folder. Each test runs in its own build folder, on the offscreen
-# platform unless the test asks for a display itself.
+# calling folder, run with the environment above.
 function(lumenvale_add_tests)
   cmake_parse_arguments(ARG "" "" "LIBS;ENVIRONMENT" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
