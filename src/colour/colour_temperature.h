@@ -69,6 +69,10 @@ public:
     friend QDataStream &operator>>(QDataStream &stream, CColorTemperature &t);
 
 private:
+    // Everything after the magic and version; this white point changes only when
+    // the whole record was read.
+    void readBody(QDataStream &stream);
+
     double m_x = 0.0;
     double m_y = 0.0;
     unsigned short m_colorTemperature = 0;
