@@ -1,0 +1,166 @@
+#include "sim/monitor/fault_table.h"
+
+#include "sim/monitor/sim_json.h"
+
+#include <array>
+#include <utility>
+
+namespace lumenvale::sim {
+
+namespace {
+
+constexpr std::uint8_t kOpGetVcp = 0x01;
+constexpr std::uint8_t kOpSetVcp = 0x03;
+constexpr std::uint8_t kOpGetPagedVcp = 0xC6;
+constexpr std::uint8_t kOpSetPagedVcp = 0xC8;
+
+const std::array<std::pair<FaultKind, const char *>, 13> kNames = {{
+    {FaultKind::NoReply, "no_reply"},
+    {FaultKind::NullReply, "null_reply"},
+    {FaultKind::Busy, "busy"},
+    {FaultKind::BadChecksum, "bad_checksum"},
+    {FaultKind::WrongSource, "wrong_source"},
+    {FaultKind::WrongOpcode, "wrong_opcode"},
+    {FaultKind::WrongEcho, "wrong_echo"},
+    {FaultKind::WrongLength, "wrong_length"},
+    {FaultKind::WriteFailure, "write_failure"},
+    {FaultKind::ReadFailure, "read_failure"},
+    {FaultKind::ReadbackMismatch, "readback_mismatch"},
+    {FaultKind::StaleReply, "stale_reply"},
+    {FaultKind::ShortReport, "short_report"},
+}};
+
+std::optional<std::uint16_t> requestedVcp(const std::uint8_t *payload, std::size_t length)
+{
+    if (length >= 2 && (payload[0] == kOpGetVcp || payload[0] == kOpSetVcp))
+        return payload[1];
+    if (length >= 3 && (payload[0] == kOpGetPagedVcp || payload[0] == kOpSetPagedVcp))
+        return std::uint16_t(payload[1] << 8 | payload[2]);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<FaultKind> faultKindFromName(const QString &name)
+{
+    for (const auto &[kind, text] : kNames) {
+        if (name == QLatin1String(text))
+            return kind;
+    }
+    return std::nullopt;
+}
+
+QString faultKindName(FaultKind kind)
+{
+    for (const auto &[k, text] : kNames) {
+        if (k == kind)
+            return QString::fromLatin1(text);
+    }
+    return QString();
+}
+
+bool FaultMatch::matchesRequest(const std::uint8_t *payload, std::size_t length) const
+{
+    if (edid)
+        return false;
+    if (opcode && (length < 1 || payload[0] != *opcode))
+        return false;
+    if (sub && (length < 2 || payload[1] != *sub))
+        return false;
+    if (vcp && requestedVcp(payload, length) != vcp)
+        return false;
+    return true;
+}
+
+template<typename Predicate>
+std::optional<FaultRule> FaultTable::take(Predicate matches)
+{
+    for (FaultRule &rule : m_rules) {
+        if (rule.exhausted() || !matches(rule.match))
+            continue;
+        if (rule.skip > 0) {
+            --rule.skip;
+            continue;
+        }
+        if (rule.times > 0)
+            --rule.times;
+        return rule;
+    }
+    return std::nullopt;
+}
+
+std::optional<FaultRule> FaultTable::takeForRequest(const std::uint8_t *payload, std::size_t length)
+{
+    return take([&](const FaultMatch &m) { return m.matchesRequest(payload, length); });
+}
+
+std::optional<FaultRule> FaultTable::takeForEdid()
+{
+    return take([](const FaultMatch &m) { return m.matchesEdid(); });
+}
+
+bool FaultTable::addFromJson(const QJsonArray &rules, QString *error)
+{
+    std::vector<FaultRule> parsed;
+    auto fail = [&](int index, const QString &what) {
+        if (error)
+            *error = QStringLiteral("fault %1: %2").arg(index).arg(what);
+        return false;
+    };
+    for (int i = 0; i < rules.size(); ++i) {
+        const QJsonObject object = rules.at(i).toObject();
+        FaultRule rule;
+        const auto kind = faultKindFromName(object.value(QLatin1String("fault")).toString());
+        if (!kind)
+            return fail(i, QStringLiteral("unknown fault kind"));
+        rule.kind = *kind;
+
+        const QJsonObject match = object.value(QLatin1String("match")).toObject();
+        rule.match.edid = match.value(QLatin1String("edid")).toBool(false);
+        auto byteField = [&](const char *name, std::optional<std::uint8_t> &out) {
+            const QJsonValue v = match.value(QLatin1String(name));
+            if (v.isUndefined())
+                return true;
+            const auto n = jsonInteger(v);
+            if (!n || *n < 0 || *n > 0xFF)
+                return false;
+            out = std::uint8_t(*n);
+            return true;
+        };
+        if (!byteField("opcode", rule.match.opcode) || !byteField("sub", rule.match.sub))
+            return fail(i, QStringLiteral("bad opcode or sub"));
+        if (const QJsonValue v = match.value(QLatin1String("vcp")); !v.isUndefined()) {
+            const auto n = jsonInteger(v);
+            if (!n || *n < 0 || *n > 0xFFFF)
+                return fail(i, QStringLiteral("bad vcp code"));
+            rule.match.vcp = std::uint16_t(*n);
+        }
+
+        const QJsonValue times = object.value(QLatin1String("times"));
+        if (times.toString() == QLatin1String("always")) {
+            rule.times = FaultRule::kAlways;
+        } else if (!times.isUndefined()) {
+            const auto n = jsonInteger(times);
+            if (!n || *n < 1)
+                return fail(i, QStringLiteral("times must be a positive count or \"always\""));
+            rule.times = int(*n);
+        }
+        if (const QJsonValue v = object.value(QLatin1String("skip")); !v.isUndefined()) {
+            const auto n = jsonInteger(v);
+            if (!n || *n < 0)
+                return fail(i, QStringLiteral("bad skip"));
+            rule.skip = int(*n);
+        }
+        if (const QJsonValue v = object.value(QLatin1String("busyReads")); !v.isUndefined()) {
+            const auto n = jsonInteger(v);
+            if (!n || *n < 1)
+                return fail(i, QStringLiteral("bad busyReads"));
+            rule.busyReads = int(*n);
+        }
+        parsed.push_back(rule);
+    }
+    m_rules.insert(m_rules.end(), parsed.begin(), parsed.end());
+    return true;
+}
+
+} // namespace lumenvale::sim

@@ -1,0 +1,65 @@
+#pragma once
+
+// Everything a simulated monitor remembers between program runs: VCP values,
+// look-up tables, EEPROM and RAM, asset string, picture-mode names, clock and
+// schedules. Kept in one JSON state file that is replaced atomically, so
+// another process (the simulated sensor) can read it at any time.
+
+#include "sim/monitor/monitor_model.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace lumenvale::sim {
+
+struct MonitorState
+{
+    static constexpr int kFormat = 1;
+    static constexpr int kPictureModeNameLength = 13;
+    static constexpr int kScheduleBytes = 7; // word B, byte B, word A, byte A, C, D, E
+    static constexpr int kDateTimeBytes = 7; // A, B, C, D, E, F, flag
+
+    std::map<std::uint16_t, std::uint16_t> vcp;
+    std::vector<std::uint16_t> gammaTable;
+    std::vector<std::uint16_t> curve;
+    std::vector<std::uint16_t> lut3d; // size^3 points of three components
+    QByteArray eeprom;
+    QByteArray ram;
+    QByteArray asset;
+    std::vector<QByteArray> pictureModeNames;
+    std::vector<std::array<std::uint8_t, kScheduleBytes>> schedules;
+    std::array<std::uint8_t, kDateTimeBytes> dateTime = {};
+    std::array<std::uint8_t, 2> scheduleEnable = {};
+    QByteArray whiteBalance;
+    QByteArray edid;
+    std::uint8_t modeNumber = 0;
+    std::uint8_t serviceMode = 0;
+    std::uint8_t magneticCompensationOff = 0;
+    std::uint8_t ablOff = 0;
+    // How often the monitor was told to save or reset, for tests and the optical model.
+    int settingsSaves = 0;
+    int gammaTableSaves = 0;
+    int gammaTableRefreshes = 0;
+    int mpuResets = 0;
+
+    // Factory state of a monitor of this model.
+    static MonitorState fromModel(const MonitorModel &model);
+
+    QJsonObject toJson() const;
+    // Takes every item the object holds over a factory state; items of the
+    // wrong size are ignored, so a state file of an older model still loads.
+    void mergeJson(const QJsonObject &object);
+
+    // Writes the state file atomically (temporary file and rename).
+    bool save(const QString &path, QString *error) const;
+    // Reads a state file over this state; false when there is none or it is unreadable.
+    bool load(const QString &path);
+};
+
+} // namespace lumenvale::sim

@@ -1,0 +1,825 @@
+#include "sim/monitor/simulated_monitor.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace lumenvale::sim {
+
+namespace {
+
+constexpr std::uint8_t kHostSource = 0x51;
+constexpr std::uint8_t kReplySource = 0x6E;
+constexpr std::uint8_t kReplyChecksumSeed = 0x50;
+constexpr std::uint8_t kLengthFlag = 0x80;
+constexpr std::size_t kMaxPayload = 0x7F;
+
+// Standard commands
+constexpr std::uint8_t kGetVcp = 0x01;
+constexpr std::uint8_t kGetVcpReply = 0x02;
+constexpr std::uint8_t kSetVcp = 0x03;
+constexpr std::uint8_t kTimingRequest = 0x07;
+constexpr std::uint8_t kTimingReply = 0x4E;
+constexpr std::uint8_t kSaveSettings = 0x0C;
+constexpr std::uint8_t kAppTestRequest = 0xB1;
+constexpr std::uint8_t kAppTestReply = 0xA1;
+constexpr std::uint8_t kCapabilitiesRequest = 0xF3;
+constexpr std::uint8_t kCapabilitiesReply = 0xE3;
+constexpr std::size_t kCapabilityFragment = 32;
+constexpr std::uint8_t kVcpFactoryReset = 0x04;
+
+// Extension opcodes
+constexpr std::uint8_t kSettings = 0xC0;
+constexpr std::uint8_t kSettingsReply = 0xC1;
+constexpr std::uint8_t kTables = 0xC2;
+constexpr std::uint8_t kTablesReply = 0xC3;
+constexpr std::uint8_t kPageQuery = 0xC4;
+constexpr std::uint8_t kPageQueryReply = 0xC5;
+constexpr std::uint8_t kGetPagedVcp = 0xC6;
+constexpr std::uint8_t kPagedVcpReply = 0xC7;
+constexpr std::uint8_t kSetPagedVcp = 0xC8;
+
+// Sub-commands of 0xC0
+constexpr std::uint8_t kMpuReset = 0x00;
+constexpr std::uint8_t kEepromWrite = 0x02;
+constexpr std::uint8_t kRamRead = 0x03;
+constexpr std::uint8_t kSaveCommon = 0x05;
+constexpr std::uint8_t kSaveTiming = 0x06;
+constexpr std::uint8_t kEepromRead = 0x09;
+constexpr std::uint8_t kRamWrite = 0x0A;
+constexpr std::uint8_t kAssetRead = 0x0B;
+constexpr std::uint8_t kMagneticCompensation = 0x0C;
+constexpr std::uint8_t kAbl = 0x0D;
+constexpr std::uint8_t kAssetWrite = 0x0E;
+constexpr std::uint8_t kModeChange = 0x11;
+constexpr std::uint8_t kModeNumber = 0x14;
+constexpr std::uint8_t kWhiteBalanceRead = 0x23;
+constexpr std::uint8_t kWhiteBalanceWrite = 0x24;
+constexpr std::size_t kMaxMemoryChunk = 32;
+
+// Sub-commands of 0xC2
+constexpr std::uint8_t kPowerManagement = 0x03;
+constexpr std::uint8_t kGammaRead = 0x04;
+constexpr std::uint8_t kGammaWrite = 0x05;
+constexpr std::uint8_t kGammaRefresh = 0x06;
+constexpr std::uint8_t kGammaSave = 0x07;
+constexpr std::uint8_t kGammaInit = 0x08;
+constexpr std::uint8_t kGammaReset = 0x09;
+constexpr std::uint8_t kCurveRead = 0x0A;
+constexpr std::uint8_t kCurveWrite = 0x0B;
+constexpr std::uint8_t kGetDateTime = 0x11;
+constexpr std::uint8_t kSetDateTime = 0x12;
+constexpr std::uint8_t kGetSchedule = 0x13;
+constexpr std::uint8_t kSetSchedule = 0x14;
+constexpr std::uint8_t kScheduleEnable = 0x15;
+constexpr std::uint8_t kLut3dRead = 0x24;
+constexpr std::uint8_t kLut3dWrite = 0x25;
+constexpr std::uint8_t kNameRead = 0x26;
+constexpr std::uint8_t kNameWrite = 0x27;
+constexpr std::uint8_t kPowerVcp = 0xD6;
+constexpr std::size_t kMaxTableChunk = 16;
+constexpr std::size_t kMaxLutPoints = 8;
+constexpr std::size_t kLutPointBytes = 6;
+
+constexpr std::uint8_t kVcpSupported = 0x00;
+constexpr std::uint8_t kVcpUnsupported = 0x01;
+constexpr std::uint8_t kStatusOk = 0x00;
+
+constexpr std::uint8_t kHidOutputMarker = 0x01;
+
+std::uint16_t be16(const std::uint8_t *p)
+{
+    return std::uint16_t(p[0] << 8 | p[1]);
+}
+
+void putBe16(std::vector<std::uint8_t> &out, std::uint16_t v)
+{
+    out.push_back(std::uint8_t(v >> 8));
+    out.push_back(std::uint8_t(v & 0xFF));
+}
+
+// Where the echo of the request sits in a reply payload.
+std::size_t echoIndex(std::uint8_t replyOpcode)
+{
+    switch (replyOpcode) {
+    case kGetVcpReply:
+        return 2;
+    case kPagedVcpReply:
+        return 3;
+    case kCapabilitiesReply:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+} // namespace
+
+SimulatedMonitor::SimulatedMonitor(MonitorModel model, QString statePath, QString serial)
+    : m_model(std::move(model))
+    , m_statePath(std::move(statePath))
+    , m_serial(std::move(serial))
+{
+    if (!m_serial.isEmpty())
+        m_model.edid = edidWithSerial(m_model.edid, m_serial);
+    m_state = MonitorState::fromModel(m_model);
+    m_state.edid = m_model.edid.leftJustified(kEdidMemorySize, '\0');
+    reloadState();
+}
+
+void SimulatedMonitor::reloadState()
+{
+    if (!m_statePath.isEmpty())
+        m_state.load(m_statePath);
+}
+
+bool SimulatedMonitor::saveState()
+{
+    m_dirty = false;
+    if (m_statePath.isEmpty())
+        return true;
+    return m_state.save(m_statePath, &m_lastError);
+}
+
+std::vector<std::uint8_t> SimulatedMonitor::replyFrame(const std::vector<std::uint8_t> &payload)
+{
+    std::vector<std::uint8_t> frame;
+    frame.reserve(payload.size() + 3);
+    frame.push_back(kReplySource);
+    frame.push_back(std::uint8_t(kLengthFlag | (payload.size() & kMaxPayload)));
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    std::uint8_t check = kReplyChecksumSeed;
+    for (std::uint8_t b : frame)
+        check ^= b;
+    frame.push_back(check);
+    return frame;
+}
+
+std::optional<std::vector<std::uint8_t>> SimulatedMonitor::requestPayload(const std::uint8_t *frame,
+                                                                          std::size_t length)
+{
+    if (length < 3 || frame[0] != kHostSource)
+        return std::nullopt;
+    const std::size_t n = frame[1] & kMaxPayload;
+    if (length < n + 3)
+        return std::nullopt;
+    std::uint8_t check = kDdcAddress;
+    for (std::size_t i = 0; i < n + 3; ++i)
+        check ^= frame[i];
+    if (check != 0)
+        return std::nullopt;
+    return std::vector<std::uint8_t>(frame + 2, frame + 2 + n);
+}
+
+void SimulatedMonitor::applyReplyFault(const FaultRule &rule, std::vector<std::uint8_t> &payload,
+                                       PendingReply &pending)
+{
+    switch (rule.kind) {
+    case FaultKind::NullReply:
+        payload.clear();
+        break;
+    case FaultKind::Busy:
+        pending.busyReads = rule.busyReads;
+        break;
+    case FaultKind::WrongOpcode:
+        if (!payload.empty())
+            payload[0] ^= 0x10;
+        break;
+    case FaultKind::WrongEcho:
+        if (!payload.empty()) {
+            const std::size_t at = std::min(echoIndex(payload[0]), payload.size() - 1);
+            payload[at] ^= 0x01;
+        }
+        break;
+    case FaultKind::WrongLength:
+        if (payload.size() > 1)
+            payload.pop_back();
+        else
+            payload.push_back(0);
+        break;
+    case FaultKind::ReadFailure:
+        pending.readFailure = true;
+        break;
+    case FaultKind::StaleReply:
+        pending.stale = true;
+        break;
+    case FaultKind::ShortReport:
+        pending.shortReport = true;
+        break;
+    default:
+        break;
+    }
+}
+
+int SimulatedMonitor::ddcWrite(const std::uint8_t *data, std::size_t length, bool *lost)
+{
+    *lost = false;
+    const auto payload = requestPayload(data, length);
+    m_pending = PendingReply {};
+    if (!payload) {
+        // A display discards a damaged request and has nothing to say.
+        return 0;
+    }
+    const auto fault = m_faults.takeForRequest(payload->data(), payload->size());
+    if (fault && fault->kind == FaultKind::WriteFailure)
+        return -EIO;
+    if (fault && fault->kind == FaultKind::NoReply) {
+        m_pending.lost = true;
+        *lost = true;
+        return 0;
+    }
+    m_corruptChunk = fault && fault->kind == FaultKind::ReadbackMismatch;
+    auto reply = execute(payload->data(), payload->size());
+    m_corruptChunk = false;
+    if (m_dirty)
+        saveState();
+
+    const bool wantsNull =
+        fault && (fault->kind == FaultKind::NullReply || fault->kind == FaultKind::Busy);
+    if (!reply && !wantsNull)
+        return 0;
+    std::vector<std::uint8_t> replyPayload = reply.value_or(std::vector<std::uint8_t> {});
+    if (fault)
+        applyReplyFault(*fault, replyPayload, m_pending);
+    m_pending.frame = replyFrame(replyPayload);
+    if (fault && fault->kind == FaultKind::BadChecksum)
+        m_pending.frame.back() ^= 0x5A;
+    if (fault && fault->kind == FaultKind::WrongSource)
+        m_pending.frame[0] = kDdcAddress | 1;
+    m_pending.present = true;
+    return 0;
+}
+
+SimulatedMonitor::ReadOutcome SimulatedMonitor::takeReply(std::vector<std::uint8_t> &frame)
+{
+    if (m_pending.lost)
+        return ReadOutcome::NoAnswer;
+    if (m_pending.readFailure) {
+        m_pending = PendingReply {};
+        return ReadOutcome::Failure;
+    }
+    if (m_pending.shortReport) {
+        m_pending.shortReport = false;
+        return ReadOutcome::Short;
+    }
+    if (m_pending.busyReads > 0) {
+        --m_pending.busyReads;
+        frame = nullFrame();
+        return ReadOutcome::Frame;
+    }
+    if (m_pending.stale) {
+        m_pending.stale = false;
+        frame = m_lastFrame.empty() ? nullFrame() : m_lastFrame;
+        return ReadOutcome::Late;
+    }
+    if (m_pending.present) {
+        frame = m_pending.frame;
+        m_lastFrame = frame;
+        m_pending.present = false;
+        return ReadOutcome::Frame;
+    }
+    frame = nullFrame();
+    return ReadOutcome::Frame;
+}
+
+int SimulatedMonitor::edidWrite(const std::uint8_t *data, std::size_t length)
+{
+    m_edidFault = m_faults.takeForEdid();
+    if (m_edidFault && m_edidFault->kind == FaultKind::WriteFailure) {
+        m_edidFault.reset();
+        return -EIO;
+    }
+    if (length == 0)
+        return 0;
+    m_edidOffset = data[0];
+    if (length > 1) {
+        // A page write into the EDID memory.
+        for (std::size_t i = 1; i < length; ++i)
+            m_state.edid[(m_edidOffset + int(i) - 1) % kEdidMemorySize] = char(data[i]);
+        saveState();
+    }
+    return 0;
+}
+
+int SimulatedMonitor::edidRead(std::uint8_t *data, std::size_t length)
+{
+    const auto fault = std::exchange(m_edidFault, std::nullopt);
+    if (fault && fault->kind == FaultKind::NoReply)
+        return -ENXIO;
+    if (fault && fault->kind == FaultKind::ReadFailure)
+        return -EIO;
+    for (std::size_t i = 0; i < length; ++i) {
+        data[i] = std::uint8_t(m_state.edid[m_edidOffset]);
+        m_edidOffset = (m_edidOffset + 1) % kEdidMemorySize;
+    }
+    if (fault && fault->kind == FaultKind::BadChecksum && length > 0)
+        data[length / 2] ^= 0x01;
+    return 0;
+}
+
+int SimulatedMonitor::i2cWrite(std::uint16_t address7, const std::uint8_t *data, std::size_t length)
+{
+    if (address7 == kEdidAddress7)
+        return edidWrite(data, length);
+    if (address7 != kDdcAddress7)
+        return -ENXIO;
+    bool lost = false;
+    return ddcWrite(data, length, &lost);
+}
+
+int SimulatedMonitor::i2cRead(std::uint16_t address7, std::uint8_t *data, std::size_t length)
+{
+    if (address7 == kEdidAddress7)
+        return edidRead(data, length);
+    if (address7 != kDdcAddress7)
+        return -ENXIO;
+    std::vector<std::uint8_t> frame;
+    switch (takeReply(frame)) {
+    case ReadOutcome::NoAnswer:
+        return -ENXIO;
+    case ReadOutcome::Failure:
+        return -EIO;
+    case ReadOutcome::Short: // a USB matter; on I2C the reply follows as usual
+        takeReply(frame);
+        break;
+    case ReadOutcome::Frame:
+    case ReadOutcome::Late:
+        break;
+    }
+    std::memset(data, 0, length);
+    std::memcpy(data, frame.data(), std::min(length, frame.size()));
+    return 0;
+}
+
+int SimulatedMonitor::hidWrite(const std::uint8_t *report, std::size_t length)
+{
+    // 00 01 00 count address data... check, count = data bytes + 2
+    if (length < 6 || report[0] != 0 || report[1] != kHidOutputMarker || report[2] != 0)
+        return -1;
+    const std::size_t count = report[3];
+    if (count < 2 || count + 4 > length)
+        return -1;
+    const std::uint8_t address = report[4];
+    const std::size_t n = count - 2;
+    const std::uint8_t *data = report + 5;
+    std::uint8_t check = address ^ std::uint8_t(count);
+    for (std::size_t i = 0; i < n; ++i)
+        check ^= data[i];
+    if (check != report[5 + n])
+        return -1;
+
+    if (address == kEdidAddress) {
+        if (edidWrite(data, n) != 0)
+            return -1;
+        if (n == 1) {
+            HidInput input;
+            input.bytes.assign(kHidHeaderSize, 0);
+            input.bytes.resize(kHidHeaderSize + 128);
+            if (edidRead(input.bytes.data() + kHidHeaderSize, 128) != 0)
+                return int(length);
+            m_hidInput.push_back(std::move(input));
+        }
+        return int(length);
+    }
+    if (address != kDdcAddress)
+        return -1;
+    bool lost = false;
+    if (ddcWrite(data, n, &lost) != 0)
+        return -1;
+    if (lost || !(m_pending.present || m_pending.readFailure || m_pending.shortReport))
+        return int(length);
+
+    // The monitor pushes its answer as one input report.
+    HidInput input;
+    std::vector<std::uint8_t> frame;
+    switch (takeReply(frame)) {
+    case ReadOutcome::NoAnswer:
+        return int(length);
+    case ReadOutcome::Failure:
+        input.failure = true;
+        break;
+    case ReadOutcome::Short:
+        input.bytes.assign(kHidHeaderSize, 0);
+        break;
+    case ReadOutcome::Late:
+        // The reply proper arrives after the host has stopped waiting.
+        takeReply(frame);
+        input.late = true;
+        [[fallthrough]];
+    case ReadOutcome::Frame:
+        input.bytes.assign(kHidHeaderSize, 0);
+        input.bytes[0] = 0x01;
+        input.bytes[2] = std::uint8_t(frame.size());
+        input.bytes.insert(input.bytes.end(), frame.begin(), frame.end());
+        if (input.bytes.size() < kHidInputReportSize)
+            input.bytes.resize(kHidInputReportSize, 0);
+        break;
+    }
+    m_hidInput.push_back(std::move(input));
+    return int(length);
+}
+
+int SimulatedMonitor::hidRead(std::uint8_t *data, std::size_t length)
+{
+    if (m_hidInput.empty())
+        return 0;
+    HidInput &front = m_hidInput.front();
+    if (front.late) {
+        front.late = false;
+        return 0;
+    }
+    if (front.failure) {
+        m_hidInput.pop_front();
+        return -1;
+    }
+    const std::size_t n = std::min(length, front.bytes.size());
+    std::memcpy(data, front.bytes.data(), n);
+    m_hidInput.pop_front();
+    return int(n);
+}
+
+std::optional<std::vector<std::uint8_t>> SimulatedMonitor::getVcp(std::uint16_t code,
+                                                                  std::uint8_t opcode)
+{
+    std::vector<std::uint8_t> r;
+    const auto it = m_model.vcp.find(code);
+    const bool paged = opcode == kPagedVcpReply;
+    r.push_back(opcode);
+    r.push_back(it == m_model.vcp.end() ? kVcpUnsupported : kVcpSupported);
+    if (paged)
+        r.push_back(std::uint8_t(code >> 8));
+    r.push_back(std::uint8_t(code & 0xFF));
+    if (it == m_model.vcp.end()) {
+        r.insert(r.end(), 5, 0);
+        return r;
+    }
+    r.push_back(it->second.type);
+    putBe16(r, it->second.maximum);
+    putBe16(r, m_state.vcp[code]);
+    return r;
+}
+
+void SimulatedMonitor::setVcp(std::uint16_t code, std::uint16_t value)
+{
+    const auto it = m_model.vcp.find(code);
+    if (it == m_model.vcp.end() || it->second.readOnly)
+        return;
+    if (code == kVcpFactoryReset) {
+        for (const auto &[c, entry] : m_model.vcp)
+            m_state.vcp[c] = entry.value;
+        changed();
+        return;
+    }
+    // A monitor holds a control at its maximum rather than taking a larger value.
+    if (it->second.maximum > 0)
+        value = std::min(value, it->second.maximum);
+    if (m_state.vcp[code] != value) {
+        m_state.vcp[code] = value;
+        changed();
+    }
+}
+
+std::optional<std::vector<std::uint8_t>> SimulatedMonitor::execute(const std::uint8_t *p,
+                                                                   std::size_t n)
+{
+    if (n == 0)
+        return std::nullopt;
+    switch (p[0]) {
+    case kGetVcp:
+        if (n < 2)
+            return std::nullopt;
+        return getVcp(p[1], kGetVcpReply);
+    case kSetVcp:
+        if (n >= 4)
+            setVcp(p[1], be16(p + 2));
+        return std::nullopt;
+    case kSaveSettings:
+        ++m_state.settingsSaves;
+        changed();
+        return std::nullopt;
+    case kTimingRequest:
+        return std::vector<std::uint8_t> {
+            kTimingReply,
+            m_model.timingStatus,
+            std::uint8_t(m_model.horizontalFrequency >> 8),
+            std::uint8_t(m_model.horizontalFrequency & 0xFF),
+            std::uint8_t(m_model.verticalFrequency >> 8),
+            std::uint8_t(m_model.verticalFrequency & 0xFF),
+        };
+    case kAppTestRequest: {
+        std::vector<std::uint8_t> r {kAppTestReply};
+        r.insert(r.end(), m_model.applicationTest.begin(), m_model.applicationTest.end());
+        return r;
+    }
+    case kCapabilitiesRequest: {
+        if (n < 3)
+            return std::nullopt;
+        const std::size_t offset = be16(p + 1);
+        std::vector<std::uint8_t> r {kCapabilitiesReply, p[1], p[2]};
+        const auto &caps = m_model.capabilities;
+        for (std::size_t i = offset;
+             i < std::size_t(caps.size()) && i < offset + kCapabilityFragment; ++i)
+            r.push_back(std::uint8_t(caps[int(i)]));
+        return r;
+    }
+    case kPageQuery:
+        return std::vector<std::uint8_t> {kPageQueryReply, m_model.vcpPage[0], m_model.vcpPage[1]};
+    case kGetPagedVcp:
+        if (n < 3)
+            return std::nullopt;
+        return getVcp(std::uint16_t(p[1] << 8 | p[2]), kPagedVcpReply);
+    case kSetPagedVcp:
+        if (n < 5)
+            return std::nullopt;
+        setVcp(std::uint16_t(p[1] << 8 | p[2]), be16(p + 3));
+        return getVcp(std::uint16_t(p[1] << 8 | p[2]), kPagedVcpReply);
+    case kSettings:
+        return executeC0(p, n);
+    case kTables:
+        return executeC2(p, n);
+    default:
+        // Unknown requests get the null message, as DDC/CI asks of a display.
+        return std::vector<std::uint8_t> {};
+    }
+}
+
+std::optional<std::vector<std::uint8_t>> SimulatedMonitor::executeC0(const std::uint8_t *p,
+                                                                     std::size_t n)
+{
+    if (n < 2)
+        return std::nullopt;
+    const std::uint8_t sub = p[1];
+    std::vector<std::uint8_t> r {kSettingsReply, sub};
+
+    auto memoryFor = [&](std::uint8_t s) -> QByteArray * {
+        return (s == kEepromRead || s == kEepromWrite) ? &m_state.eeprom : &m_state.ram;
+    };
+    switch (sub) {
+    case kMpuReset:
+        ++m_state.mpuResets;
+        m_state.serviceMode = 0;
+        changed();
+        return std::nullopt;
+    case kEepromWrite:
+    case kRamWrite: {
+        if (n < 5)
+            return std::nullopt;
+        const std::size_t count = std::min<std::size_t>(p[2], n - 5);
+        if (count == 0 || count > kMaxMemoryChunk)
+            return std::nullopt;
+        QByteArray &memory = *memoryFor(sub);
+        const int address = be16(p + 3);
+        for (std::size_t i = 0; i < count; ++i) {
+            std::uint8_t value = p[5 + i];
+            if (m_corruptChunk && i == 0)
+                value ^= 0x01;
+            if (address + int(i) < memory.size())
+                memory[address + int(i)] = char(value);
+        }
+        changed();
+        return std::nullopt;
+    }
+    case kEepromRead:
+    case kRamRead: {
+        if (n < 5 || p[2] == 0 || p[2] > kMaxMemoryChunk)
+            return std::nullopt;
+        const QByteArray &memory = *memoryFor(sub);
+        const int address = be16(p + 3);
+        for (int i = 0; i < p[2]; ++i)
+            r.push_back(address + i < memory.size() ? std::uint8_t(memory[address + i]) : 0xFF);
+        if (m_corruptChunk)
+            r.back() ^= 0x01;
+        return r;
+    }
+    case kSaveCommon:
+    case kSaveTiming:
+        ++m_state.settingsSaves;
+        changed();
+        r.push_back(kStatusOk);
+        return r;
+    case kAssetRead: {
+        if (n < 4)
+            return std::nullopt;
+        const int offset = p[2];
+        const int wanted = std::min<int>(p[3], int(kMaxMemoryChunk));
+        // The string ends at its first zero byte; past it the monitor has nothing.
+        const int end = int(std::find(m_state.asset.begin(), m_state.asset.end(), '\0')
+                            - m_state.asset.begin());
+        if (offset >= end)
+            return std::vector<std::uint8_t> {};
+        for (int i = offset; i < end && i < offset + wanted; ++i)
+            r.push_back(std::uint8_t(m_state.asset[i]));
+        return r;
+    }
+    case kAssetWrite: {
+        if (n < 4)
+            return std::nullopt;
+        const int offset = p[2];
+        for (std::size_t i = 3; i < n && offset + int(i) - 3 < m_state.asset.size(); ++i)
+            m_state.asset[offset + int(i) - 3] = char(p[i]);
+        changed();
+        return std::nullopt;
+    }
+    case kMagneticCompensation:
+    case kAbl:
+        if (n < 3)
+            return std::nullopt;
+        (sub == kAbl ? m_state.ablOff : m_state.magneticCompensationOff) = p[2];
+        changed();
+        return std::nullopt;
+    case kModeChange:
+        if (n < 3)
+            return std::nullopt;
+        m_state.serviceMode = p[2];
+        changed();
+        r.push_back(p[2]);
+        return r;
+    case kModeNumber:
+        r.push_back(m_state.modeNumber);
+        return r;
+    case kWhiteBalanceRead: {
+        if (n < 3)
+            return std::nullopt;
+        const int at = p[2] * 4;
+        for (int i = 0; i < 4; ++i)
+            r.push_back(at + i < m_state.whiteBalance.size()
+                            ? std::uint8_t(m_state.whiteBalance[at + i])
+                            : 0);
+        return r;
+    }
+    case kWhiteBalanceWrite: {
+        if (n < 7)
+            return std::nullopt;
+        const int at = p[2] * 4;
+        for (int i = 0; i < 4 && at + i < m_state.whiteBalance.size(); ++i)
+            m_state.whiteBalance[at + i] = char(p[3 + i]);
+        changed();
+        return std::nullopt;
+    }
+    default:
+        return std::vector<std::uint8_t> {};
+    }
+}
+
+std::optional<std::vector<std::uint8_t>> SimulatedMonitor::executeC2(const std::uint8_t *p,
+                                                                     std::size_t n)
+{
+    if (n < 2)
+        return std::nullopt;
+    const std::uint8_t sub = p[1];
+    std::vector<std::uint8_t> r {kTablesReply, sub};
+
+    switch (sub) {
+    case kPowerManagement:
+        if (n >= 5 && p[2] == kPowerVcp)
+            setVcp(kPowerVcp, p[4]);
+        return std::nullopt;
+    case kGammaWrite:
+    case kCurveWrite: {
+        if (n < 5)
+            return std::nullopt;
+        auto &table = sub == kGammaWrite ? m_state.gammaTable : m_state.curve;
+        const std::size_t start = be16(p + 2);
+        const std::size_t count = std::min<std::size_t>(p[4], (n - 5) / 2);
+        if (count == 0 || count > kMaxTableChunk)
+            return std::nullopt;
+        for (std::size_t i = 0; i < count && start + i < table.size(); ++i) {
+            std::uint16_t value = be16(p + 5 + 2 * i);
+            if (m_corruptChunk && i == 0)
+                value ^= 0x0001;
+            table[start + i] = value;
+        }
+        changed();
+        return std::nullopt;
+    }
+    case kGammaRead:
+    case kCurveRead: {
+        if (n < 5 || p[4] == 0 || p[4] > kMaxTableChunk)
+            return std::nullopt;
+        const auto &table = sub == kGammaRead ? m_state.gammaTable : m_state.curve;
+        const std::size_t start = be16(p + 2);
+        for (std::size_t i = 0; i < p[4]; ++i)
+            putBe16(r, start + i < table.size() ? table[start + i] : 0);
+        if (m_corruptChunk)
+            r.back() ^= 0x01;
+        return r;
+    }
+    case kGammaRefresh:
+        ++m_state.gammaTableRefreshes;
+        changed();
+        return std::nullopt;
+    case kGammaSave:
+        ++m_state.gammaTableSaves;
+        changed();
+        return std::nullopt;
+    case kGammaInit:
+        return std::nullopt;
+    case kGammaReset:
+        m_state.gammaTable = MonitorState::fromModel(m_model).gammaTable;
+        changed();
+        return std::nullopt;
+    case kGetDateTime:
+        r.insert(r.end(), m_state.dateTime.begin(), m_state.dateTime.end());
+        return r;
+    case kSetDateTime:
+        if (n < 2 + MonitorState::kDateTimeBytes)
+            return std::nullopt;
+        std::copy(p + 2, p + 2 + MonitorState::kDateTimeBytes, m_state.dateTime.begin());
+        changed();
+        r.push_back(kStatusOk);
+        r.insert(r.end(), m_state.dateTime.begin(), m_state.dateTime.end());
+        return r;
+    case kGetSchedule: {
+        if (n < 3)
+            return std::nullopt;
+        const std::size_t number = p[2];
+        r.push_back(p[2]);
+        if (number < m_state.schedules.size())
+            r.insert(r.end(), m_state.schedules[number].begin(), m_state.schedules[number].end());
+        else
+            r.insert(r.end(), MonitorState::kScheduleBytes, 0);
+        return r;
+    }
+    case kSetSchedule: {
+        if (n < 3 + MonitorState::kScheduleBytes)
+            return std::nullopt;
+        const std::size_t number = p[2];
+        if (number < m_state.schedules.size()) {
+            std::copy(p + 3, p + 3 + MonitorState::kScheduleBytes,
+                      m_state.schedules[number].begin());
+            changed();
+        }
+        r.push_back(kStatusOk);
+        r.push_back(p[2]);
+        const std::uint8_t *stored =
+            number < m_state.schedules.size() ? m_state.schedules[number].data() : p + 3;
+        r.insert(r.end(), stored, stored + MonitorState::kScheduleBytes);
+        return r;
+    }
+    case kScheduleEnable:
+        if (n < 4)
+            return std::nullopt;
+        m_state.scheduleEnable = {p[2], p[3]};
+        changed();
+        r.push_back(kStatusOk);
+        r.push_back(p[3]);
+        r.push_back(p[2]);
+        return r;
+    case kLut3dRead:
+    case kLut3dWrite: {
+        if (n < 5)
+            return std::nullopt;
+        const int size = m_model.memory.lut3dSize;
+        if (sub == kLut3dRead && n < 6)
+            return std::nullopt;
+        const std::size_t count = sub == kLut3dRead ? p[5] : (n - 5) / kLutPointBytes;
+        if (count == 0 || count > kMaxLutPoints)
+            return std::nullopt;
+        // Points run along the third index, carrying into the second and first.
+        int linear = (p[2] * size + p[3]) * size + p[4];
+        const int total = size * size * size;
+        if (sub == kLut3dWrite) {
+            for (std::size_t i = 0; i < count && linear + int(i) < total; ++i) {
+                for (int c = 0; c < 3; ++c)
+                    m_state.lut3d[std::size_t((linear + int(i)) * 3 + c)] =
+                        be16(p + 5 + i * kLutPointBytes + std::size_t(2 * c));
+            }
+            changed();
+            r.insert(r.end(), p + 2, p + 5);
+            return r;
+        }
+        for (std::size_t i = 0; i < count; ++i, ++linear) {
+            for (int c = 0; c < 3; ++c)
+                putBe16(r, linear < total ? m_state.lut3d[std::size_t(linear * 3 + c)] : 0);
+        }
+        return r;
+    }
+    case kNameRead: {
+        if (n < 3)
+            return std::nullopt;
+        const std::size_t mode = p[2];
+        const QByteArray name = mode < m_state.pictureModeNames.size()
+            ? m_state.pictureModeNames[mode]
+            : QByteArray(MonitorState::kPictureModeNameLength, ' ');
+        r.insert(r.end(), name.begin(), name.end());
+        return r;
+    }
+    case kNameWrite: {
+        if (n < 3 + MonitorState::kPictureModeNameLength)
+            return std::nullopt;
+        const std::size_t mode = p[2];
+        if (mode < m_state.pictureModeNames.size()) {
+            m_state.pictureModeNames[mode] = QByteArray(reinterpret_cast<const char *>(p + 3),
+                                                        MonitorState::kPictureModeNameLength);
+            changed();
+        }
+        r.push_back(p[2]);
+        return r;
+    }
+    default:
+        return std::vector<std::uint8_t> {};
+    }
+}
+
+} // namespace lumenvale::sim

@@ -1,0 +1,125 @@
+#pragma once
+
+// One simulated Kyv monitor at the byte level: it takes the I2C transfers of
+// its DDC/CI port (7-bit address 0x37) and EDID memory (0x50), or the output
+// and input reports of its USB HID link, answers every standard, extended
+// and factory command from its model and state, persists the state after
+// each change, and fails where its fault table says so.
+
+#include "sim/monitor/fault_table.h"
+#include "sim/monitor/monitor_model.h"
+#include "sim/monitor/monitor_state.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace lumenvale::sim {
+
+class SimulatedMonitor
+{
+public:
+    static constexpr std::uint16_t kDdcAddress7 = 0x37; // 0x6E / 0x6F
+    static constexpr std::uint16_t kEdidAddress7 = 0x50; // 0xA0 / 0xA1
+    static constexpr std::uint8_t kDdcAddress = 0x6E;
+    static constexpr std::uint8_t kEdidAddress = 0xA0;
+    static constexpr std::size_t kHidReportSize = 65; // with the report number
+    static constexpr std::size_t kHidInputReportSize = 64;
+    static constexpr std::size_t kHidHeaderSize = 3;
+    static constexpr int kEdidMemorySize = 256;
+
+    // statePath empty: nothing is persisted. An existing state file is read.
+    SimulatedMonitor(MonitorModel model, QString statePath = QString(), QString serial = QString());
+
+    const MonitorModel &model() const { return m_model; }
+    const MonitorState &state() const { return m_state; }
+    // For tests that set up a state directly; call saveState() to persist it.
+    MonitorState &mutableState() { return m_state; }
+    FaultTable &faults() { return m_faults; }
+    const QString &serial() const { return m_serial; }
+    const QString &statePath() const { return m_statePath; }
+
+    // Re-reads the state file (another process may have changed it).
+    void reloadState();
+    bool saveState();
+    QString lastError() const { return m_lastError; }
+
+    // One I2C message. Returns 0 or -errno: -ENXIO when nothing answers at
+    // the address (or the monitor lost the request), -EIO when the transfer fails.
+    int i2cWrite(std::uint16_t address7, const std::uint8_t *data, std::size_t length);
+    int i2cRead(std::uint16_t address7, std::uint8_t *data, std::size_t length);
+
+    // USB HID link. A write takes an output report beginning with the report
+    // number and returns the bytes taken or -1. A read gives one waiting input
+    // report: its length, 0 when none is waiting, -1 on a failure.
+    int hidWrite(const std::uint8_t *report, std::size_t length);
+    int hidRead(std::uint8_t *data, std::size_t length);
+    bool hidInputPending() const { return !m_hidInput.empty(); }
+
+    // The command interpreter alone: a request payload in, the reply payload
+    // out (nullopt for commands without a reply). Changes the state.
+    std::optional<std::vector<std::uint8_t>> execute(const std::uint8_t *payload,
+                                                     std::size_t length);
+
+    // Frame helpers, also used by tests.
+    static std::vector<std::uint8_t> replyFrame(const std::vector<std::uint8_t> &payload);
+    static std::vector<std::uint8_t> nullFrame() { return replyFrame({}); }
+    // The payload of a well-formed request frame; nullopt when the source,
+    // length or checksum is wrong.
+    static std::optional<std::vector<std::uint8_t>> requestPayload(const std::uint8_t *frame,
+                                                                   std::size_t length);
+
+private:
+    struct PendingReply
+    {
+        std::vector<std::uint8_t> frame;
+        bool present = false;
+        bool lost = false; // request lost: reads get no answer
+        bool readFailure = false;
+        bool stale = false;
+        bool shortReport = false;
+        int busyReads = 0;
+    };
+    enum class ReadOutcome { Frame, NoAnswer, Failure, Late, Short };
+
+    struct HidInput
+    {
+        std::vector<std::uint8_t> bytes;
+        bool failure = false;
+        bool late = false; // arrives only after one read has timed out
+    };
+
+    int ddcWrite(const std::uint8_t *data, std::size_t length, bool *lost);
+    ReadOutcome takeReply(std::vector<std::uint8_t> &frame);
+    int edidWrite(const std::uint8_t *data, std::size_t length);
+    int edidRead(std::uint8_t *data, std::size_t length);
+    void applyReplyFault(const FaultRule &rule, std::vector<std::uint8_t> &payload,
+                         PendingReply &pending);
+    void changed() { m_dirty = true; }
+
+    std::optional<std::vector<std::uint8_t>> getVcp(std::uint16_t code, std::uint8_t opcode);
+    void setVcp(std::uint16_t code, std::uint16_t value);
+    std::optional<std::vector<std::uint8_t>> executeC0(const std::uint8_t *p, std::size_t n);
+    std::optional<std::vector<std::uint8_t>> executeC2(const std::uint8_t *p, std::size_t n);
+
+    MonitorModel m_model;
+    MonitorState m_state;
+    FaultTable m_faults;
+    QString m_statePath;
+    QString m_serial;
+    QString m_lastError;
+    bool m_dirty = false;
+    bool m_corruptChunk = false;
+
+    PendingReply m_pending;
+    std::vector<std::uint8_t> m_lastFrame;
+    std::deque<HidInput> m_hidInput;
+    int m_edidOffset = 0;
+    std::optional<FaultRule> m_edidFault;
+};
+
+} // namespace lumenvale::sim
