@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-class linux_usb
+class linux_usb final
 {
 public:
     static constexpr int kMaxDevices = 10;
