@@ -191,7 +191,7 @@ void TestParseCapabilityString::queries()
     QCOMPARE(p.ContainsEnumeratedVCPofValue(0x2F9, 1), 1);
     QCOMPARE(p.ContainsEnumeratedVCPofValue(0xF9, 1), 0);
     QCOMPARE(p.ContainsEnumeratedVCPofValue(0x10, 0), 0);
-    const int *values = reinterpret_cast<const int *>(&p);
+    const int *values = nullptr;
     QCOMPARE(p.GetArrrayOfEnumeratedVCPValues(0x10, &values), 0);
     QCOMPARE(p.GetNumberOfEnumeratedValuesFound(0x10), 0);
     QCOMPARE(p.GetNumberOfEnumeratedValuesFound(0x2F9), 2);
