@@ -149,6 +149,9 @@ std::optional<MonitorModel> MonitorModel::fromJson(const QJsonObject &object, QS
             return fail(QStringLiteral("\"applicationTest\" must be at most 9 bytes of hex"));
         model.applicationTest = *bytes;
     }
+    model.assetString = object.value(QLatin1String("assetString")).toString().toLatin1();
+    if (model.assetString.size() > model.memory.asset)
+        return fail(QStringLiteral("\"assetString\" is longer than the asset memory"));
     const QJsonArray page = object.value(QLatin1String("vcpPage")).toArray();
     if (page.size() == 2) {
         model.vcpPage[0] = std::uint8_t(jsonInteger(page[0]).value_or(0));

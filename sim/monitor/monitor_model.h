@@ -49,6 +49,7 @@ struct MonitorModel
     std::uint16_t horizontalFrequency = 6750; // kHz * 100
     std::uint16_t verticalFrequency = 6000; // Hz * 100
     QByteArray applicationTest; // report bytes after 0xA1
+    QByteArray assetString; // factory contents of the asset memory
     std::uint8_t vcpPage[2] = {0x00, 0x02}; // bytes of the 0xC5 reply
     std::uint8_t modeNumber = 0;
     QStringList pictureModeNames;

@@ -111,6 +111,7 @@ MonitorState MonitorState::fromModel(const MonitorModel &model)
     s.eeprom = QByteArray(m.eeprom, char(0xFF)); // erased cells
     s.ram = QByteArray(m.ram, char(0));
     s.asset = QByteArray(m.asset, char(0));
+    s.asset.replace(0, model.assetString.size(), model.assetString);
     s.pictureModeNames.resize(std::size_t(m.pictureModes));
     for (int i = 0; i < m.pictureModes; ++i) {
         QByteArray name = i < model.pictureModeNames.size()

@@ -1,0 +1,205 @@
+#include "simdesk_core.h"
+
+#include "sim/monitor/simulated_desk.h"
+
+#include <hidapi.h>
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <mutex>
+#include <set>
+#include <string>
+
+using lumenvale::sim::SimulatedDesk;
+
+namespace {
+
+// Deliberately never destroyed: programs call into the stand-in until the
+// very end of exit, after static destructors have run.
+SimulatedDesk *g_desk = nullptr;
+std::once_flag g_loadOnce;
+std::mutex g_infoMutex;
+std::set<const hid_device_info *> *g_ourInfos = nullptr;
+
+QString hexBytes(const std::uint8_t *data, std::size_t length)
+{
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char *>(data), int(length)).toHex(' '));
+}
+
+void logTransfer(const SimulatedDesk::Transfer &t)
+{
+    QString line = t.channel.startsWith(QLatin1String("i2c-")) ? t.channel
+                                                               : QStringLiteral("hid:") + t.channel;
+    line += t.write ? QStringLiteral(" W ") : QStringLiteral(" R ");
+    line += t.channel.startsWith(QLatin1String("i2c-"))
+        ? QStringLiteral("%1").arg(t.address7, 2, 16, QLatin1Char('0'))
+        : QStringLiteral("-");
+    if (t.result < 0)
+        line += QStringLiteral(" err=%1").arg(-t.result);
+    else if (!t.write && t.result == 0 && !t.channel.startsWith(QLatin1String("i2c-")))
+        line += QStringLiteral(" timeout");
+    else
+        line += QStringLiteral(" ok ") + hexBytes(t.data, t.length);
+    simdesk_log_line(line.toLatin1().constData());
+}
+
+void load()
+{
+    const char *file = std::getenv("SIMDESK_FILE");
+    if (!file || !*file)
+        return;
+    const char *stateDir = std::getenv("SIMDESK_STATE_DIR");
+    QString error;
+    auto desk =
+        SimulatedDesk::fromFile(QString::fromLocal8Bit(file),
+                                stateDir ? QString::fromLocal8Bit(stateDir) : QString(), &error);
+    if (!desk) {
+        std::fprintf(stderr, "simdesk: %s\n", error.toLocal8Bit().constData());
+        return;
+    }
+    if (simdesk_logging())
+        desk->setTransferLogger(logTransfer);
+    g_desk = desk.release();
+}
+
+SimulatedDesk *desk()
+{
+    std::call_once(g_loadOnce, load);
+    return g_desk;
+}
+
+wchar_t *wideCopy(const std::optional<std::wstring> &text)
+{
+    if (!text)
+        return nullptr;
+    auto *copy = static_cast<wchar_t *>(std::calloc(text->size() + 1, sizeof(wchar_t)));
+    if (copy)
+        std::wmemcpy(copy, text->c_str(), text->size());
+    return copy;
+}
+
+} // namespace
+
+extern "C" {
+
+int simdesk_active(void)
+{
+    return desk() != nullptr;
+}
+
+int simdesk_bus_of_path(const char *path)
+{
+    if (!path || std::strncmp(path, "/dev/i2c-", 9) != 0 || !desk())
+        return -1;
+    const auto bus = SimulatedDesk::busOfPath(path);
+    return bus && g_desk->hasI2cBus(*bus) ? *bus : -1;
+}
+
+int simdesk_bus_count(void)
+{
+    return desk() ? int(g_desk->i2cBuses().size()) : 0;
+}
+
+int simdesk_bus_at(int index)
+{
+    if (!desk() || index < 0 || std::size_t(index) >= g_desk->i2cBuses().size())
+        return -1;
+    return g_desk->i2cBuses()[std::size_t(index)];
+}
+
+int simdesk_i2c_transfer(int bus, unsigned address7, int read, unsigned char *data, unsigned length)
+{
+    if (!desk())
+        return -19; // ENODEV
+    return g_desk->i2cTransfer(bus, std::uint16_t(address7), read != 0, data,
+                               std::uint16_t(length));
+}
+
+int simdesk_has_usb(void)
+{
+    return desk() && g_desk->hasUsbMonitors();
+}
+
+hid_device_info *simdesk_hid_enumerate(unsigned short vendor_id, unsigned short product_id)
+{
+    if (!desk())
+        return nullptr;
+    hid_device_info *head = nullptr;
+    hid_device_info **tail = &head;
+    std::lock_guard lock(g_infoMutex);
+    if (!g_ourInfos)
+        g_ourInfos = new std::set<const hid_device_info *>;
+    for (const auto &entry : g_desk->enumerate(vendor_id, product_id)) {
+        auto *info = static_cast<hid_device_info *>(std::calloc(1, sizeof(hid_device_info)));
+        if (!info)
+            break;
+        info->path = strdup(entry.path.c_str());
+        info->vendor_id = entry.vendorId;
+        info->product_id = entry.productId;
+        info->serial_number = wideCopy(entry.serialNumber);
+        info->manufacturer_string = wideCopy(entry.manufacturer);
+        info->product_string = wideCopy(entry.product);
+        info->release_number = 0x0100;
+        info->interface_number = 0;
+        g_ourInfos->insert(info);
+        *tail = info;
+        tail = &info->next;
+    }
+    return head;
+}
+
+int simdesk_hid_info_is_ours(const hid_device_info *info)
+{
+    std::lock_guard lock(g_infoMutex);
+    return g_ourInfos && g_ourInfos->count(info) != 0;
+}
+
+void simdesk_hid_free_info(hid_device_info *info)
+{
+    {
+        std::lock_guard lock(g_infoMutex);
+        if (g_ourInfos)
+            g_ourInfos->erase(info);
+    }
+    std::free(info->path);
+    std::free(info->serial_number);
+    std::free(info->manufacturer_string);
+    std::free(info->product_string);
+    std::free(info);
+}
+
+void *simdesk_hid_open(const char *path)
+{
+    if (!path || !desk())
+        return nullptr;
+    return g_desk->openPath(path);
+}
+
+int simdesk_hid_owns(void *handle)
+{
+    return handle && g_desk && g_desk->ownsHandle(handle);
+}
+
+void simdesk_hid_close(void *handle)
+{
+    if (g_desk)
+        g_desk->close(handle);
+}
+
+int simdesk_hid_write(void *handle, const unsigned char *data, size_t length)
+{
+    return g_desk ? g_desk->write(handle, data, length) : -1;
+}
+
+int simdesk_hid_read(void *handle, unsigned char *data, size_t length)
+{
+    return g_desk ? g_desk->readTimeout(handle, data, length, 0) : -1;
+}
+
+} // extern "C"

@@ -1,0 +1,45 @@
+#pragma once
+
+/* The desk behind the preloaded stand-in: a C interface between the libc and
+ * hidapi interposers (plain C, so their declarations match the system headers
+ * exactly) and the simulated desk. Every function is safe to call before the
+ * desk is loaded; the desk file is read on first use. */
+
+#include <stddef.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+struct hid_device_info;
+
+/* 1 when SIMDESK_FILE names a desk that loaded. */
+int simdesk_active(void);
+
+/* The bus of a simulated "/dev/i2c-N" path, or -1. */
+int simdesk_bus_of_path(const char *path);
+int simdesk_bus_count(void);
+int simdesk_bus_at(int index);
+
+/* One I2C message: 0 or -errno. */
+int simdesk_i2c_transfer(int bus, unsigned address7, int read, unsigned char *data,
+                         unsigned length);
+
+int simdesk_has_usb(void);
+/* A list of the desk's USB monitors, allocated with malloc; nodes marked as ours. */
+struct hid_device_info *simdesk_hid_enumerate(unsigned short vendor_id, unsigned short product_id);
+int simdesk_hid_info_is_ours(const struct hid_device_info *info);
+void simdesk_hid_free_info(struct hid_device_info *info);
+void *simdesk_hid_open(const char *path);
+int simdesk_hid_owns(void *handle);
+void simdesk_hid_close(void *handle);
+int simdesk_hid_write(void *handle, const unsigned char *data, size_t length);
+int simdesk_hid_read(void *handle, unsigned char *data, size_t length);
+
+/* Appends one line to the SIMDESK_LOG file, with the time in front. */
+void simdesk_log_line(const char *text);
+int simdesk_logging(void);
+
+#ifdef __cplusplus
+}
+#endif
