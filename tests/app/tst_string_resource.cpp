@@ -147,17 +147,22 @@ void TestStringResource::everyTranslatedRowIsExtractable()
     QString comment;
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && xml.name() == u"name")
+        if (xml.isEndElement() && xml.name() == u"message" && context == u"QObject") {
+            extracted.insert({text, comment});
+            continue;
+        }
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"name") {
             context = xml.readElementText();
-        else if (xml.isStartElement() && xml.name() == u"message") {
+        } else if (xml.name() == u"message") {
             text.clear();
             comment.clear();
-        } else if (xml.isStartElement() && xml.name() == u"source")
+        } else if (xml.name() == u"source") {
             text = xml.readElementText();
-        else if (xml.isStartElement() && xml.name() == u"comment")
+        } else if (xml.name() == u"comment") {
             comment = xml.readElementText();
-        else if (xml.isEndElement() && xml.name() == u"message" && context == u"QObject")
-            extracted.insert({text, comment});
+        }
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
 
