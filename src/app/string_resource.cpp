@@ -7,22 +7,24 @@
 
 namespace {
 
-// One row of the table. `text.comment` is the disambiguation key; a null key
-// marks a fixed text (file names, the preset targets' file names) that is
-// returned untranslated.
+// A source text and its disambiguation key, as lupdate extracts them.
 struct SourceText
 {
     const char *source;
     const char *comment;
 };
 
+// One row of the table. A null key marks a fixed text (the settings file name,
+// the preset targets' file names) that is returned untranslated.
 struct StringEntry
 {
     unsigned int id;
     SourceText text;
 };
 
-// Sorted by id: the lookup is a binary search.
+// Sorted by id: the lookup is a binary search. Entries that only name another
+// platform's paths and tools (20, 133, 173, 704-706, 709, 812) are left out and
+// read as missing.
 // clang-format off
 constexpr StringEntry kStringTable[] = {
     {1, QT_TRANSLATE_NOOP3("QObject", "Lumenvale II", "STR_RES_ID_APPLICATION_NAME")},

@@ -25,9 +25,13 @@ struct last_update_internal_calibration_record
 // CPreferences setter of the same name.
 struct PrefRec
 {
+    static constexpr qint32 kFileVersion = 123;
+    // "None stored" for the window positions.
+    static constexpr int kNoWindowPosition = 99999;
+
     // One byte each unless noted; the on/off switches keep their stored byte,
     // so a file reads back and writes out unchanged.
-    qint32 version = 123;
+    qint32 version = kFileVersion;
     unsigned char RecalibrationPeriod = 14; // days, 0 = never
     unsigned char PrimaryColorSource = 2; // 0 sensor, 1 factory, 2 automatic
     unsigned char ICCAfterCalibration = 1;
@@ -43,8 +47,8 @@ struct PrefRec
     unsigned char LuminanceUnits = 0; // 1 = foot-lamberts
     unsigned char SetProfileAsDefault = 1;
     unsigned char UseAutoLuminanceIfAvailable = 1;
-    QPoint MainWindowPosition {99999, 99999};
-    QPoint InformationWindowPosition {99999, 99999};
+    QPoint MainWindowPosition {kNoWindowPosition, kNoWindowPosition};
+    QPoint InformationWindowPosition {kNoWindowPosition, kNoWindowPosition};
     QString ICCProfileLocation;
 
     unsigned char Information_Show_Gamut_Colorspace_Type = 0;
@@ -91,12 +95,8 @@ class CPreferences : public PrefRec
 {
 public:
     static constexpr qint32 kFileMagic = 65195;
-    static constexpr qint32 kFileVersion = 123;
     // Versions up to this one are too old to read.
     static constexpr quint32 kLastRejectedVersion = 118;
-    // "None stored" for the window positions.
-    static constexpr int kNoWindowPosition = 99999;
-
     // Defaults, then the settings file; any failure leaves the defaults.
     CPreferences();
     // Writes the settings file unless writing on close was switched off.
