@@ -532,6 +532,8 @@ int Zov_ddc_control::SetAssetString(const char *text, unsigned int length)
     constexpr unsigned int kMaxAssetLength = 256;
     if (length > kMaxAssetLength)
         return ddc::kAssetStringLength;
+    if (length == 0)
+        return ddc::kOk;
     // Every block carries kAssetBlock bytes: pad a copy rather than read past
     // the caller's text.
     std::vector<unsigned char> padded((length + kAssetBlock - 1) / kAssetBlock * kAssetBlock, 0);
