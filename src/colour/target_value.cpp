@@ -36,9 +36,11 @@ constexpr const char *kAxisLetters[CTargetValue::kSixAxisCount] = {
     QT_TRANSLATE_NOOP("QObject", "B"), QT_TRANSLATE_NOOP("QObject", "M"),
 };
 
-QString translated(const char *text, const char *disambiguation = nullptr)
+// Texts marked for extraction in the tables here; literal texts are translated
+// where they are used, so lupdate sees them there.
+QString translated(const char *text)
 {
-    return QCoreApplication::translate("QObject", text, disambiguation);
+    return QCoreApplication::translate("QObject", text);
 }
 
 // Captions of the custom curve kinds 0..5: shown, and usable in file names.
@@ -196,7 +198,7 @@ QString CTargetValue::GetSixAxisColorValuesString(bool lineBreaks) const
         }
     }
     if (text.isEmpty())
-        return translated("None", "no six axis offsets");
+        return QCoreApplication::translate("QObject", "None", "no six axis offsets");
     return text;
 }
 
@@ -272,7 +274,7 @@ QString CTargetValue::GetColorGamutString() const
 QString CTargetValue::GetTargetIntensityString(bool withUnits) const
 {
     if (intensityType == IntensityMaximum)
-        return translated("Maximum", "target intensity maximum");
+        return QCoreApplication::translate("QObject", "Maximum", "target intensity maximum");
     if (intensityType == IntensityValue)
         return CandelasToDisplayText(luminance, kLuminanceDecimals, withUnits);
     return {};
@@ -289,14 +291,14 @@ QString CTargetValue::GetContrastRatioString() const
 {
     if (gammaType != GammaNative && contrastRatio != 0)
         return QStringLiteral("%1:1").arg(contrastRatio);
-    return translated("Monitor Default", "native contrast ratio text");
+    return QCoreApplication::translate("QObject", "Monitor Default", "native contrast ratio text");
 }
 
 QString CTargetValue::GetGammaCurveString(bool fileNameForm) const
 {
     switch (gammaType) {
     case GammaNative:
-        return translated("Native");
+        return QCoreApplication::translate("QObject", "Native");
     case GammaValue:
         return QStringLiteral("%L1").arg(gamma, 0, 'f', 2);
     case GammaDICOM:
