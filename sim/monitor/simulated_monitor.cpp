@@ -243,10 +243,13 @@ int SimulatedMonitor::ddcWrite(const std::uint8_t *data, std::size_t length, boo
     if (fault)
         applyReplyFault(*fault, replyPayload, m_pending);
     m_pending.frame = replyFrame(replyPayload);
+    if (fault && fault->kind == FaultKind::WrongSource) {
+        // A sound checksum over the wrong source, so only the source check catches it.
+        m_pending.frame.front() = kDdcAddress | 1;
+        m_pending.frame.back() ^= kReplySource ^ (kDdcAddress | 1);
+    }
     if (fault && fault->kind == FaultKind::BadChecksum)
         m_pending.frame.back() ^= 0x5A;
-    if (fault && fault->kind == FaultKind::WrongSource)
-        m_pending.frame[0] = kDdcAddress | 1;
     m_pending.present = true;
     return 0;
 }
