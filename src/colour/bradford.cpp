@@ -50,6 +50,14 @@ void CBradford::fill_in_c_matrix(CCIEXYZ *red, CCIEXYZ *green, CCIEXYZ *blue, CC
     double coneWhite[3];
     vect_mult(m_bradford, m_d50, coneD50);
     vect_mult(m_bradford, m_white, coneWhite);
+    // A black white (or one without some cone response) cannot be adapted from.
+    if (coneWhite[0] == 0.0 || coneWhite[1] == 0.0 || coneWhite[2] == 0.0) {
+        std::copy(std::begin(kIdentity), std::end(kIdentity), m_adaptation);
+        std::fill(std::begin(m_s), std::end(m_s), 0.0);
+        std::fill(std::begin(m_t), std::end(m_t), 0.0);
+        std::fill(std::begin(m_result), std::end(m_result), 0.0);
+        return;
+    }
     const double scale[9] = {coneD50[0] / coneWhite[0], 0, 0, 0, coneD50[1] / coneWhite[1], 0, 0, 0,
                              coneD50[2] / coneWhite[2]};
     double scaled[9];

@@ -199,6 +199,10 @@ int CColorCalcUtils::CalculateWhitePointDeltaE(const CColorValue *measurements,
     if (!target->whitePoint.isNative())
         reference =
             luminance * CCIEYxy(1.0, target->whitePoint.x(), target->whitePoint.y()).GetCIEXYZ();
+    // Lab divides by each component of the reference; a white point without a
+    // chromaticity (a kelvin value outside the locus) has none to offer.
+    if (!(reference.X > 0.0 && reference.Z > 0.0))
+        return ColourCode::kFailed;
 
     *deltaE = CalculateLabDeltaE94(XYZ2LabReference(reference, reference),
                                    XYZ2LabReference(white, reference));

@@ -304,6 +304,12 @@ void TestColourDifference::whitePointFailures()
     QCOMPARE(calc.CalculateWhitePointDeltaE(&m, &t, &deltaE), -1);
     QCOMPARE(deltaE, 42.0);
     QCOMPARE(calc.CalculateWhitePointDeltaE(nullptr, &t, &deltaE), -1);
+
+    // A kelvin white point outside the locus has no chromaticity to compare with.
+    t = srgbTarget();
+    t.whitePoint = CColorTemperature(static_cast<unsigned short>(30000));
+    QCOMPARE(calc.CalculateWhitePointDeltaE(&m, &t, &deltaE), -1);
+    QCOMPARE(deltaE, 42.0);
 }
 
 void TestColourDifference::trackingOfPerfectGreys()

@@ -285,6 +285,18 @@ void TestXyzRgbTransform::bradfordSingularPrimaries()
     bradford.get_result_matrix(&r, &g, &b);
     QCOMPARE(r.X + r.Y + r.Z + g.X + g.Y + g.Z + b.X + b.Y + b.Z, 0.0);
 
+    // A black white: nothing to adapt from, and no infinities in the result.
+    CBradford blackWhite;
+    CCIEXYZ r2(40, 20, 2);
+    CCIEXYZ g2(35, 70, 12);
+    CCIEXYZ b2(18, 7, 95);
+    CCIEXYZ none(0, 0, 0);
+    blackWhite.fill_in_c_matrix(&r2, &g2, &b2, &none);
+    blackWhite.get_result_matrix(&r, &g, &b);
+    QCOMPARE(r.X + r.Y + r.Z + g.X + g.Y + g.Z + b.X + b.Y + b.Z, 0.0);
+    blackWhite.get_bradford_matrix(a);
+    QCOMPARE(a[0] + a[4] + a[8], 3.0);
+
     CCIEXYZ black(0, 0, 0);
     CBradford::XYZNormalize(black);
     QCOMPARE(black.X, 0.0);
