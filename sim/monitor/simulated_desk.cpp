@@ -100,7 +100,8 @@ SimulatedDesk::fromJson(const QJsonObject &deskObject, const QString &baseDir,
     QString stateDir = stateDirOverride;
     if (stateDir.isEmpty()) {
         const QString named = deskObject.value(QLatin1String("stateDir")).toString();
-        stateDir = named.isEmpty() ? defaultStateDir(deskName) : base.absoluteFilePath(named);
+        stateDir = named.isEmpty() ? defaultStateDir(deskName)
+                                   : QDir::cleanPath(base.absoluteFilePath(named));
     }
 
     auto desk = std::make_unique<SimulatedDesk>();
