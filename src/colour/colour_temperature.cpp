@@ -168,12 +168,16 @@ bool CColorTemperature::CalcCIExy(unsigned short kelvin, _CIExy &xy)
 
 double CColorTemperature::DLTU(double u, double v, int line)
 {
+    if (line < 0 || line >= kLineCount)
+        return 0.0;
     const IsotemperatureLine &l = kLines[line];
     return (u - l.u) - (v - l.v) * l.t;
 }
 
 double CColorTemperature::DIST(double u, double v, int line)
 {
+    if (line < 0 || line >= kLineCount)
+        return 0.0;
     return DLTU(u, v, line) / std::sqrt(1.0 + kLines[line].t * kLines[line].t);
 }
 

@@ -56,8 +56,10 @@ public:
     static bool CalcColorTemperature(const _CIExy &xy, unsigned short &kelvin, double &distance);
     static bool CalcColorTemperatureOnLine(double u, double v, int line, unsigned short &kelvin,
                                            double &distance);
-    // Side of isotemperature line i: positive on its higher-mired side.
+    // Side of isotemperature line i (0..64): positive on its higher-mired side; 0 for
+    // a line outside the table.
     static double DLTU(double u, double v, int line);
+    // The same as a perpendicular distance.
     static double DIST(double u, double v, int line);
 
     QString GetCaptionStr() const;

@@ -47,6 +47,7 @@ private slots:
     void roundTripSweep();
     void hotEndOfTable();
     void coldEndOfTable();
+    void linesOutsideTheTable();
     void constructors();
     void caption_data();
     void caption();
@@ -197,6 +198,24 @@ void TestColourTemperature::hotEndOfTable()
 
     const CColorTemperature white(xyOfUv(u, v));
     QCOMPARE(int(white.colorTemperature()), 65535);
+}
+
+void TestColourTemperature::linesOutsideTheTable()
+{
+    QCOMPARE(CColorTemperature::DLTU(0.2, 0.3, -1), 0.0);
+    QCOMPARE(CColorTemperature::DLTU(0.2, 0.3, 65), 0.0);
+    QCOMPARE(CColorTemperature::DIST(0.2, 0.3, 65), 0.0);
+    unsigned short t = 7;
+    double d = 3.0;
+    QVERIFY(!CColorTemperature::CalcColorTemperatureOnLine(0.2, 0.3, 0, t, d));
+    QVERIFY(!CColorTemperature::CalcColorTemperatureOnLine(0.2, 0.3, 65, t, d));
+    // On line 32 itself: 10^6 / 320 K.
+    QVERIFY(CColorTemperature::CalcColorTemperatureOnLine(0.246345, 0.345901, 32, t, d));
+    QCOMPARE(int(t), 3125);
+    QCOMPARE(d, 0.0);
+    // The side of a line: a point on the red side of line 32 lies on its higher-mired side.
+    QVERIFY(CColorTemperature::DLTU(0.26, 0.35, 32) > 0.0);
+    QVERIFY(CColorTemperature::DLTU(0.23, 0.34, 32) < 0.0);
 }
 
 void TestColourTemperature::coldEndOfTable()
