@@ -3,6 +3,7 @@
 
 #include "edid_fixture.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 namespace {
@@ -158,6 +159,7 @@ private slots:
     void variants();
     void maskedText();
     void longestTextIsNotCut();
+    void randomEdidsDumpWhole();
 };
 
 void TestEdidTextDump::typicalEdidInFull()
@@ -442,6 +444,33 @@ void TestEdidTextDump::longestTextIsNotCut()
     QVERIFY(text.contains(QStringLiteral("Detailed Timing (block #10):")));
     QVERIFY(
         text.endsWith(QStringLiteral("Full serial number: 305419896\r\nFull model name: \r\n")));
+}
+
+void TestEdidTextDump::randomEdidsDumpWhole()
+{
+    // Any bytes behind a valid header and byte sums: every field at its
+    // extremes, so a table indexed by a decoded code would show here.
+    QRandomGenerator random(20261217);
+    for (int round = 0; round < 2000; ++round) {
+        EdidFixture f = EdidFixture::typical();
+        for (int i = 8; i < 127; ++i)
+            f.set(i, {int(random.bounded(256))});
+        const bool extension = random.bounded(2) == 1;
+        f.set(126, {extension ? 1 : 0});
+        if (extension) {
+            f.ceaExtension(int(random.bounded(256)));
+            for (int i = 131; i < 255; ++i)
+                f.set(i, {int(random.bounded(256))});
+        }
+        CDecompile_EDID decoder;
+        const QByteArray edid = f.bytes();
+        QCOMPARE(decoder.Decompile_EDID(reinterpret_cast<const unsigned char *>(edid.constData())),
+                 kEdidOk);
+        const std::string text = dump_edid_text(decoder, round % 2);
+        QVERIFY(text.rfind(" -- EDID DATA DUMP TEXT --\r\n", 0) == 0);
+        QVERIFY(text.find("\r\nFull model name: ") != std::string::npos);
+        QVERIFY(text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEdidTextDump)
