@@ -62,11 +62,20 @@ MonitorModel fixtureModel()
     return m;
 }
 
+// Element by element: GCC 12 at -O3 misreads a range insert after a braced
+// initialiser as out of bounds.
+void append(Bytes &to, const Bytes &from)
+{
+    to.reserve(to.size() + from.size());
+    for (std::uint8_t b : from)
+        to.push_back(b);
+}
+
 // A request frame as the host writes it to 0x6E.
 Bytes requestFrame(const Bytes &payload)
 {
     Bytes frame {0x51, std::uint8_t(0x80 | payload.size())};
-    frame.insert(frame.end(), payload.begin(), payload.end());
+    append(frame, payload);
     std::uint8_t check = 0x6E;
     for (std::uint8_t b : frame)
         check ^= b;
@@ -308,11 +317,11 @@ void TestSimulatedMonitor::tablesRoundTripInChunks()
         values.push_back(std::uint8_t(v >> 8));
         values.push_back(std::uint8_t(v & 0xFF));
     }
-    write.insert(write.end(), values.begin(), values.end());
+    append(write, values);
     QVERIFY(talk(monitor, write).empty());
 
     Bytes expected {0xC3, readSub};
-    expected.insert(expected.end(), values.begin(), values.end());
+    append(expected, values);
     QCOMPARE(
         talk(monitor,
              {0xC2, readSub, std::uint8_t(start >> 8), std::uint8_t(start), std::uint8_t(count)}),
@@ -352,10 +361,10 @@ void TestSimulatedMonitor::memoryChunksRoundTrip()
         data.push_back(std::uint8_t(0xA0 ^ i));
     Bytes write {0xC0, writeSub, std::uint8_t(count), std::uint8_t(address >> 8),
                  std::uint8_t(address)};
-    write.insert(write.end(), data.begin(), data.end());
+    append(write, data);
     QVERIFY(talk(monitor, write).empty());
     Bytes expected {0xC1, readSub};
-    expected.insert(expected.end(), data.begin(), data.end());
+    append(expected, data);
     QCOMPARE(talk(monitor,
                   {0xC0, readSub, std::uint8_t(count), std::uint8_t(address >> 8),
                    std::uint8_t(address)}),
@@ -400,29 +409,29 @@ void TestSimulatedMonitor::extendedRecordsRoundTrip()
     // Date and time, schedule and schedule enable.
     const Bytes clock {26, 1, 2, 3, 4, 5, 1};
     Bytes setClock {0xC2, 0x12};
-    setClock.insert(setClock.end(), clock.begin(), clock.end());
+    append(setClock, clock);
     Bytes clockReply {0xC3, 0x12, 0x00};
-    clockReply.insert(clockReply.end(), clock.begin(), clock.end());
+    append(clockReply, clock);
     QCOMPARE(talk(monitor, setClock), clockReply);
     Bytes getClock {0xC3, 0x11};
-    getClock.insert(getClock.end(), clock.begin(), clock.end());
+    append(getClock, clock);
     QCOMPARE(talk(monitor, {0xC2, 0x11}), getClock);
 
     const Bytes schedule {7, 8, 9, 10, 11, 12, 13};
     Bytes setSchedule {0xC2, 0x14, 0x01};
-    setSchedule.insert(setSchedule.end(), schedule.begin(), schedule.end());
+    append(setSchedule, schedule);
     Bytes scheduleReply {0xC3, 0x14, 0x00, 0x01};
-    scheduleReply.insert(scheduleReply.end(), schedule.begin(), schedule.end());
+    append(scheduleReply, schedule);
     QCOMPARE(talk(monitor, setSchedule), scheduleReply);
     Bytes getSchedule {0xC3, 0x13, 0x01};
-    getSchedule.insert(getSchedule.end(), schedule.begin(), schedule.end());
+    append(getSchedule, schedule);
     QCOMPARE(talk(monitor, {0xC2, 0x13, 0x01}), getSchedule);
     QCOMPARE(talk(monitor, {0xC2, 0x15, 0x01, 0x00}), (Bytes {0xC3, 0x15, 0x00, 0x00, 0x01}));
 
     // 3D LUT: two points written from (1,2,2) run on into (2,0,0).
     const Bytes points {0x11, 0x11, 0x22, 0x22, 0x33, 0x33, 0x44, 0x44, 0x55, 0x55, 0x66, 0x66};
     Bytes lut {0xC2, 0x25, 0x01, 0x02, 0x02};
-    lut.insert(lut.end(), points.begin(), points.end());
+    append(lut, points);
     QCOMPARE(talk(monitor, lut), (Bytes {0xC3, 0x25, 0x01, 0x02, 0x02}));
     Bytes lutRead {0xC3, 0x24};
     lutRead.insert(lutRead.end(), points.begin() + 6, points.end());
