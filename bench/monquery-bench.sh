@@ -25,7 +25,10 @@ trap 'rm -rf "$work"' EXIT
 export SIMDESK_LIB=$lib
 export SIMDESK_STATE_DIR=$work/state
 
-printf '%-12s %4s %10s %10s %7s\n' command run "wall ms" "waits ms" ratio
+# HID reads that find no report wait out their time-out too; the log names
+# them without the time, so they are counted beside the sleeps.
+printf '%-12s %4s %10s %10s %7s %13s\n' command run "wall ms" "waits ms" ratio "hid timeouts"
+
 for command in -probe -probe_test -all; do
   for ((run = 1; run <= runs; ++run)); do
     log=$work/sleep.log
@@ -35,7 +38,8 @@ for command in -probe -probe_test -all; do
     end=$(date +%s%N)
     wall_ns=$((end - start))
     waits_ns=$(awk '$2 == "sleep" { sum += $3 } END { printf "%.0f", sum }' "$log")
-    awk -v c="$command" -v r="$run" -v w="$wall_ns" -v s="$waits_ns" 'BEGIN {
-      printf "%-12s %4d %10.1f %10.1f %7.3f\n", c, r, w / 1e6, s / 1e6, (s > 0 ? w / s : 0) }'
+    timeouts=$(awk '$NF == "timeout" { n++ } END { printf "%d", n }' "$log")
+    awk -v c="$command" -v r="$run" -v w="$wall_ns" -v s="$waits_ns" -v t="$timeouts" 'BEGIN {
+      printf "%-12s %4d %10.1f %10.1f %7.3f %13d\n", c, r, w / 1e6, s / 1e6, (s > 0 ? w / s : 0), t }'
   done
 done
