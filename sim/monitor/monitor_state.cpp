@@ -151,7 +151,8 @@ QJsonObject MonitorState::toJson() const
     o.insert(QLatin1String("dateTime"), arrayOf(dateTime));
     o.insert(QLatin1String("scheduleEnable"), arrayOf(scheduleEnable));
     o.insert(QLatin1String("whiteBalance"), hexFromBytes(whiteBalance));
-    o.insert(QLatin1String("edid"), hexFromBytes(edid));
+    if (edidWritten)
+        o.insert(QLatin1String("edid"), hexFromBytes(edid));
     o.insert(QLatin1String("modeNumber"), int(modeNumber));
     o.insert(QLatin1String("serviceMode"), int(serviceMode));
     o.insert(QLatin1String("magneticCompensationOff"), int(magneticCompensationOff));
@@ -197,8 +198,10 @@ void MonitorState::mergeJson(const QJsonObject &o)
         wb && wb->size() == whiteBalance.size())
         whiteBalance = *wb;
     if (const auto e = bytesFromHex(o.value(QLatin1String("edid")).toString());
-        e && e->size() == edid.size())
+        e && e->size() == edid.size()) {
         edid = *e;
+        edidWritten = true;
+    }
     auto byteField = [&](const char *key, std::uint8_t &out) {
         const QJsonValue v = o.value(QLatin1String(key));
         if (v.isDouble())

@@ -38,6 +38,8 @@ struct MonitorState
     std::array<std::uint8_t, 2> scheduleEnable = {};
     QByteArray whiteBalance;
     QByteArray edid;
+    // The EDID memory is kept only once written, so a model's new EDID shows otherwise.
+    bool edidWritten = false;
     std::uint8_t modeNumber = 0;
     std::uint8_t serviceMode = 0;
     std::uint8_t magneticCompensationOff = 0;

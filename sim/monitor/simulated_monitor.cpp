@@ -300,6 +300,7 @@ int SimulatedMonitor::edidWrite(const std::uint8_t *data, std::size_t length)
         // A page write into the EDID memory.
         for (std::size_t i = 1; i < length; ++i)
             m_state.edid[(m_edidOffset + int(i) - 1) % kEdidMemorySize] = char(data[i]);
+        m_state.edidWritten = true;
         saveState();
     }
     return 0;

@@ -195,6 +195,7 @@ private slots:
     void edidFaults();
     void stateSurvivesANewInstance();
     void stateFileOfAnotherSizeIsIgnored();
+    void edidKeptInStateOnlyOnceWritten();
 };
 
 void TestSimulatedMonitor::commandReplies_data()
@@ -831,6 +832,37 @@ void TestSimulatedMonitor::stateFileOfAnotherSizeIsIgnored()
     broken.close();
     SimulatedMonitor fresh(fixtureModel(), path);
     QCOMPARE(fresh.state().vcp.at(0x10), 50);
+}
+
+void TestSimulatedMonitor::edidKeptInStateOnlyOnceWritten()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("monitor.json"));
+    {
+        SimulatedMonitor monitor(fixtureModel(), path);
+        send(monitor, {0x03, 0x10, 0x00, 0x09});
+    }
+    // The model's EDID changes (a new serial on the desk): it shows, since
+    // nothing wrote the EDID memory.
+    MonitorModel renamed = fixtureModel();
+    renamed.edid[20] = char(0x80);
+    fixEdidChecksums(renamed.edid);
+    std::uint8_t offset = 0;
+    Bytes block(128);
+    {
+        SimulatedMonitor monitor(renamed, path);
+        QCOMPARE(monitor.i2cWrite(kEdid, &offset, 1), 0);
+        QCOMPARE(monitor.i2cRead(kEdid, block.data(), 128), 0);
+        QCOMPARE(block[20], std::uint8_t(0x80));
+        const Bytes page {0x30, 1, 2, 3, 4, 5, 6, 7, 8};
+        QCOMPARE(monitor.i2cWrite(kEdid, page.data(), std::uint16_t(page.size())), 0);
+    }
+    // Once written, the EDID memory keeps what was written.
+    SimulatedMonitor monitor(fixtureModel(), path);
+    QCOMPARE(monitor.i2cWrite(kEdid, &offset, 1), 0);
+    QCOMPARE(monitor.i2cRead(kEdid, block.data(), 128), 0);
+    QCOMPARE(block[20], std::uint8_t(0x80));
+    QCOMPARE(Bytes(block.begin() + 48, block.begin() + 56), (Bytes {1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 QTEST_GUILESS_MAIN(TestSimulatedMonitor)
