@@ -195,7 +195,9 @@ public:
         if (reply.error)
             return -reply.error;
         std::memset(data, 0, length);
-        std::memcpy(data, reply.bytes.data(), std::min<std::size_t>(length, reply.bytes.size()));
+        if (!reply.bytes.empty())
+            std::memcpy(data, reply.bytes.data(),
+                        std::min<std::size_t>(length, reply.bytes.size()));
         return 0;
     }
 
@@ -296,7 +298,8 @@ public:
         if (!next.report)
             return 0;
         const std::size_t n = std::min(length, next.report->size());
-        std::memcpy(data, next.report->data(), n);
+        if (n > 0)
+            std::memcpy(data, next.report->data(), n);
         return static_cast<int>(n);
     }
 
