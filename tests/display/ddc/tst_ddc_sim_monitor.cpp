@@ -83,7 +83,6 @@ void TestDdcSimMonitor::initTestCase()
 void TestDdcSimMonitor::cleanupTestCase()
 {
     // Close the USB handles through the desk before it goes.
-    m_desk->addEmptyI2cBus(9);
     (void)g_CMONAPI2.usbTransport().Enumerate();
     setI2cDeviceAccess(nullptr);
     setHidAccess(nullptr);
