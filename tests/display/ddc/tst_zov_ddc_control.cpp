@@ -122,7 +122,10 @@ void TestZovDdcControl::vcpRouting_data()
     QTest::addColumn<QByteArray>("request");
     QTest::newRow("standard code")
         << 0x10u << QByteArray::fromHex("0200100000640032") << QByteArray::fromHex("0110");
-    QTest::newRow("page 2") << 0x268u << QByteArray::fromHex("c700026800" "00ff" "0032")
+    QTest::newRow("page 2") << 0x268u
+                            << QByteArray::fromHex("c700026800"
+                                                   "00ff"
+                                                   "0032")
                             << QByteArray::fromHex("c60268");
 }
 
