@@ -685,13 +685,12 @@ std::optional<std::vector<std::uint8_t>> SimulatedMonitor::executeC2(const std::
             return std::nullopt;
         auto &table = sub == kGammaWrite ? m_state.gammaTable : m_state.curve;
         const std::size_t start = be16(p + 2);
-        // The host's transport sends the values right after the start, their
-        // number implied by the length (even); a count byte before them
-        // (odd length) is accepted as well.
-        const bool countByte = (n - 4) % 2 != 0;
-        const std::size_t first = countByte ? 5 : 4;
-        const std::size_t count =
-            countByte ? std::min<std::size_t>(p[4], (n - 5) / 2) : (n - 4) / 2;
+        // The values follow the start directly; their number is implied by
+        // the length, so an odd number of value bytes is a malformed chunk.
+        if ((n - 4) % 2 != 0)
+            return std::nullopt;
+        const std::size_t first = 4;
+        const std::size_t count = (n - 4) / 2;
         if (count == 0 || count > kMaxTableChunk)
             return std::nullopt;
         for (std::size_t i = 0; i < count && start + i < table.size(); ++i) {

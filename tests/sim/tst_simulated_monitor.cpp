@@ -189,6 +189,7 @@ private slots:
     void staleReplyOverUsbWaitsForTheDrain();
     void shortReportOverUsb();
     void readbackMismatchOnChunks();
+    void oddLengthChunkIsIgnored();
     void faultCountsSkipsAndMatches();
     void faultTableFromJson_data();
     void faultTableFromJson();
@@ -310,8 +311,7 @@ void TestSimulatedMonitor::tablesRoundTripInChunks()
     QFETCH(int, start);
     QFETCH(int, count);
     SimulatedMonitor monitor(fixtureModel());
-    Bytes write {0xC2, writeSub, std::uint8_t(start >> 8), std::uint8_t(start),
-                 std::uint8_t(count)};
+    Bytes write {0xC2, writeSub, std::uint8_t(start >> 8), std::uint8_t(start)};
     Bytes values;
     for (int i = 0; i < count; ++i) {
         const std::uint16_t v = std::uint16_t(0x1234 + 0x0101 * i);
@@ -679,10 +679,20 @@ void TestSimulatedMonitor::shortReportOverUsb()
     QCOMPARE(talk(monitor, {0x01, 0x10}), (Bytes {0x02, 0x00, 0x10, 0x00, 0x00, 0x64, 0x00, 0x32}));
 }
 
+void TestSimulatedMonitor::oddLengthChunkIsIgnored()
+{
+    // A count byte before the values (or a torn last value) leaves an odd
+    // number of value bytes: a real monitor drops such a chunk.
+    SimulatedMonitor monitor(fixtureModel());
+    const SimulatedMonitor factory(fixtureModel());
+    send(monitor, {0xC2, 0x05, 0x00, 0x00, 0x02, 0x12, 0x34, 0x56, 0x78});
+    QCOMPARE(monitor.state().gammaTable, factory.state().gammaTable);
+}
+
 void TestSimulatedMonitor::readbackMismatchOnChunks()
 {
     SimulatedMonitor monitor(fixtureModel());
-    const Bytes write {0xC2, 0x05, 0x00, 0x00, 0x02, 0x12, 0x34, 0x56, 0x78};
+    const Bytes write {0xC2, 0x05, 0x00, 0x00, 0x12, 0x34, 0x56, 0x78};
     // Matched on the write: the monitor stores a wrong value.
     monitor.faults().add(rule(FaultKind::ReadbackMismatch, matchOpcode(0xC2, 0x05)));
     send(monitor, write);
@@ -787,7 +797,7 @@ void TestSimulatedMonitor::stateSurvivesANewInstance()
         talk(monitor, {0x01, 0x10});
         QVERIFY(!QFile::exists(path));
         send(monitor, {0x03, 0x10, 0x00, 0x2A});
-        send(monitor, {0xC2, 0x05, 0x00, 0x10, 0x01, 0xBE, 0xEF});
+        send(monitor, {0xC2, 0x05, 0x00, 0x10, 0xBE, 0xEF});
         send(monitor, {0xC0, 0x02, 0x02, 0x0F, 0xFE, 0x5A, 0xA5});
         send(monitor,
              {0xC2, 0x27, 0x01, 'N', 'i', 'g', 'h', 't', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '});
@@ -818,7 +828,7 @@ void TestSimulatedMonitor::stateFileOfAnotherSizeIsIgnored()
     bigger.memory.gammaTable = 96;
     {
         SimulatedMonitor monitor(bigger, path);
-        send(monitor, {0xC2, 0x05, 0x00, 0x00, 0x01, 0x00, 0x01});
+        send(monitor, {0xC2, 0x05, 0x00, 0x00, 0x00, 0x01});
         send(monitor, {0x03, 0x10, 0x00, 0x09});
     }
     SimulatedMonitor monitor(fixtureModel(), path);
