@@ -5,13 +5,14 @@
 # four-monitor desk) and reports, per command, the wall time, the sum of the
 # waits the program asked for (from the stand-in's sleep log) and their ratio.
 # The waits are fixed by the DDC/CI timing rules, so a ratio near 1 means the
-# tool adds next to nothing of its own. Use a release build without sanitizers:
-#   cmake -S . -B build-monquery-rel -G Ninja -DCMAKE_BUILD_TYPE=Release
-#   ninja -C build-monquery-rel monquery simdesk
+# tool adds next to nothing of its own. Use a release build without sanitizers
+# (scripts/run makes one in build/release):
+#   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+#   ninja -C build/release monquery simdesk
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${1:-$root/build-monquery-rel}
+build=${1:-$root/build/release}
 desk=${2:-$root/sim/desks/four.json}
 runs=${3:-3}
 
