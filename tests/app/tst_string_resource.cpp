@@ -66,6 +66,23 @@ void TestStringResource::untranslatedText_data()
     QTest::newRow("reset warning")
         << 171u << "Monitor is about to be reset. The screen will go blank for a few seconds.";
     QTest::newRow("display list format") << 502u << "Display %1 - %2";
+    QTest::newRow("two blanks between sentences")
+        << 111u
+        << "An error occurred while communicating with the calibration sensor.  Please make sure "
+           "the device is properly connected and try again. It may be necessary to restart this "
+           "application if the sensor was disconnected.";
+    QTest::newRow("link attributes")
+        << 159u
+        << "<html>A newer version %1 is <a href=\"%2\">available for download</a>. %4See the "
+           "<a href=\"%3\">README file</a> for more information.</html>";
+    QTest::newRow("line feeds between lines")
+        << 700u
+        << "The last calibration for this Target was performed %1 days ago.\nThe recommended "
+           "re-calibration date was %2 days ago.\nThe monitor calibration may have changed since "
+           "this file was created.\nDo you want to continue to load it?";
+    QTest::newRow("percent after a number")
+        << 170u << "Maximum DICOM Contrast Response error: %L1% at JND index %2<br>";
+    QTest::newRow("splash picture") << 14u << ":/images/Resources/splashlw.png";
     QTest::newRow("last gamut") << 1009u << "CRT Display";
     QTest::newRow("gap in ids") << 6u << "Missing message text";
     QTest::newRow("gap in presets") << 204u << "Missing message text";

@@ -127,6 +127,29 @@ QByteArray settingsFile(quint32 version, const PrefRec &r, quint32 magic = 65195
     return b.data();
 }
 
+// A new settings file as the field table gives it, written out value by value
+// rather than taken from the record's own defaults.
+QByteArray defaultSettingsFile(const QString &home)
+{
+    Bytes b;
+    b.u32(65195).u32(123);
+    for (unsigned char v : {14, 2, 1, 1, 1})
+        b.u8(v);
+    for (unsigned char v : {32, 3, 0, 1, 0, 1, 1, 0, 1, 1})
+        b.u8(v);
+    b.point(QPoint(99999, 99999)).point(QPoint(99999, 99999));
+    b.string(home);
+    for (unsigned char v :
+         {0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1})
+        b.u8(v);
+    b.u32(0); // no don't-show-again ids
+    b.dateTime(QDateTime()).u8(1);
+    b.u32(0); // no internal-calibration records
+    for (unsigned char v : {1, 0, 0, 0})
+        b.u8(v);
+    return b.data();
+}
+
 // Two records hold the same settings when they make the same current file.
 bool sameSettings(const PrefRec &a, const PrefRec &b)
 {
@@ -330,10 +353,12 @@ void TestPreferences::defaults()
     QVERIFY(prefs.LastCheckForUpdatesDateTime.isNull());
     QVERIFY(prefs.DontShowAgainMessages.isEmpty());
 
+    QCOMPARE(written(prefs).toHex(' '), defaultSettingsFile(m_home.path()).toHex(' '));
+
     // The Defaults button brings back every setting, lists included.
     static_cast<PrefRec &>(prefs) = sample();
     QCOMPARE(prefs.InitPreferences(), 0);
-    QVERIFY(sameSettings(prefs, defaultRecord()));
+    QCOMPARE(written(prefs).toHex(' '), defaultSettingsFile(m_home.path()).toHex(' '));
 }
 
 void TestPreferences::writesTheFileLayout_data()

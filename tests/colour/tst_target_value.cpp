@@ -117,7 +117,9 @@ enum Change {
     DicomFactorUsed,
     DicomFactorUnused,
     CurveUnderCustom,
+    CurveKindUnderCustom,
     CurveUnderGamma,
+    DicomFlag,
     PrimaryUnderCustomGamut,
     PrimaryUnderPresetGamut,
     SixAxis,
@@ -156,6 +158,7 @@ private slots:
 
     void texts_data();
     void texts();
+    void gammaTextFollowsLocale();
     void gamutNames_data();
     void gamutNames();
     void sixAxisText();
@@ -390,7 +393,9 @@ void TestTargetValue::comparison_data()
     QTest::newRow("DICOM factor used") << int(DicomFactorUsed) << false << false;
     QTest::newRow("DICOM factor unused") << int(DicomFactorUnused) << true << true;
     QTest::newRow("curve of a custom curve") << int(CurveUnderCustom) << false << false;
+    QTest::newRow("curve kind of a custom curve") << int(CurveKindUnderCustom) << false << false;
     QTest::newRow("curve under a gamma") << int(CurveUnderGamma) << true << true;
+    QTest::newRow("DICOM factor switched on") << int(DicomFlag) << false << false;
     QTest::newRow("primary of a custom gamut") << int(PrimaryUnderCustomGamut) << false << false;
     QTest::newRow("primary under a preset") << int(PrimaryUnderPresetGamut) << true << true;
     QTest::newRow("six-axis") << int(SixAxis) << false << true;
@@ -442,8 +447,16 @@ void TestTargetValue::comparison()
         a.gammaType = b.gammaType = CTargetValue::GammaCustom;
         b.customCurve.SetY(10, 0.5);
         break;
+    case CurveKindUnderCustom:
+        a.gammaType = b.gammaType = CTargetValue::GammaCustom;
+        b.customCurveType = CTargetValue::CustomCurveLStar;
+        break;
     case CurveUnderGamma:
         b.customCurve.SetY(10, 0.5);
+        break;
+    case DicomFlag:
+        a.gammaType = b.gammaType = CTargetValue::GammaDICOM;
+        b.useDicomScaleFactor = true; // the factor itself stays 1.0
         break;
     case PrimaryUnderCustomGamut:
         a.colorGamutType = b.colorGamutType = CTargetValue::ColorGamutCustom;
@@ -563,6 +576,16 @@ void TestTargetValue::texts()
     QCOMPARE(t.GetTargetIntensityString(true), intensity);
     QCOMPARE(t.GetTargetBlackLevelString(), blackLevel);
     QCOMPARE(t.GetContrastRatioString(), contrastText);
+}
+
+void TestTargetValue::gammaTextFollowsLocale()
+{
+    CTargetValue t;
+    t.gamma = 2.2;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString text = t.GetGammaCurveString(false);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(text, QStringLiteral("2,20"));
 }
 
 void TestTargetValue::gamutNames_data()
