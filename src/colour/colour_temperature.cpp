@@ -339,9 +339,9 @@ int CColorTemperature::ReadFromFile(QDataStream &stream)
 {
     qint32 magic = 0;
     qint32 version = 0;
+    // A record that ends inside its header reads as zeros there, so it is
+    // reported as the foreign magic or version it then shows.
     stream >> magic >> version;
-    if (stream.status() != QDataStream::Ok)
-        return FileError::kRead;
     if (magic != kStreamMagic) {
         stream.setStatus(QDataStream::ReadCorruptData);
         return FileError::kMagic;

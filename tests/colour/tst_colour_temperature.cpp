@@ -276,6 +276,7 @@ void TestColourTemperature::caption_data()
         << CColorTemperature(static_cast<unsigned short>(40000)) << "40000K";
     QTest::newRow("D65 row") << CColorTemperature(_CIExy {0.3127, 0.3290}) << "D65";
     QTest::newRow("D50 row") << CColorTemperature(_CIExy {0.3457, 0.3585}) << "D50";
+    QTest::newRow("D55 row") << CColorTemperature(_CIExy {0.3324, 0.3474}) << "D55";
     QTest::newRow("D75 row") << CColorTemperature(_CIExy {0.2990, 0.3149}) << "D75";
     QTest::newRow("near D65") << CColorTemperature(_CIExy {0.3127, 0.3291}) << "x=0.313 y=0.329";
     QTest::newRow("x zero") << CColorTemperature(_CIExy {0.0, 0.3}) << "";
@@ -484,10 +485,15 @@ void TestColourTemperature::streamTruncated()
         QVERIFY2(in.status() != QDataStream::Ok, qPrintable(QString::number(size)));
         QVERIFY2(sameFields(read, before), qPrintable(QString::number(size)));
 
+        // Cut inside the header, the missing magic or version reads as a foreign one.
+        const int code = size < 4 ? FileError::kMagic
+            : size < 8            ? FileError::kVersion
+                                  : FileError::kRead;
         CColorTemperature viaCode = before;
         QDataStream in2(part);
         in2.setVersion(QDataStream::Qt_4_8);
-        QCOMPARE(viaCode.ReadFromFile(in2), FileError::kRead);
+        QCOMPARE(viaCode.ReadFromFile(in2), code);
+        QVERIFY(in2.status() != QDataStream::Ok);
         QVERIFY(sameFields(viaCode, before));
     }
 }

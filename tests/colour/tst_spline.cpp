@@ -538,16 +538,21 @@ void TestSpline::streamRejects_data()
     QTest::addColumn<int>("offset");
     QTest::addColumn<QByteArray>("patch");
     QTest::addColumn<int>("cut");
+    QTest::addColumn<QDataStream::Status>("status");
 
     // Patches over the 2-point record of distinctive(); cut = bytes dropped at the end.
-    QTest::newRow("colour temperature magic") << 0 << QByteArray::fromHex("0000fadf") << 0;
-    QTest::newRow("version 100") << 4 << QByteArray::fromHex("00000064") << 0;
-    QTest::newRow("version 102") << 4 << QByteArray::fromHex("00000066") << 0;
-    QTest::newRow("kind 6") << 8 << QByteArray::fromHex("00000006") << 0;
-    QTest::newRow("kind -1") << 8 << QByteArray::fromHex("ffffffff") << 0;
-    QTest::newRow("negative count") << 45 << QByteArray::fromHex("fffffffe") << 0;
-    QTest::newRow("count far past the data") << 45 << QByteArray::fromHex("7fffffff") << 0;
-    QTest::newRow("count one too many") << 45 << QByteArray::fromHex("00000003") << 0;
+    const auto corrupt = QDataStream::ReadCorruptData;
+    const auto pastEnd = QDataStream::ReadPastEnd;
+    QTest::newRow("colour temperature magic")
+        << 0 << QByteArray::fromHex("0000fadf") << 0 << corrupt;
+    QTest::newRow("version 100") << 4 << QByteArray::fromHex("00000064") << 0 << corrupt;
+    QTest::newRow("version 102") << 4 << QByteArray::fromHex("00000066") << 0 << corrupt;
+    QTest::newRow("kind 6") << 8 << QByteArray::fromHex("00000006") << 0 << corrupt;
+    QTest::newRow("kind -1") << 8 << QByteArray::fromHex("ffffffff") << 0 << corrupt;
+    QTest::newRow("negative count") << 45 << QByteArray::fromHex("fffffffe") << 0 << corrupt;
+    QTest::newRow("count far past the data")
+        << 45 << QByteArray::fromHex("7fffffff") << 0 << pastEnd;
+    QTest::newRow("count one too many") << 45 << QByteArray::fromHex("00000003") << 0 << pastEnd;
 }
 
 void TestSpline::streamRejects()
@@ -555,6 +560,7 @@ void TestSpline::streamRejects()
     QFETCH(int, offset);
     QFETCH(QByteArray, patch);
     QFETCH(int, cut);
+    QFETCH(QDataStream::Status, status);
 
     QByteArray bytes = write(distinctive());
     bytes.replace(offset, patch.size(), patch);
@@ -563,8 +569,7 @@ void TestSpline::streamRejects()
     CSpline target = fixture(SplineBezier);
     target.setValid(true);
     const CSpline before = target;
-    const QDataStream::Status status = readSpline(bytes, target);
-    QVERIFY(status != QDataStream::Ok);
+    QCOMPARE(readSpline(bytes, target), status);
     QVERIFY(identical(target, before));
 }
 
