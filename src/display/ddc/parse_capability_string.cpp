@@ -57,10 +57,18 @@ bool readHex(std::string_view text, std::size_t *pos, int *value)
     return true;
 }
 
-// Reads a page number the way "%i" does (decimal, 0x hexadecimal or 0 octal).
+// Reads a page number the way "%i" does: leading white space, an optional sign, then decimal,
+// 0x hexadecimal or 0 octal.
 bool readPageNumber(std::string_view text, std::size_t *pos, int *value)
 {
     std::size_t p = *pos;
+    while (p < text.size() && isSpace(text[p]))
+        ++p;
+    bool negative = false;
+    if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
+        negative = text[p] == '-';
+        ++p;
+    }
     int base = 10;
     if (p + 1 < text.size() && text[p] == '0' && (text[p + 1] == 'x' || text[p + 1] == 'X')
         && p + 2 < text.size() && hexDigit(text[p + 2]) >= 0) {
@@ -80,7 +88,7 @@ bool readPageNumber(std::string_view text, std::size_t *pos, int *value)
     }
     if (p == first)
         return false;
-    *value = static_cast<int>(v);
+    *value = static_cast<int>(negative ? -v : v);
     *pos = p;
     return true;
 }
@@ -112,7 +120,7 @@ void walkList(std::string_view list, OnCode onCode, OnEnumerated onEnumerated, O
             int number = 0;
             if (readPageNumber(list, &p, &number) && p < list.size() && list[p] == '(') {
                 ++p;
-                if (number > CParseCapabilityString::kMaxPage) {
+                if (number < 0 || number > CParseCapabilityString::kMaxPage) {
                     // No valid code lives on such a page; step over its whole group.
                     const int close = CParseCapabilityString::findMatchingBracket(list.substr(p));
                     if (close < 0)

@@ -134,6 +134,15 @@ void TestParseCapabilityString::vcpLists_data()
         << "C02: 07";
     QTest::newRow("page number 0x prefix") << QByteArray("vcp(page0x1F(10))") << "1F10"
                                            << "";
+    // The page number is read as "%i" reads it: blanks before it, a sign, a base prefix.
+    QTest::newRow("page number after a blank")
+        << QByteArray("vcp(10 page 2(68 F9(01)))") << "10 268 2F9"
+        << "2F9: 01";
+    QTest::newRow("page number with a plus sign") << QByteArray("vcp(page+3(01))") << "301"
+                                                  << "";
+    QTest::newRow("negative page is stepped over")
+        << QByteArray("vcp(10 page-1(20 30(01)) 40)") << "10 40"
+        << "";
     QTest::newRow("page past 255 is stepped over")
         << QByteArray("vcp(10 page300(20 30(01)) 40)") << "10 40"
         << "";
