@@ -46,6 +46,7 @@ private slots:
     void untranslatedText();
     void translation_data();
     void translation();
+    void onlyFixedTextsBypassTranslation();
     void everyTranslatedRowIsExtractable();
 };
 
@@ -136,6 +137,25 @@ void TestStringResource::translation()
         QCOMPARE(translator.lookups.size(), 1);
         QCOMPARE(translator.lookups.first().second, key);
     }
+}
+
+// The settings file name and the preset targets' file names must read the same
+// in every language; every other id, listed or not, goes through translation once.
+void TestStringResource::onlyFixedTextsBypassTranslation()
+{
+    const QSet<unsigned int> fixed = {12, 250, 251, 252, 253, 255, 256, 257, 258, 259};
+    RecordingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    for (unsigned int id = 0; id <= kScanLimit; ++id) {
+        translator.lookups.clear();
+        const QString text = GetStringResource(id);
+        const qsizetype expected = fixed.contains(id) ? 0 : 1;
+        QVERIFY2(
+            translator.lookups.size() == expected,
+            qPrintable(QStringLiteral("id %1: %2 lookups").arg(id).arg(translator.lookups.size())));
+        QVERIFY2(!text.isEmpty(), qPrintable(QStringLiteral("id %1 is empty").arg(id)));
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 // Translation files are made by lupdate from the source; a row whose text or
