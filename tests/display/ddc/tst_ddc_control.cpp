@@ -149,38 +149,52 @@ void TestDdcControl::sendPacketGetReplySchedule_data()
 {
     QTest::addColumn<QString>("attempts");
     QTest::addColumn<bool>("needReply");
+    QTest::addColumn<unsigned>("delay");
     QTest::addColumn<int>("expected");
     QTest::addColumn<int>("length");
     QTest::addColumn<QList<int>>("waits");
-    // Delay 50: before each read 50 + 50i, after a failed read 50 + 50i
-    // again, after a failed write 50 + 200i and 50 + 50i; 50 after closing.
-    QTest::newRow("reply at once") << "G" << true << 0 << 8 << QList<int> {50, 50};
-    QTest::newRow("null reply accepted") << "N" << false << 0 << 0 << QList<int> {50, 50};
-    QTest::newRow("null then reply") << "NG" << true << 0 << 8 << QList<int> {50, 50, 100, 50};
-    QTest::newRow("write fails once") << "WG" << true << 0 << 8 << QList<int> {50, 50, 100, 50};
+    // Before each read delay + 50i, after a failed read delay + 50i again,
+    // after a failed write delay + 200i and delay + 50i; a fixed 50 after
+    // closing, whatever the delay.
+    QTest::newRow("reply at once") << "G" << true << 50u << 0 << 8 << QList<int> {50, 50};
+    QTest::newRow("null reply accepted") << "N" << false << 50u << 0 << 0 << QList<int> {50, 50};
+    QTest::newRow("null then reply")
+        << "NG" << true << 50u << 0 << 8 << QList<int> {50, 50, 100, 50};
+    QTest::newRow("write fails once")
+        << "WG" << true << 50u << 0 << 8 << QList<int> {50, 50, 100, 50};
     QTest::newRow("second write fails")
-        << "CWG" << true << 0 << 8 << QList<int> {50, 50, 250, 100, 150, 50};
+        << "CWG" << true << 50u << 0 << 8 << QList<int> {50, 50, 250, 100, 150, 50};
     QTest::newRow("only null replies")
-        << "NNNNN" << true << ddc::kNullReply << 0
+        << "NNNNN" << true << 50u << ddc::kNullReply << 0
         << QList<int> {50, 50, 100, 100, 150, 150, 200, 200, 250, 250, 50};
     QTest::newRow("last failure is a read error")
-        << "NNNNE" << true << ddc::kReadFailed << 0
+        << "NNNNE" << true << 50u << ddc::kReadFailed << 0
         << QList<int> {50, 50, 100, 100, 150, 150, 200, 200, 250, 250, 50};
     QTest::newRow("last failure is a null reply")
-        << "EEEEN" << true << ddc::kNullReply << 0
+        << "EEEEN" << true << 50u << ddc::kNullReply << 0
         << QList<int> {50, 50, 100, 100, 150, 150, 200, 200, 250, 250, 50};
     QTest::newRow("checksum wrong every time")
-        << "CCCCC" << true << ddc::kReplyChecksum << 0
+        << "CCCCC" << true << 50u << ddc::kReplyChecksum << 0
         << QList<int> {50, 50, 100, 100, 150, 150, 200, 200, 250, 250, 50};
     QTest::newRow("write never succeeds")
-        << "WWWWW" << true << ddc::kWriteFailed << 0
+        << "WWWWW" << true << 50u << ddc::kWriteFailed << 0
         << QList<int> {50, 50, 250, 100, 450, 150, 650, 200, 850, 250, 50};
+    // With another delay the schedule moves with it; the wait after closing does not.
+    QTest::newRow("delay 20, reply at once") << "G" << true << 20u << 0 << 8 << QList<int> {20, 50};
+    QTest::newRow("delay 20, checksum wrong then reply")
+        << "CG" << true << 20u << 0 << 8 << QList<int> {20, 20, 70, 50};
+    QTest::newRow("delay 20, write fails twice")
+        << "WWG" << true << 20u << 0 << 8 << QList<int> {20, 20, 220, 70, 120, 50};
+    QTest::newRow("delay 120, only null replies")
+        << "NNNNN" << true << 120u << ddc::kNullReply << 0
+        << QList<int> {120, 120, 170, 170, 220, 220, 270, 270, 320, 320, 50};
 }
 
 void TestDdcControl::sendPacketGetReplySchedule()
 {
     QFETCH(QString, attempts);
     QFETCH(bool, needReply);
+    QFETCH(unsigned, delay);
     QFETCH(int, expected);
     QFETCH(int, length);
     QFETCH(QList<int>, waits);
@@ -189,7 +203,8 @@ void TestDdcControl::sendPacketGetReplySchedule()
     const unsigned char payload[] = {0x01, 0x10};
     unsigned char reply[8] = {};
     unsigned int replyLength = 8;
-    QCOMPARE(m_ddc->SendPacketGetReply(payload, 2, reply, &replyLength, needReply, 50), expected);
+    QCOMPARE(m_ddc->SendPacketGetReply(payload, 2, reply, &replyLength, needReply, delay),
+             expected);
     QCOMPARE(int(replyLength), length);
     QCOMPARE(qlist(m_clock->waits), waits);
     if (length == 8)
@@ -227,8 +242,19 @@ void TestDdcControl::getReplyOnlyRetriesWithoutWaiting()
 
     m_clock->waits.clear();
     length = 8;
+    const std::size_t transfersBefore = m_bus->transfers.size();
     QCOMPARE(m_ddc->GetReplyOnly(reply, &length, 50), ddc::kReadFailed); // nothing left
     QCOMPARE(qlist(m_clock->waits), QList<int> {50});
+    QCOMPARE(m_bus->transfers.size() - transfersBefore, std::size_t(5)); // R + 1 reads
+
+    // A null message is an answer of length 0; the wait after closing is the
+    // delay given.
+    m_clock->waits.clear();
+    device().ddcReplies = {{replyFrame({})}};
+    length = 8;
+    QCOMPARE(m_ddc->GetReplyOnly(reply, &length, 20), ddc::kOk);
+    QCOMPARE(length, 0u);
+    QCOMPARE(qlist(m_clock->waits), QList<int> {20});
 }
 
 void TestDdcControl::getVcp_data()

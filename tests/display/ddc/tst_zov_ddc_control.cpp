@@ -51,6 +51,8 @@ private slots:
     void pagedSetResendsOverUsb();
     void pagedSetGivesUp_data();
     void pagedSetGivesUp();
+    void pagedSetReplyChecks_data();
+    void pagedSetReplyChecks();
     void chunkLimits();
     void gammaChunkBytes();
     void gammaVerify_data();
@@ -249,6 +251,55 @@ void TestZovDdcControl::pagedSetGivesUp()
         expected.append(700 + 200 * i);
     QCOMPARE(resendWaits, expected);
     QCOMPARE(value, 1u);
+}
+
+void TestZovDdcControl::pagedSetReplyChecks_data()
+{
+    QTest::addColumn<QList<QByteArray>>("replies");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<int>("readCount");
+    QTest::addColumn<QList<int>>("waits");
+    auto raw = [](const Bytes &b) {
+        return QByteArray(reinterpret_cast<const char *>(b.data()), qsizetype(b.size()));
+    };
+    const QByteArray good = raw(pagedReply(0x02, 0x68, 0x0081));
+    const QByteArray foreign = raw(pagedReply(0x02, 0x69, 0x0081));
+    const QByteArray wrongOpcode = raw(pagedReply(0x02, 0x68, 0x0081, 0xC5));
+    // Each exchange waits 50 before its read and 50 after closing.
+    QTest::newRow("echo of another code, every time")
+        << QList<QByteArray>(5, foreign) << ddc::kVcpCodeMismatch << 5 << 5
+        << QList<int> {50, 50, 700, 50, 50, 900, 50, 50, 1100, 50, 50, 1300, 50, 50, 1500};
+    QTest::newRow("wrong opcode ends at once")
+        << QList<QByteArray> {wrongOpcode} << ddc::kReplyMismatch << 1 << 1 << QList<int> {50, 50};
+    // Only an empty answer means busy; a short one is sent again.
+    QTest::newRow("short reply is not polled")
+        << QList<QByteArray> {QByteArray::fromHex("c70002"), good} << 0 << 2 << 2
+        << QList<int> {50, 50, 700, 50, 50};
+    QTest::newRow("poll with another opcode polls again")
+        << QList<QByteArray> {QByteArray(), wrongOpcode, good} << 0 << 1 << 3
+        << QList<int> {50, 50, 100, 50, 50};
+    QTest::newRow("poll for another code polls again")
+        << QList<QByteArray> {QByteArray(), foreign, good} << 0 << 1 << 3
+        << QList<int> {50, 50, 100, 50, 50};
+}
+
+void TestZovDdcControl::pagedSetReplyChecks()
+{
+    QFETCH(QList<QByteArray>, replies);
+    QFETCH(int, expected);
+    QFETCH(int, requests);
+    QFETCH(int, readCount);
+    QFETCH(QList<int>, waits);
+    for (const QByteArray &r : replies)
+        reply(Bytes(r.begin(), r.end()));
+    unsigned value = 0x80, maximum = 0;
+    unsigned char result = 0xEE, type = 0xEE;
+    QCOMPARE(m_ddc->SetPagedVCP(0x268, &value, &maximum, &result, &type), expected);
+    QCOMPARE(int(m_bus->ddcWrites.size()), requests);
+    QCOMPARE(reads(), readCount);
+    QCOMPARE(qlist(m_clock->waits), waits);
+    QCOMPARE(value, expected == ddc::kOk ? 0x81u : 0x80u);
 }
 
 void TestZovDdcControl::chunkLimits()
