@@ -62,6 +62,7 @@ private slots:
     void whitePoint_data();
     void whitePoint();
     void whitePointFailures();
+    void trackingOfPerfectGreys_data();
     void trackingOfPerfectGreys();
     void trackingOfOneBrightReading();
     void trackingFailures_data();
@@ -312,20 +313,62 @@ void TestColourDifference::whitePointFailures()
     QCOMPARE(deltaE, 42.0);
 }
 
+void TestColourDifference::trackingOfPerfectGreys_data()
+{
+    QTest::addColumn<int>("intensity");
+    QTest::addColumn<double>("luminance");
+    QTest::addColumn<int>("contrast");
+    QTest::addColumn<int>("gamut");
+    QTest::addColumn<double>("darkest");
+
+    // For neutral greys the primaries cancel out, but each gamut type must find
+    // primaries that span a colour space.
+    QTest::newRow("sRGB preset, 100 cd/m2") << 3 << 100.0 << 0 << 1 << 0.0;
+    QTest::newRow("AdobeRGB preset") << 3 << 100.0 << 0 << 2 << 0.0;
+    QTest::newRow("measured primaries") << 3 << 100.0 << 0 << 0 << 0.0;
+    QTest::newRow("custom primaries") << 3 << 100.0 << 0 << 9 << 0.0;
+    // The white is the brightest reading; the target luminance plays no part.
+    QTest::newRow("white at maximum") << 1 << 0.0 << 0 << 1 << 0.0;
+    // The black is white / 200 = 0.5 cd/m2, as measured.
+    QTest::newRow("black from contrast 200") << 3 << 100.0 << 200 << 1 << 0.0;
+    // The black is white / 100 = 1 cd/m2: L 116 * 0.01^(1/3) - 16 = 8.9914 against
+    // the measured 903.3 * 0.005 = 4.5165.
+    QTest::newRow("black from contrast 100") << 3 << 100.0 << 100 << 1 << 4.4749;
+}
+
 void TestColourDifference::trackingOfPerfectGreys()
 {
+    QFETCH(int, intensity);
+    QFETCH(double, luminance);
+    QFETCH(int, contrast);
+    QFETCH(int, gamut);
+    QFETCH(double, darkest);
+
     CColorValue m;
     m.correctedGreySeries = perfectGreys();
+    m.correctedRed = CCIEXYZ(41.2456, 21.2673, 1.9334);
+    m.correctedGreen = CCIEXYZ(35.7576, 71.5152, 11.9192);
+    m.correctedBlue = CCIEXYZ(18.0437, 7.2175, 95.0304);
     CTargetValue t = srgbTarget();
+    t.intensityType = static_cast<CTargetValue::typeIntensity>(intensity);
+    t.luminance = luminance;
+    t.contrastRatio = contrast;
+    t.colorGamutType = static_cast<CTargetValue::typeColorGamutType>(gamut);
+    t.customRed = CCIEYxy(30, 0.68, 0.32);
+    t.customGreen = CCIEYxy(60, 0.265, 0.69);
+    t.customBlue = CCIEYxy(10, 0.15, 0.06);
     const CColorCalcUtils calc;
 
     QList<delta_e_point> all;
     QCOMPARE(calc.CalculateAllDeltaEResults(&m, &t, all, 0.0), 0);
     QCOMPARE(all.size(), 11);
+    QVERIFY2(qAbs(all[0].deltaEab - darkest) < 0.01, qPrintable(QString::number(all[0].deltaEab)));
     for (int i = 0; i < all.size(); ++i) {
         QCOMPARE(all[i].Y, m.correctedGreySeries[i].Y);
-        QVERIFY2(all[i].deltaEab < 0.01 && all[i].deltaE94 < 0.01 && all[i].deltaE2000 < 0.01,
-                 qPrintable(QString::number(all[i].deltaEab)));
+        // The white reading is the target white whatever the black.
+        if (darkest == 0.0 || i == all.size() - 1)
+            QVERIFY2(all[i].deltaEab < 0.01 && all[i].deltaE94 < 0.01 && all[i].deltaE2000 < 0.01,
+                     qPrintable(QStringLiteral("%1: %2").arg(i).arg(all[i].deltaEab)));
     }
 
     // Readings darker than 5 cd/m2 are left out.
@@ -372,6 +415,9 @@ void TestColourDifference::trackingFailures_data()
     QTest::newRow("no readings, native tone curve") << 0 << 1 << 1 << 100.0 << -1;
     QTest::newRow("one reading") << 1 << 2 << 1 << 100.0 << -1;
     QTest::newRow("gamut type 10") << 11 << 2 << 10 << 100.0 << -1;
+    // Primaries left unset have no chromaticity and span no colour space.
+    QTest::newRow("measured primaries missing") << 11 << 2 << 0 << 100.0 << -1;
+    QTest::newRow("custom primaries unset") << 11 << 2 << 9 << 100.0 << -1;
     QTest::newRow("white luminance 0") << 11 << 2 << 1 << 0.0 << -1;
 }
 
