@@ -24,6 +24,8 @@ private slots:
     void eleventhNodeIgnoredUnopenableSkipped();
     void emptyDesk();
     void transportsInitialisedOnFirstScanOnly();
+    void failedUsbLinkLeavesI2cInPlace();
+    void rescanReplacesTheList();
     void duplicates_data();
     void duplicates();
     void readEdid_data();
@@ -122,6 +124,47 @@ void TestMonApi2::transportsInitialisedOnFirstScanOnly()
     }
     // Destroying the table finalises the USB link.
     QCOMPARE(m_hid->exits, 1);
+}
+
+void TestMonApi2::failedUsbLinkLeavesI2cInPlace()
+{
+    m_bus->add("i2c-0");
+    m_hid->add(0x2605, "usb-a");
+    m_hid->initResult = -1;
+    CMONAPI2 table;
+    QCOMPARE(table.EnumerateInterfaces(0, 0), ddc::kOk);
+    QCOMPARE(table.GetNumDisplayInterfaces(), 1);
+    INTERFACE_INFO info {};
+    info.size = sizeof info;
+    QCOMPARE(table.GetDisplayInterfaceInfo(0, &info), ddc::kOk);
+    QCOMPARE(info.transportType, kTransportI2c);
+}
+
+void TestMonApi2::rescanReplacesTheList()
+{
+    const Bytes a = makeEdid("KV-24", "A0001");
+    m_bus->add("i2c-0").edid = a;
+    m_bus->add("i2c-1").edid = a;
+    m_hid->add(0x2605, "usb-a");
+    CMONAPI2 table;
+    QCOMPARE(table.EnumerateInterfaces(CMONAPI2::kEnumerateReadEdid, 0), ddc::kOk);
+    INTERFACE_INFO info {};
+    info.size = sizeof info;
+    QCOMPARE(table.GetDisplayInterfaceInfo(1, &info), ddc::kOk);
+    QCOMPARE(info.duplicate, 1);
+
+    // The second port now shows another monitor, the USB one is gone: no
+    // flag and no entry of the first scan survives.
+    m_bus->devices["/dev/i2c-1"].edid = makeEdid("KV-27", "B0002");
+    m_hid->devices.clear();
+    QCOMPARE(table.EnumerateInterfaces(CMONAPI2::kEnumerateReadEdid, 0), ddc::kOk);
+    QCOMPARE(table.GetNumDisplayInterfaces(), 2);
+    QCOMPARE(table.GetDisplayInterfaceInfo(1, &info), ddc::kOk);
+    QCOMPARE(info.duplicate, 0);
+    QCOMPARE(QByteArray(info.modelName), QByteArray("KV-27"));
+    QCOMPARE(table.GetDisplayInterfaceInfo(2, &info), ddc::kInterfaceIndexOutOfRange);
+    unsigned char data[3] = {};
+    QCOMPARE(table.I2C_WRITE(2, 0x6E, data, 3, 10000), ddc::kInterfaceNotPresent);
 }
 
 void TestMonApi2::duplicates_data()
