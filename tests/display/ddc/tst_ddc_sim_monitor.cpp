@@ -35,6 +35,8 @@ MonitorModel testModel(const char *name)
     model.usbManufacturer = "Kyv";
     model.usbProduct = "KV-3210U";
     model.usbProductId = 0x2601;
+    model.applicationTest = QByteArray("\x02\x00", 2);
+    model.modeNumber = 5;
     return model;
 }
 
@@ -59,6 +61,8 @@ private slots:
     void gammaChunkRecoversFromMismatch();
     void assetStringAndMemory_data();
     void assetStringAndMemory();
+    void reportsAndRecordsRoundTrip_data();
+    void reportsAndRecordsRoundTrip();
 
 private:
     SimulatedMonitor *m_i2cMonitor = nullptr;
@@ -238,6 +242,108 @@ void TestDdcSimMonitor::assetStringAndMemory()
     Bytes back(70, 0);
     QCOMPARE(ddc.ReadEEPROM(back.data(), 0x0BEA, 70), 0);
     QCOMPARE(back, data);
+}
+
+void TestDdcSimMonitor::reportsAndRecordsRoundTrip_data()
+{
+    QTest::addColumn<unsigned>("port");
+    QTest::newRow("I2C") << 1u;
+    QTest::newRow("USB") << 2u;
+}
+
+// Every remaining command the host sends, answered by the simulated monitor:
+// the two sides only agree when both keep the request and reply layouts.
+void TestDdcSimMonitor::reportsAndRecordsRoundTrip()
+{
+    QFETCH(unsigned, port);
+    SimulatedMonitor *monitor = port == 2 ? m_usbMonitor : m_i2cMonitor;
+    Zov_factory_ddc_control ddc(port, 10000, 0);
+    ddc.set_is_usb_connection(port == 2);
+
+    unsigned char edid[256];
+    std::memset(edid, 0xEE, sizeof edid);
+    QCOMPARE(ddc.ReadEDID(edid, true), 0);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(edid), 128), monitor->model().edid);
+    QCOMPARE(edid[200], 0);
+
+    unsigned char status = 0;
+    float h = 0, v = 0;
+    QCOMPARE(ddc.GetTimingReport(&status, &h, &v), 0);
+    QCOMPARE(status, monitor->model().timingStatus);
+    QCOMPARE(h, monitor->model().horizontalFrequency / 100.0f);
+    QCOMPARE(v, monitor->model().verticalFrequency / 100.0f);
+
+    unsigned char report[10] = {};
+    QCOMPARE(ddc.GetApplicationTestReport(report, sizeof report), 2);
+    QCOMPARE(report[0], 0x02);
+
+    unsigned char first = 0xEE, second = 0xEE;
+    QCOMPARE(ddc.GetVCPPage(&first, &second), 0);
+    QCOMPARE(second, monitor->model().vcpPage[0]);
+    QCOMPARE(first, monitor->model().vcpPage[1]);
+    unsigned char mode = 0;
+    QCOMPARE(ddc.GetCurrentModeNumber(&mode), 0);
+    QCOMPARE(mode, 5);
+    QCOMPARE(ddc.SaveCommonSettings(&status), 0);
+    QCOMPARE(status, 0);
+
+    const ThreeD_LUT_Point points[2] = {{0x1111, 0x2222, 0x3333}, {0x4444, 0x5555, 0x6666}};
+    QCOMPARE(ddc.ThreeD_LUT_write_chunk(points, 1, 2, 3, 2), 0);
+    ThreeD_LUT_Point lut[2];
+    QCOMPARE(ddc.ThreeD_LUT_read_chunk(lut, 1, 2, 3, 2), 0);
+    QCOMPARE(lut[1].c3, 0x6666u);
+    QCOMPARE(lut[0].c1, 0x1111u);
+
+    schedule written;
+    written.wordA = 0x0A;
+    written.byteA = 0x1A;
+    written.wordB = 0x0B;
+    written.byteB = 0x1B;
+    written.byteC = 0x0C;
+    written.byteE = 0x0E;
+    QCOMPARE(ddc.SetSchedule(2, &written), 0);
+    schedule read;
+    unsigned char number = 2;
+    QCOMPARE(ddc.GetSchedule(&number, &read), 0);
+    QCOMPARE(number, 2);
+    QCOMPARE((QList<unsigned> {read.wordA, read.byteA, read.wordB, read.byteB, read.byteC,
+                               read.byteD, read.byteE}),
+             (QList<unsigned> {0x0A, 0x1A, 0x0B, 0x1B, 0x0C, 0x00, 0x0E}));
+
+    date_time clock;
+    clock.wordA = 26;
+    clock.byteB = 12;
+    clock.byteC = 17;
+    clock.byteF = 59;
+    clock.flag = true;
+    QCOMPARE(ddc.SetDateTime(&clock), 0);
+    date_time now;
+    QCOMPARE(ddc.GetDateTime(&now), 0);
+    QCOMPARE((QList<unsigned> {now.wordA, now.byteB, now.byteC, now.byteD, now.byteF}),
+             (QList<unsigned> {26, 12, 17, 0, 59}));
+    QVERIFY(now.flag);
+
+    QCOMPARE(ddc.WhiteBalanceTableWrite(3, 0x81, 0x82, 0x83, 0x84), 0);
+    unsigned char wb[4] = {};
+    QCOMPARE(ddc.WhiteBalanceTableRead(3, &wb[0], &wb[1], &wb[2], &wb[3]), 0);
+    QCOMPARE(Bytes(wb, wb + 4), (Bytes {0x81, 0x82, 0x83, 0x84}));
+
+    Bytes ram(40);
+    for (std::size_t i = 0; i < ram.size(); ++i)
+        ram[i] = std::uint8_t(0x30 + i + port);
+    QCOMPARE(ddc.WriteRAM(ram.data(), 0x0100, unsigned(ram.size())), 0);
+    Bytes ramBack(ram.size(), 0);
+    QCOMPARE(ddc.ReadRAM(ramBack.data(), 0x0100, unsigned(ramBack.size())), 0);
+    QCOMPARE(ramBack, ram);
+
+    std::uint32_t curve[16];
+    for (unsigned i = 0; i < 16; ++i)
+        curve[i] = 0x0800 + 0x0111 * i + port;
+    QCOMPARE(ddc.TheoreticalCurveWriteChunkVerifyAndRetry(curve, 16, 16), 0);
+    std::uint32_t curveBack[16] = {};
+    QCOMPARE(ddc.TheoreticalCurveReadChunk(curveBack, 16, 16), 0);
+    QCOMPARE(QList<std::uint32_t>(curveBack, curveBack + 16),
+             QList<std::uint32_t>(curve, curve + 16));
 }
 
 QTEST_GUILESS_MAIN(TestDdcSimMonitor)
