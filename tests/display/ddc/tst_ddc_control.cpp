@@ -55,6 +55,8 @@ private slots:
     void capabilityRetries();
     void timingReport();
     void applicationTestReport();
+    void reportChecks_data();
+    void reportChecks();
     void readEdid();
     void readEdidRetries();
     void clockFrequency_data();
@@ -425,6 +427,50 @@ void TestDdcControl::applicationTestReport()
     QCOMPARE(m_ddc->GetApplicationTestReport(buffer, 2), 3);
     QCOMPARE(Bytes(buffer, buffer + 4), (Bytes {0x01, 0x02, 0xEE, 0xEE}));
     QCOMPARE(m_bus->ddcWrites.size(), std::size_t(2));
+}
+
+void TestDdcControl::reportChecks_data()
+{
+    // The length is checked (and retried) before the opcode.
+    QTest::addColumn<bool>("timing");
+    QTest::addColumn<QList<QByteArray>>("replies");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("requests");
+    const QByteArray timing = QByteArray::fromHex("4e831f401770");
+    const QByteArray test = QByteArray::fromHex("a10102");
+    QTest::newRow("timing, short reply of another opcode, then good")
+        << true << QList<QByteArray> {QByteArray::fromHex("4f83"), timing} << 0 << 2;
+    QTest::newRow("timing, wrong length every time")
+        << true << QList<QByteArray>(5, QByteArray::fromHex("4e831f4017")) << ddc::kReplyLength
+        << 5;
+    QTest::newRow("timing, wrong opcode")
+        << true << QList<QByteArray> {QByteArray::fromHex("4f831f401770")} << ddc::kReplyMismatch
+        << 1;
+    QTest::newRow("test report, one byte every time")
+        << false << QList<QByteArray>(5, QByteArray::fromHex("a1")) << ddc::kReplyLength << 5;
+    QTest::newRow("test report, one byte of another opcode, then good")
+        << false << QList<QByteArray> {QByteArray::fromHex("a2"), test} << 2 << 2;
+    QTest::newRow("test report, wrong opcode")
+        << false << QList<QByteArray> {QByteArray::fromHex("a20102")} << ddc::kReplyMismatch << 1;
+}
+
+void TestDdcControl::reportChecks()
+{
+    QFETCH(bool, timing);
+    QFETCH(QList<QByteArray>, replies);
+    QFETCH(int, expected);
+    QFETCH(int, requests);
+    for (const QByteArray &r : replies)
+        device().ddcReplies.push_back({replyFrame(Bytes(r.begin(), r.end()))});
+    if (timing) {
+        unsigned char status = 0;
+        float h = 0, v = 0;
+        QCOMPARE(m_ddc->GetTimingReport(&status, &h, &v), expected);
+    } else {
+        unsigned char buffer[10] = {};
+        QCOMPARE(m_ddc->GetApplicationTestReport(buffer, sizeof buffer), expected);
+    }
+    QCOMPARE(int(m_bus->ddcWrites.size()), requests);
 }
 
 void TestDdcControl::readEdid()

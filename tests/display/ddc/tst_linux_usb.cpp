@@ -43,6 +43,7 @@ private slots:
     void failuresCloseAndReopen_data();
     void failuresCloseAndReopen();
     void openFailure();
+    void rescanClosesHandles();
     void reinitRestartsLibrary();
     void destructionDrainsAndCloses();
 
@@ -271,6 +272,24 @@ void TestLinuxUsb::openFailure()
     QCOMPARE(m_usb->i2c_write(1, 0x6E, frame, 3), ddc::kUsbDeviceUnavailable);
     QCOMPARE(m_usb->i2c_write(10, 0x6E, frame, 3), ddc::kUsbDeviceUnavailable);
     QVERIFY(m_hid->writes.empty());
+}
+
+void TestLinuxUsb::rescanClosesHandles()
+{
+    m_hid->add(kKyvUsbProductIds[0], "p0");
+    (void)m_usb->Init();
+    (void)m_usb->Enumerate();
+    const unsigned char frame[] = {0x51, 0x80, 0xBF};
+    QCOMPARE(m_usb->i2c_write(0, 0x6E, frame, 3), ddc::kOk);
+    QCOMPARE(m_hid->openHandles.size(), std::size_t(1));
+
+    // The device moved to another path: the rescan drops the old handle and
+    // the next transfer opens the new path.
+    m_hid->devices.front().path = "p0-new";
+    QCOMPARE(m_usb->Enumerate(), ddc::kOk);
+    QVERIFY(m_hid->openHandles.empty());
+    QCOMPARE(m_usb->i2c_write(0, 0x6E, frame, 3), ddc::kOk);
+    QCOMPARE(m_hid->openedPaths, (std::vector<std::string> {"p0", "p0-new"}));
 }
 
 void TestLinuxUsb::reinitRestartsLibrary()
