@@ -78,6 +78,9 @@ void TestUiUnits::displayText_data()
         << cd << en << std::numeric_limits<double>::infinity() << -1 << false << "inf";
     QTest::newRow("foot-lamberts") << fL << en << 342.6 << -1 << true << "100 fL";
     QTest::newRow("foot-lamberts small") << fL << en << 3.426 << 1 << true << "1.0 fL";
+    QTest::newRow("foot-lamberts below one") << fL << en << 0.35 << 0 << true << "0.10 fL";
+    // 30 cd/m2 would get no decimal; its 8.76 fL gets one.
+    QTest::newRow("decimals from the shown value") << fL << en << 30.0 << -1 << true << "8.8 fL";
 }
 
 void TestUiUnits::displayText()
