@@ -14,6 +14,8 @@ private slots:
     void outsideTheFunction();
     void roundTripSweep();
     void levels();
+    void levelsInSinglePrecision_data();
+    void levelsInSinglePrecision();
     void levelsHaveEqualJndSteps();
     void degenerateRanges_data();
     void degenerateRanges();
@@ -104,6 +106,33 @@ void TestDicom::levels()
     }
     // The curve is far from linear: the middle level sits well below half scale.
     QVERIFY(dicom.GetLutIndex(128, 65535) < 65535 / 4);
+}
+
+void TestDicom::levelsInSinglePrecision_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("value");
+
+    // Black 0.5, white 200, 255 levels on a 65535 scale, from a separate evaluation
+    // that rounds every step to single precision. The same formulas in double
+    // precision give the value in the comment: tables stored in monitors were made
+    // the single-precision way.
+    QTest::newRow("1") << 1 << 11;
+    QTest::newRow("64") << 64 << 1901;
+    QTest::newRow("80") << 80 << 2924; // 2923
+    QTest::newRow("128") << 128 << 8294;
+    QTest::newRow("139") << 139 << 10202; // 10201
+    QTest::newRow("192") << 192 << 25198;
+    QTest::newRow("213") << 213 << 35012; // 35013
+    QTest::newRow("254") << 254 << 64590;
+}
+
+void TestDicom::levelsInSinglePrecision()
+{
+    QFETCH(int, level);
+    QFETCH(int, value);
+    const CDICOMCalc dicom(0.5f, 200.0f, 255);
+    QCOMPARE(dicom.GetLutIndex(level, 65535), value);
 }
 
 void TestDicom::levelsHaveEqualJndSteps()
