@@ -88,6 +88,12 @@ void TestColourTemperature::kelvinToChromaticity_data()
     // Illuminant A, a Planckian radiator at 2856 K: (0.44757, 0.40745).
     QTest::newRow("illuminant A") << 2856 << true << 0.44757 << 0.40745 << 5e-4;
     QTest::newRow("lowest") << 1667 << true << 0.564639 << 0.402884 << 5e-6;
+    // Each side of the two formula changes; 2221 K with the upper cubic would give
+    // y 0.4152543, 3999 K on the daylight locus x 0.3823886.
+    QTest::newRow("2221 lower cubic") << 2221 << true << 0.5032898 << 0.4152497 << 1e-6;
+    QTest::newRow("2222 upper cubic") << 2222 << true << 0.5031875 << 0.4152560 << 1e-6;
+    QTest::newRow("3999 Planckian") << 3999 << true << 0.3805727 << 0.3767615 << 1e-6;
+    QTest::newRow("4000 daylight") << 4000 << true << 0.3823436 << 0.3837663 << 1e-6;
     QTest::newRow("highest") << 25000 << true << 0.249854 << 0.254800 << 2e-6;
     QTest::newRow("below range") << 1666 << false << 0.0 << 0.0 << 0.0;
     QTest::newRow("above range") << 25001 << false << 0.0 << 0.0 << 0.0;
