@@ -366,9 +366,19 @@ void TestZovDdcControl::curveVerify_data()
     QTest::addColumn<QString>("readBacks");
     QTest::addColumn<int>("expected");
     QTest::addColumn<int>("pauses");
-    QTest::newRow("matches at once") << "G" << 0 << 0;
-    QTest::newRow("third try") << "MMG" << 0 << 2;
-    QTest::newRow("seven differing tries") << "MMMMMMM" << ddc::kChunkVerifyFailed << 7;
+    QTest::addColumn<QList<int>>("waits");
+    // Per try: the write (50), the read-back exchange at once (50, 50), and
+    // 2000 after a read-back that differs.
+    const QList<int> tryWaits {50, 50, 50};
+    QTest::newRow("matches at once") << "G" << 0 << 0 << tryWaits;
+    QTest::newRow("third try") << "MMG" << 0 << 2
+                               << (tryWaits + QList<int> {2000} + tryWaits + QList<int> {2000}
+                                   + tryWaits);
+    QList<int> sevenTries;
+    for (int t = 0; t < 7; ++t)
+        sevenTries << tryWaits << 2000;
+    QTest::newRow("seven differing tries")
+        << "MMMMMMM" << ddc::kChunkVerifyFailed << 7 << sevenTries;
 }
 
 void TestZovDdcControl::curveVerify()
@@ -376,12 +386,16 @@ void TestZovDdcControl::curveVerify()
     QFETCH(QString, readBacks);
     QFETCH(int, expected);
     QFETCH(int, pauses);
+    QFETCH(QList<int>, waits);
     for (QChar c : readBacks)
         reply({0xC3, 0x0A, 0x03, std::uint8_t(c == 'G' ? 0xFF : 0xFE)});
     const std::uint32_t values[] = {0x03FF};
     QCOMPARE(m_ddc->TheoreticalCurveWriteChunkVerifyAndRetry(values, 0, 1), expected);
     QCOMPARE(int(std::count(m_clock->waits.begin(), m_clock->waits.end(), 2000)), pauses);
+    QCOMPARE(qlist(m_clock->waits), waits);
     QCOMPARE(int(m_bus->ddcWrites.size()), 2 * int(readBacks.size()));
+    QCOMPARE(writtenPayloads().front(), (Bytes {0xC2, 0x0B, 0x00, 0x00, 0x03, 0xFF}));
+    QCOMPARE(writtenPayloads()[1], (Bytes {0xC2, 0x0A, 0x00, 0x00, 0x01}));
 }
 
 void TestZovDdcControl::assetStringRead_data()
