@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 Q_DECLARE_METATYPE(LabColor)
@@ -656,6 +657,24 @@ void TestColourDifference::contrastResponseFailures()
     QCOMPARE(
         calc.CalculateDICOMContrastResponse(&repeated, a, b, c, d, e, &count, &largest, &largestAt),
         -1);
+
+    // Below the function's range (about 0.05 cd/m2) the ideal steps have no
+    // luminance: refused, but every interval is still filled.
+    CColorValue dim;
+    dim.correctedGreySeries = {CCIEXYZ(0.01, 0.01, 0.01), CCIEXYZ(0.02, 0.02, 0.02),
+                               CCIEXYZ(0.03, 0.03, 0.03)};
+    for (double *array : {a, b, c, d, e})
+        std::fill(array, array + 255, -7.0);
+    QCOMPARE(calc.CalculateDICOMContrastResponse(&dim, a, b, c, d, e, &count, &largest, &largestAt),
+             -1);
+    QCOMPARE(count, 2);
+    for (int k = 0; k < count; ++k) {
+        QVERIFY2(std::isfinite(b[k]) && b[k] > 0.0, qPrintable(QString::number(b[k])));
+        QVERIFY2(std::isfinite(c[k]) && c[k] >= 0.0, qPrintable(QString::number(c[k])));
+        QCOMPARE(a[k], d[k]);
+        QVERIFY(a[k] != -7.0 && e[k] != -7.0);
+    }
+    QVERIFY(std::isfinite(largest));
 }
 
 QTEST_GUILESS_MAIN(TestColourDifference)
