@@ -801,7 +801,7 @@ void TestDecompileEdid::realEdids()
     if (deviation != NoDeviation)
         qInfo("%s", qPrintable(note));
     if (extensionMissing) {
-        // The Part's rule: an announced extension must be there and sum to 0. The transport
+        // The decoder's rule: an announced extension must be there and sum to 0. The transport
         // hands over 256 bytes; decode as it would, with the missing block zero.
         QCOMPARE(decodeExact(d, bytes, std::size_t(blob.size())), kEdidInvalid);
         QByteArray padded = blob;
