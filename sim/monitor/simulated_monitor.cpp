@@ -1,8 +1,11 @@
 #include "sim/monitor/simulated_monitor.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <utility>
 
 namespace lumenvale::sim {
@@ -128,9 +131,40 @@ SimulatedMonitor::SimulatedMonitor(MonitorModel model, QString statePath, QStrin
     reloadState();
 }
 
+SimulatedMonitor::FileStamp SimulatedMonitor::stampOf(const QString &path)
+{
+    FileStamp stamp;
+    struct stat info
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.device = info.st_dev;
+    stamp.inode = info.st_ino;
+    stamp.size = info.st_size;
+    stamp.seconds = info.st_mtim.tv_sec;
+    stamp.nanoseconds = info.st_mtim.tv_nsec;
+    return stamp;
+}
+
 void SimulatedMonitor::reloadState()
 {
-    if (!m_statePath.isEmpty())
+    if (m_statePath.isEmpty())
+        return;
+    m_stateStamp = stampOf(m_statePath);
+    m_state.load(m_statePath);
+}
+
+void SimulatedMonitor::followStateFile()
+{
+    if (m_statePath.isEmpty())
+        return;
+    const FileStamp now = stampOf(m_statePath);
+    if (now == m_stateStamp)
+        return;
+    m_stateStamp = now;
+    if (now.exists)
         m_state.load(m_statePath);
 }
 
@@ -139,7 +173,9 @@ bool SimulatedMonitor::saveState()
     m_dirty = false;
     if (m_statePath.isEmpty())
         return true;
-    return m_state.save(m_statePath, &m_lastError);
+    const bool saved = m_state.save(m_statePath, &m_lastError);
+    m_stateStamp = stampOf(m_statePath);
+    return saved;
 }
 
 std::vector<std::uint8_t> SimulatedMonitor::replyFrame(const std::vector<std::uint8_t> &payload)
@@ -324,6 +360,7 @@ int SimulatedMonitor::edidRead(std::uint8_t *data, std::size_t length)
 
 int SimulatedMonitor::i2cWrite(std::uint16_t address7, const std::uint8_t *data, std::size_t length)
 {
+    followStateFile();
     if (address7 == kEdidAddress7)
         return edidWrite(data, length);
     if (address7 != kDdcAddress7)
@@ -358,6 +395,7 @@ int SimulatedMonitor::i2cRead(std::uint16_t address7, std::uint8_t *data, std::s
 
 int SimulatedMonitor::hidWrite(const std::uint8_t *report, std::size_t length)
 {
+    followStateFile();
     // 00 01 00 count address data... check, count = data bytes + 2
     if (length < 6 || report[0] != 0 || report[1] != kHidOutputMarker || report[2] != 0)
         return -1;

@@ -43,7 +43,9 @@ public:
     const QString &serial() const { return m_serial; }
     const QString &statePath() const { return m_statePath; }
 
-    // Re-reads the state file (another process may have changed it).
+    // Re-reads the state file. Every request also takes up what another
+    // process (a second program on the same desk) wrote there since this
+    // monitor last read or wrote it, as a real monitor keeps one state for all.
     void reloadState();
     bool saveState();
     QString lastError() const { return m_lastError; }
@@ -93,6 +95,21 @@ private:
         bool late = false; // arrives only after one read has timed out
     };
 
+    // Which state file was last read or written: the atomic replace of a
+    // save by anyone gives a new inode, and the times tell saves apart.
+    struct FileStamp
+    {
+        bool exists = false;
+        unsigned long long device = 0;
+        unsigned long long inode = 0;
+        long long size = 0;
+        long long seconds = 0;
+        long long nanoseconds = 0;
+        bool operator==(const FileStamp &) const = default;
+    };
+    static FileStamp stampOf(const QString &path);
+    void followStateFile();
+
     int ddcWrite(const std::uint8_t *data, std::size_t length, bool *lost);
     ReadOutcome takeReply(std::vector<std::uint8_t> &frame);
     int edidWrite(const std::uint8_t *data, std::size_t length);
@@ -113,6 +130,7 @@ private:
     QString m_serial;
     QString m_lastError;
     bool m_dirty = false;
+    FileStamp m_stateStamp;
     bool m_corruptChunk = false;
 
     PendingReply m_pending;

@@ -195,6 +195,7 @@ private slots:
     void faultTableFromJson();
     void edidFaults();
     void stateSurvivesANewInstance();
+    void twoProgramsShareOneMonitor();
     void stateFileOfAnotherSizeIsIgnored();
     void edidKeptInStateOnlyOnceWritten();
 };
@@ -818,6 +819,33 @@ void TestSimulatedMonitor::stateSurvivesANewInstance()
     send(writer, {0x03, 0x12, 0x00, 0x03});
     again.reloadState();
     QCOMPARE(again.state().vcp.at(0x12), 3);
+}
+
+void TestSimulatedMonitor::twoProgramsShareOneMonitor()
+{
+    // Two programs on one desk each hold the monitor: what one writes, the
+    // other reads at its next request, and neither undoes the other's writes.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("monitor.json"));
+    SimulatedMonitor first(fixtureModel(), path);
+    SimulatedMonitor second(fixtureModel(), path);
+    send(first, {0x03, 0x10, 0x00, 0x2A});
+    QCOMPARE(talk(second, {0x01, 0x10}), (Bytes {0x02, 0x00, 0x10, 0x00, 0x00, 0x64, 0x00, 0x2A}));
+    send(second, {0x03, 0x12, 0x00, 0x03});
+    send(first, {0xC0, 0x02, 0x01, 0x00, 0x10, 0x77});
+    QCOMPARE(talk(first, {0x01, 0x12}), (Bytes {0x02, 0x00, 0x12, 0x00, 0x00, 0x64, 0x00, 0x03}));
+
+    // Over the USB link as well.
+    const Bytes get = outputReport(0x6E, requestFrame({0xC0, 0x09, 0x01, 0x00, 0x10}));
+    QCOMPARE(second.hidWrite(get.data(), get.size()), 65);
+    Bytes input(256);
+    QVERIFY(second.hidRead(input.data(), input.size()) > 3 + 5);
+    QCOMPARE(Bytes(input.begin() + 5, input.begin() + 8), (Bytes {0xC1, 0x09, 0x77}));
+
+    SimulatedMonitor later(fixtureModel(), path);
+    QCOMPARE(later.state().vcp.at(0x10), 0x2A);
+    QCOMPARE(later.state().vcp.at(0x12), 3);
+    QCOMPARE(std::uint8_t(later.state().eeprom[0x10]), std::uint8_t(0x77));
 }
 
 void TestSimulatedMonitor::stateFileOfAnotherSizeIsIgnored()
