@@ -134,9 +134,7 @@ SimulatedMonitor::SimulatedMonitor(MonitorModel model, QString statePath, QStrin
 SimulatedMonitor::FileStamp SimulatedMonitor::stampOf(const QString &path)
 {
     FileStamp stamp;
-    struct stat info
-    {
-    };
+    struct stat info;
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return stamp;
     stamp.exists = true;
