@@ -48,12 +48,27 @@ public:
     long long now = 0;
 };
 
+// Appends element by element: GCC 12 at -O3 misreads a range insert into, or
+// a resize of, a vector made from a braced list as out of bounds.
+template<typename Iterator>
+inline void append(Bytes &to, Iterator first, Iterator last)
+{
+    for (; first != last; ++first)
+        to.push_back(static_cast<std::uint8_t>(*first));
+}
+
+inline void padTo(Bytes &to, std::size_t size, std::uint8_t value)
+{
+    while (to.size() < size)
+        to.push_back(value);
+}
+
 // A DDC/CI reply frame from the display: source 0x6E, length, payload and
 // the checksum over 0x50 and the frame.
 inline Bytes replyFrame(const Bytes &payload)
 {
     Bytes frame {0x6E, static_cast<std::uint8_t>(0x80 | payload.size())};
-    frame.insert(frame.end(), payload.begin(), payload.end());
+    append(frame, payload.begin(), payload.end());
     std::uint8_t check = 0x50;
     for (std::uint8_t b : frame)
         check ^= b;
@@ -291,16 +306,20 @@ public:
         readTimeouts.push_back(milliseconds);
         if (input.empty())
             return 0;
-        ScriptedReport next = input.front();
+        // Taken in place: GCC 12 at -O3 misreads a copy of the optional as
+        // uninitialised.
+        int result = 0;
+        const ScriptedReport &next = input.front();
+        if (next.error) {
+            result = -1;
+        } else if (next.report) {
+            const std::size_t n = std::min(length, next.report->size());
+            if (n > 0)
+                std::memcpy(data, next.report->data(), n);
+            result = static_cast<int>(n);
+        }
         input.pop_front();
-        if (next.error)
-            return -1;
-        if (!next.report)
-            return 0;
-        const std::size_t n = std::min(length, next.report->size());
-        if (n > 0)
-            std::memcpy(data, next.report->data(), n);
-        return static_cast<int>(n);
+        return result;
     }
 
     lumenvale::HidDeviceEntry &add(std::uint16_t productId, const std::string &path,

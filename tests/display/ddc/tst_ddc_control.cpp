@@ -26,7 +26,7 @@ QList<int> qlist(const std::vector<int> &v)
 Bytes capabilityFragment(unsigned offset, const std::string &data)
 {
     Bytes payload {0xE3, static_cast<std::uint8_t>(offset >> 8), static_cast<std::uint8_t>(offset)};
-    payload.insert(payload.end(), data.begin(), data.end());
+    append(payload, data.begin(), data.end());
     return replyFrame(payload);
 }
 

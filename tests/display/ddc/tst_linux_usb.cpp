@@ -16,8 +16,14 @@ namespace {
 
 Bytes inputReport(const Bytes &data)
 {
-    Bytes report {0x01, 0x02, 0x03};
-    report.insert(report.end(), data.begin(), data.end());
+    // Element by element: GCC 12 at -O3 misreads a range insert after a
+    // braced initialiser as out of bounds.
+    Bytes report;
+    report.reserve(3 + data.size());
+    for (std::uint8_t b : {0x01, 0x02, 0x03})
+        report.push_back(b);
+    for (std::uint8_t b : data)
+        report.push_back(b);
     return report;
 }
 
@@ -148,7 +154,7 @@ void TestLinuxUsb::writeSendsReportAfterDrain()
 
     // The frame's own checksum cancels 0x6E, leaving the count as check byte.
     Bytes expected {0x00, 0x01, 0x00, 0x07, 0x6E, 0x51, 0x82, 0x01, 0x10, 0xAC, 0x07};
-    expected.resize(65, 0);
+    padTo(expected, 65, 0);
     QCOMPARE(m_hid->writes.size(), std::size_t(1));
     QCOMPARE(m_hid->writes[0], expected);
     QCOMPARE(m_hid->openedPaths, (std::vector<std::string> {"p0"}));

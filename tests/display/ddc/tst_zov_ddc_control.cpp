@@ -29,7 +29,7 @@ Bytes pagedReply(std::uint8_t page, std::uint8_t code, unsigned value, std::uint
 Bytes assetBlock(const std::string &data)
 {
     Bytes payload {0xC1, 0x0B};
-    payload.insert(payload.end(), data.begin(), data.end());
+    append(payload, data.begin(), data.end());
     return payload;
 }
 
@@ -482,10 +482,10 @@ void TestZovDdcControl::assetStringWritePadsLastBlock()
     QCOMPARE(m_ddc->SetAssetString(text.get(), unsigned(asset.size())), ddc::kOk);
 
     Bytes first {0xC0, 0x0E, 0x00};
-    first.insert(first.end(), asset.begin(), asset.begin() + 32);
+    append(first, asset.begin(), asset.begin() + 32);
     Bytes second {0xC0, 0x0E, 0x20};
-    second.insert(second.end(), asset.begin() + 32, asset.end());
-    second.resize(3 + 32, 0);
+    append(second, asset.begin() + 32, asset.end());
+    padTo(second, 3 + 32, 0);
     QCOMPARE(writtenPayloads(), (std::vector<Bytes> {first, second}));
     QCOMPARE(qlist(m_clock->waits), (QList<int> {50, 50}));
 
@@ -505,7 +505,7 @@ void TestZovDdcControl::pictureModeNames()
     QCOMPARE(m_ddc->set_picture_mode_programmable_name(5, name), ddc::kOk);
     const std::string sent = "Game 1       ";
     Bytes expected {0xC2, 0x27, 0x05};
-    expected.insert(expected.end(), sent.begin(), sent.end());
+    append(expected, sent.begin(), sent.end());
     QCOMPARE(writtenPayloads().back(), expected);
 
     const char kept[14] = "AZaz09+,-./: ";
@@ -520,7 +520,7 @@ void TestZovDdcControl::pictureModeNames()
 
     const std::string stored = "Photo Studio ";
     Bytes readReply {0xC3, 0x26};
-    readReply.insert(readReply.end(), stored.begin(), stored.end());
+    append(readReply, stored.begin(), stored.end());
     reply(readReply);
     char read[14];
     std::memset(read, 0x5A, sizeof read);

@@ -103,11 +103,11 @@ void TestZovFactoryDdcControl::writeMemoryInChunks()
 
     const std::uint8_t s = std::uint8_t(sub);
     Bytes c1 {0xC0, s, 32, 0x0B, 0xEA};
-    c1.insert(c1.end(), data.begin(), data.begin() + 32);
+    append(c1, data.begin(), data.begin() + 32);
     Bytes c2 {0xC0, s, 32, 0x0C, 0x0A};
-    c2.insert(c2.end(), data.begin() + 32, data.begin() + 64);
+    append(c2, data.begin() + 32, data.begin() + 64);
     Bytes c3 {0xC0, s, 6, 0x0C, 0x2A};
-    c3.insert(c3.end(), data.begin() + 64, data.end());
+    append(c3, data.begin() + 64, data.end());
     QCOMPARE(writtenPayloads(), (std::vector<Bytes> {c1, c2, c3}));
     // The send's own delay, then the pause after every chunk.
     QCOMPARE(qlist(m_clock->waits), (QList<int> {50, 50, 50, 50, 50, 50}));
@@ -149,7 +149,7 @@ void TestZovFactoryDdcControl::readMemoryInChunks()
 void TestZovFactoryDdcControl::readStopsAtFailingChunk()
 {
     Bytes first {0xC1, 0x09};
-    first.resize(34, 0x77);
+    padTo(first, 34, 0x77);
     reply(first);
     for (int i = 0; i < 5; ++i)
         reply({0xC1, 0x09, 0x01}); // wrong length
