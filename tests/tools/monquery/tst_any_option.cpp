@@ -251,8 +251,12 @@ void TestAnyOption::tablesGrowAndUsageIsPrintedOnce()
     opt.setVerbose();
     opt.autoUsagePrint(true);
 
-    for (int i = 0; i < 11; ++i)
-        opt.setFlag(("f" + std::to_string(i)).c_str());
+    for (int i = 0; i < 11; ++i) {
+        // Appended, not "f" + ...: g++ 12 at -O3 warns falsely on the latter.
+        std::string name = "f";
+        name += std::to_string(i);
+        opt.setFlag(name.c_str());
+    }
     QCOMPARE(opt.optionCapacity(), 20);
     for (const char *line : {"u1", "u2", "u3", "u4"})
         opt.addUsage(line);
