@@ -287,102 +287,99 @@ void bytesToValues(const unsigned char *bytes, unsigned int count, std::uint32_t
 
 } // namespace
 
-int Zov_ddc_control::gamma_table_write_raw__chunk(const unsigned char *bytes, unsigned int start,
-                                                  unsigned int count)
+int Zov_ddc_control::tableChunkWrite(unsigned char sub, const unsigned char *bytes,
+                                     unsigned int start, unsigned int count)
 {
     if (const int rc = checkTableChunk(count); rc != ddc::kOk)
         return rc;
-    unsigned char request[4 + 2 * kMaxTableChunk] = {kOpTables, kSubGammaWrite, byte(start >> 8),
-                                                     byte(start)};
+    unsigned char request[4 + 2 * kMaxTableChunk] = {kOpTables, sub, byte(start >> 8), byte(start)};
     std::memcpy(request + 4, bytes, 2 * count);
     return SendPacket(request, 4 + 2 * count, ms(kCommandDelay));
+}
+
+int Zov_ddc_control::tableChunkRead(unsigned char sub, unsigned char *bytes, unsigned int start,
+                                    unsigned int count)
+{
+    if (const int rc = checkTableChunk(count); rc != ddc::kOk)
+        return rc;
+    const unsigned char request[] = {kOpTables, sub, byte(start >> 8), byte(start), byte(count)};
+    const unsigned char prefix[] = {kOpTablesReply, sub};
+    unsigned char reply[2 + 2 * kMaxTableChunk];
+    const int rc = exchangeExpecting(request, sizeof request, reply, 2 + 2 * count, prefix,
+                                     sizeof prefix, ms(kCommandDelay));
+    if (rc == ddc::kOk)
+        std::memcpy(bytes, reply + 2, 2 * count);
+    return rc;
+}
+
+int Zov_ddc_control::tableValuesWrite(unsigned char sub, const std::uint32_t *values,
+                                      unsigned int start, unsigned int count)
+{
+    if (const int rc = checkTableChunk(count); rc != ddc::kOk)
+        return rc;
+    unsigned char bytes[2 * kMaxTableChunk];
+    valuesToBytes(values, count, bytes);
+    return tableChunkWrite(sub, bytes, start, count);
+}
+
+int Zov_ddc_control::tableValuesRead(unsigned char sub, std::uint32_t *values, unsigned int start,
+                                     unsigned int count)
+{
+    if (const int rc = checkTableChunk(count); rc != ddc::kOk)
+        return rc;
+    unsigned char bytes[2 * kMaxTableChunk];
+    const int rc = tableChunkRead(sub, bytes, start, count);
+    if (rc == ddc::kOk)
+        bytesToValues(bytes, count, values);
+    return rc;
+}
+
+int Zov_ddc_control::gamma_table_write_raw__chunk(const unsigned char *bytes, unsigned int start,
+                                                  unsigned int count)
+{
+    return tableChunkWrite(kSubGammaWrite, bytes, start, count);
 }
 
 int Zov_ddc_control::gamma_table_read_raw__chunk(unsigned char *bytes, unsigned int start,
                                                  unsigned int count)
 {
-    if (const int rc = checkTableChunk(count); rc != ddc::kOk)
-        return rc;
-    const unsigned char request[] = {kOpTables, kSubGammaRead, byte(start >> 8), byte(start),
-                                     byte(count)};
-    const unsigned char prefix[] = {kOpTablesReply, kSubGammaRead};
-    unsigned char reply[2 + 2 * kMaxTableChunk];
-    const int rc = exchangeExpecting(request, sizeof request, reply, 2 + 2 * count, prefix,
-                                     sizeof prefix, ms(kCommandDelay));
-    if (rc == ddc::kOk)
-        std::memcpy(bytes, reply + 2, 2 * count);
-    return rc;
+    return tableChunkRead(kSubGammaRead, bytes, start, count);
 }
 
 int Zov_ddc_control::theoretical_curve_write_raw_chunk(const unsigned char *bytes,
                                                        unsigned int start, unsigned int count)
 {
-    if (const int rc = checkTableChunk(count); rc != ddc::kOk)
-        return rc;
-    unsigned char request[4 + 2 * kMaxTableChunk] = {kOpTables, kSubCurveWrite, byte(start >> 8),
-                                                     byte(start)};
-    std::memcpy(request + 4, bytes, 2 * count);
-    return SendPacket(request, 4 + 2 * count, ms(kCommandDelay));
+    return tableChunkWrite(kSubCurveWrite, bytes, start, count);
 }
 
 int Zov_ddc_control::theoretical_curve_read_raw_chunk(unsigned char *bytes, unsigned int start,
                                                       unsigned int count)
 {
-    if (const int rc = checkTableChunk(count); rc != ddc::kOk)
-        return rc;
-    const unsigned char request[] = {kOpTables, kSubCurveRead, byte(start >> 8), byte(start),
-                                     byte(count)};
-    const unsigned char prefix[] = {kOpTablesReply, kSubCurveRead};
-    unsigned char reply[2 + 2 * kMaxTableChunk];
-    const int rc = exchangeExpecting(request, sizeof request, reply, 2 + 2 * count, prefix,
-                                     sizeof prefix, ms(kCommandDelay));
-    if (rc == ddc::kOk)
-        std::memcpy(bytes, reply + 2, 2 * count);
-    return rc;
+    return tableChunkRead(kSubCurveRead, bytes, start, count);
 }
 
 int Zov_ddc_control::GammaTableWriteChunk(const std::uint32_t *values, unsigned int start,
                                           unsigned int count)
 {
-    if (const int rc = checkTableChunk(count); rc != ddc::kOk)
-        return rc;
-    unsigned char bytes[2 * kMaxTableChunk];
-    valuesToBytes(values, count, bytes);
-    return gamma_table_write_raw__chunk(bytes, start, count);
+    return tableValuesWrite(kSubGammaWrite, values, start, count);
 }
 
 int Zov_ddc_control::GammaTableReadChunk(std::uint32_t *values, unsigned int start,
                                          unsigned int count)
 {
-    if (const int rc = checkTableChunk(count); rc != ddc::kOk)
-        return rc;
-    unsigned char bytes[2 * kMaxTableChunk];
-    const int rc = gamma_table_read_raw__chunk(bytes, start, count);
-    if (rc == ddc::kOk)
-        bytesToValues(bytes, count, values);
-    return rc;
+    return tableValuesRead(kSubGammaRead, values, start, count);
 }
 
 int Zov_ddc_control::TheoreticalCurveWriteChunk(const std::uint32_t *values, unsigned int start,
                                                 unsigned int count)
 {
-    if (const int rc = checkTableChunk(count); rc != ddc::kOk)
-        return rc;
-    unsigned char bytes[2 * kMaxTableChunk];
-    valuesToBytes(values, count, bytes);
-    return theoretical_curve_write_raw_chunk(bytes, start, count);
+    return tableValuesWrite(kSubCurveWrite, values, start, count);
 }
 
 int Zov_ddc_control::TheoreticalCurveReadChunk(std::uint32_t *values, unsigned int start,
                                                unsigned int count)
 {
-    if (const int rc = checkTableChunk(count); rc != ddc::kOk)
-        return rc;
-    unsigned char bytes[2 * kMaxTableChunk];
-    const int rc = theoretical_curve_read_raw_chunk(bytes, start, count);
-    if (rc == ddc::kOk)
-        bytesToValues(bytes, count, values);
-    return rc;
+    return tableValuesRead(kSubCurveRead, values, start, count);
 }
 
 namespace {

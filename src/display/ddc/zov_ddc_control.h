@@ -147,4 +147,16 @@ protected:
                                         unsigned char *reply, unsigned int expectedLength,
                                         const unsigned char *prefix, unsigned int prefixLength,
                                         unsigned int delay, bool retryWrongLength = true);
+
+private:
+    // The gamma table and the target curve share one chunk layout and differ
+    // only in their sub-commands.
+    [[nodiscard]] int tableChunkWrite(unsigned char sub, const unsigned char *bytes,
+                                      unsigned int start, unsigned int count);
+    [[nodiscard]] int tableChunkRead(unsigned char sub, unsigned char *bytes, unsigned int start,
+                                     unsigned int count);
+    [[nodiscard]] int tableValuesWrite(unsigned char sub, const std::uint32_t *values,
+                                       unsigned int start, unsigned int count);
+    [[nodiscard]] int tableValuesRead(unsigned char sub, std::uint32_t *values, unsigned int start,
+                                      unsigned int count);
 };
