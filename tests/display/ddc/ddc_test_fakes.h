@@ -7,6 +7,7 @@
 
 #include "display/ddc/hid_access.h"
 #include "display/ddc/i2c_device_access.h"
+#include "display/ddc/monapi2.h"
 #include "display/ddc/sleeper.h"
 
 #include <cerrno>
@@ -371,6 +372,36 @@ public:
     }
     SeamGuard(const SeamGuard &) = delete;
     SeamGuard &operator=(const SeamGuard &) = delete;
+};
+
+// One I2C node scanned as interface 0 with a command object of type Control
+// on it; the fakes stand behind the seams for the fixture's lifetime.
+template<class Control>
+struct OnePortFixture
+{
+    FakeI2cBus bus;
+    FakeHid hid;
+    RecordingSleeper clock;
+    SeamGuard guard {&bus, &hid, &clock};
+    std::unique_ptr<Control> ddc;
+
+    OnePortFixture()
+    {
+        bus.add("i2c-0");
+        (void)g_CMONAPI2.EnumerateInterfaces(0, 0);
+        ddc = std::make_unique<Control>(0, 10000, 0);
+    }
+
+    FakeI2cDevice &device() { return bus.devices["/dev/i2c-0"]; }
+
+    // The payloads of the DDC/CI requests written so far.
+    std::vector<Bytes> writtenPayloads() const
+    {
+        std::vector<Bytes> payloads;
+        for (const Bytes &frame : bus.ddcWrites)
+            payloads.push_back(requestPayload(frame));
+        return payloads;
+    }
 };
 
 } // namespace ddctest

@@ -64,37 +64,23 @@ private slots:
     void probePort();
 
 private:
-    FakeI2cDevice &device() { return m_bus->devices["/dev/i2c-0"]; }
+    FakeI2cDevice &device() { return m_fx->device(); }
     // Scripts one attempt per character: W write fails, E read fails, N null
     // reply, C checksum wrong, G the given good reply.
     void script(const QString &attempts, const Bytes &good);
-    std::vector<Bytes> writtenPayloads() const;
+    std::vector<Bytes> writtenPayloads() const { return m_fx->writtenPayloads(); }
 
-    FakeI2cBus *m_bus = nullptr;
-    FakeHid *m_hid = nullptr;
-    RecordingSleeper *m_clock = nullptr;
-    SeamGuard *m_guard = nullptr;
-    ddc_control *m_ddc = nullptr;
+    std::unique_ptr<OnePortFixture<ddc_control>> m_fx;
 };
 
 void TestDdcControl::init()
 {
-    m_bus = new FakeI2cBus;
-    m_hid = new FakeHid;
-    m_clock = new RecordingSleeper;
-    m_guard = new SeamGuard(m_bus, m_hid, m_clock);
-    m_bus->add("i2c-0");
-    (void)g_CMONAPI2.EnumerateInterfaces(0, 0);
-    m_ddc = new ddc_control(0, 10000, 0);
+    m_fx = std::make_unique<OnePortFixture<ddc_control>>();
 }
 
 void TestDdcControl::cleanup()
 {
-    delete m_ddc;
-    delete m_guard;
-    delete m_clock;
-    delete m_hid;
-    delete m_bus;
+    m_fx.reset();
 }
 
 void TestDdcControl::script(const QString &attempts, const Bytes &good)
@@ -112,14 +98,6 @@ void TestDdcControl::script(const QString &attempts, const Bytes &good)
         } else if (c == 'G')
             device().ddcReplies.push_back({replyFrame(good)});
     }
-}
-
-std::vector<Bytes> TestDdcControl::writtenPayloads() const
-{
-    std::vector<Bytes> payloads;
-    for (const Bytes &frame : m_bus->ddcWrites)
-        payloads.push_back(requestPayload(frame));
-    return payloads;
 }
 
 void TestDdcControl::sendPacketSchedule_data()
@@ -141,10 +119,10 @@ void TestDdcControl::sendPacketSchedule()
     for (QChar c : attempts)
         device().writeErrors.push_back(c == 'W' ? EIO : 0);
     const unsigned char payload[] = {0x03, 0x10, 0x00, 0x32};
-    QCOMPARE(m_ddc->SendPacket(payload, 4, 30), expected);
-    QCOMPARE(qlist(m_clock->waits), waits);
-    QCOMPARE(m_bus->ddcWrites.size(), std::size_t(attempts.size()));
-    QCOMPARE(m_bus->ddcWrites[0], (Bytes {0x51, 0x84, 0x03, 0x10, 0x00, 0x32, 0x9A}));
+    QCOMPARE(m_fx->ddc->SendPacket(payload, 4, 30), expected);
+    QCOMPARE(qlist(m_fx->clock.waits), waits);
+    QCOMPARE(m_fx->bus.ddcWrites.size(), std::size_t(attempts.size()));
+    QCOMPARE(m_fx->bus.ddcWrites[0], (Bytes {0x51, 0x84, 0x03, 0x10, 0x00, 0x32, 0x9A}));
 }
 
 void TestDdcControl::sendPacketGetReplySchedule_data()
@@ -205,10 +183,10 @@ void TestDdcControl::sendPacketGetReplySchedule()
     const unsigned char payload[] = {0x01, 0x10};
     unsigned char reply[8] = {};
     unsigned int replyLength = 8;
-    QCOMPARE(m_ddc->SendPacketGetReply(payload, 2, reply, &replyLength, needReply, delay),
+    QCOMPARE(m_fx->ddc->SendPacketGetReply(payload, 2, reply, &replyLength, needReply, delay),
              expected);
     QCOMPARE(int(replyLength), length);
-    QCOMPARE(qlist(m_clock->waits), waits);
+    QCOMPARE(qlist(m_fx->clock.waits), waits);
     if (length == 8)
         QCOMPARE(Bytes(reply, reply + 8), kVcpBrightness);
 }
@@ -218,18 +196,21 @@ void TestDdcControl::exchangeLimits()
     const unsigned char payload[121] = {0x01};
     unsigned char reply[121];
     unsigned int length = 0;
-    QCOMPARE(m_ddc->SendPacketGetReply(payload, 2, reply, &length, true, 50), ddc::kReplyLength);
+    QCOMPARE(m_fx->ddc->SendPacketGetReply(payload, 2, reply, &length, true, 50),
+             ddc::kReplyLength);
     length = 121;
-    QCOMPARE(m_ddc->SendPacketGetReply(payload, 2, reply, &length, true, 50), ddc::kMessageTooLong);
-    length = 8;
-    QCOMPARE(m_ddc->SendPacketGetReply(payload, 121, reply, &length, true, 50),
+    QCOMPARE(m_fx->ddc->SendPacketGetReply(payload, 2, reply, &length, true, 50),
              ddc::kMessageTooLong);
-    QCOMPARE(m_ddc->SendPacketGetReply(payload, 0, reply, &length, true, 50), ddc::kReplyLength);
-    QCOMPARE(m_ddc->SendPacket(payload, 121, 50), ddc::kMessageTooLong);
+    length = 8;
+    QCOMPARE(m_fx->ddc->SendPacketGetReply(payload, 121, reply, &length, true, 50),
+             ddc::kMessageTooLong);
+    QCOMPARE(m_fx->ddc->SendPacketGetReply(payload, 0, reply, &length, true, 50),
+             ddc::kReplyLength);
+    QCOMPARE(m_fx->ddc->SendPacket(payload, 121, 50), ddc::kMessageTooLong);
     length = 0;
-    QCOMPARE(m_ddc->GetReplyOnly(reply, &length, 50), ddc::kReplyLength);
-    QVERIFY(m_bus->transfers.empty());
-    QVERIFY(m_clock->waits.empty());
+    QCOMPARE(m_fx->ddc->GetReplyOnly(reply, &length, 50), ddc::kReplyLength);
+    QVERIFY(m_fx->bus.transfers.empty());
+    QVERIFY(m_fx->clock.waits.empty());
 }
 
 void TestDdcControl::getReplyOnlyRetriesWithoutWaiting()
@@ -237,26 +218,26 @@ void TestDdcControl::getReplyOnlyRetriesWithoutWaiting()
     device().ddcReplies = {{{}, EIO}, {{}, EIO}, {replyFrame(kVcpBrightness)}};
     unsigned char reply[8];
     unsigned int length = 8;
-    QCOMPARE(m_ddc->GetReplyOnly(reply, &length, 50), ddc::kOk);
+    QCOMPARE(m_fx->ddc->GetReplyOnly(reply, &length, 50), ddc::kOk);
     QCOMPARE(length, 8u);
-    QCOMPARE(qlist(m_clock->waits), QList<int> {50});
-    QVERIFY(m_bus->ddcWrites.empty());
+    QCOMPARE(qlist(m_fx->clock.waits), QList<int> {50});
+    QVERIFY(m_fx->bus.ddcWrites.empty());
 
-    m_clock->waits.clear();
+    m_fx->clock.waits.clear();
     length = 8;
-    const std::size_t transfersBefore = m_bus->transfers.size();
-    QCOMPARE(m_ddc->GetReplyOnly(reply, &length, 50), ddc::kReadFailed); // nothing left
-    QCOMPARE(qlist(m_clock->waits), QList<int> {50});
-    QCOMPARE(m_bus->transfers.size() - transfersBefore, std::size_t(5)); // R + 1 reads
+    const std::size_t transfersBefore = m_fx->bus.transfers.size();
+    QCOMPARE(m_fx->ddc->GetReplyOnly(reply, &length, 50), ddc::kReadFailed); // nothing left
+    QCOMPARE(qlist(m_fx->clock.waits), QList<int> {50});
+    QCOMPARE(m_fx->bus.transfers.size() - transfersBefore, std::size_t(5)); // R + 1 reads
 
     // A null message is an answer of length 0; the wait after closing is the
     // delay given.
-    m_clock->waits.clear();
+    m_fx->clock.waits.clear();
     device().ddcReplies = {{replyFrame({})}};
     length = 8;
-    QCOMPARE(m_ddc->GetReplyOnly(reply, &length, 20), ddc::kOk);
+    QCOMPARE(m_fx->ddc->GetReplyOnly(reply, &length, 20), ddc::kOk);
     QCOMPARE(length, 0u);
-    QCOMPARE(qlist(m_clock->waits), QList<int> {20});
+    QCOMPARE(qlist(m_fx->clock.waits), QList<int> {20});
 }
 
 void TestDdcControl::getVcp_data()
@@ -303,8 +284,8 @@ void TestDdcControl::getVcp()
 
     unsigned int current = 0xDEAD, maximum = 0xDEAD;
     unsigned char result = 0xEE, type = 0xEE;
-    QCOMPARE(m_ddc->GetVCP(unsigned(code), &current, &maximum, &result, &type), expected);
-    QCOMPARE(int(m_bus->ddcWrites.size()), requests);
+    QCOMPARE(m_fx->ddc->GetVCP(unsigned(code), &current, &maximum, &result, &type), expected);
+    QCOMPARE(int(m_fx->bus.ddcWrites.size()), requests);
     for (const Bytes &payload : writtenPayloads())
         QCOMPARE(payload, (Bytes {0x01, static_cast<std::uint8_t>(code)}));
     if (expected == 0)
@@ -313,13 +294,13 @@ void TestDdcControl::getVcp()
 
 void TestDdcControl::setVcpAndSave()
 {
-    QCOMPARE(m_ddc->SetVCP(0x110, 1), ddc::kVcpCodeTooLarge);
-    QVERIFY(m_bus->transfers.empty());
+    QCOMPARE(m_fx->ddc->SetVCP(0x110, 1), ddc::kVcpCodeTooLarge);
+    QVERIFY(m_fx->bus.transfers.empty());
 
-    QCOMPARE(m_ddc->SetVCP(0x16, 0x1234), ddc::kOk);
-    QCOMPARE(m_ddc->SaveCurrentSettings(), ddc::kOk);
+    QCOMPARE(m_fx->ddc->SetVCP(0x16, 0x1234), ddc::kOk);
+    QCOMPARE(m_fx->ddc->SaveCurrentSettings(), ddc::kOk);
     QCOMPARE(writtenPayloads(), (std::vector<Bytes> {{0x03, 0x16, 0x12, 0x34}, {0x0C}}));
-    QCOMPARE(qlist(m_clock->waits), (QList<int> {50, 200}));
+    QCOMPARE(qlist(m_fx->clock.waits), (QList<int> {50, 200}));
 }
 
 void TestDdcControl::capabilityString_data()
@@ -350,7 +331,7 @@ void TestDdcControl::capabilityString()
 
     // The caller's buffer is followed by bytes that must never be written.
     std::vector<char> buffer(std::size_t(size) + 16, char(0x5A));
-    QCOMPARE(m_ddc->GetCapabilityString(buffer.data(), unsigned(size)), expected);
+    QCOMPARE(m_fx->ddc->GetCapabilityString(buffer.data(), unsigned(size)), expected);
     QCOMPARE(std::string(buffer.data()), text.substr(0, std::size_t(stored)));
     for (std::size_t i = std::size_t(size); i < buffer.size(); ++i)
         QCOMPARE(buffer[i], char(0x5A));
@@ -399,8 +380,8 @@ void TestDdcControl::capabilityRetries()
             device().ddcReplies.push_back({replyFrame({})});
     }
     char text[256];
-    QCOMPARE(m_ddc->GetCapabilityString(text, sizeof text), expected);
-    QCOMPARE(int(m_bus->ddcWrites.size()), requests);
+    QCOMPARE(m_fx->ddc->GetCapabilityString(text, sizeof text), expected);
+    QCOMPARE(int(m_fx->bus.ddcWrites.size()), requests);
     // What was stored before the failure stays, terminated.
     QCOMPARE(std::string(text), afterFirstFragment ? std::string(32, 'a') : std::string());
 }
@@ -411,12 +392,12 @@ void TestDdcControl::timingReport()
                            {replyFrame({0x4F, 0x83, 0x1F, 0x40, 0x17, 0x70})}};
     unsigned char status = 0;
     float h = 0, v = 0;
-    QCOMPARE(m_ddc->GetTimingReport(&status, &h, &v), ddc::kOk);
+    QCOMPARE(m_fx->ddc->GetTimingReport(&status, &h, &v), ddc::kOk);
     QCOMPARE(status, 0x83);
     QCOMPARE(h, 80.0f);
     QCOMPARE(v, 60.0f);
     QCOMPARE(writtenPayloads(), (std::vector<Bytes> {{0x07}}));
-    QCOMPARE(m_ddc->GetTimingReport(&status, &h, &v), ddc::kReplyMismatch);
+    QCOMPARE(m_fx->ddc->GetTimingReport(&status, &h, &v), ddc::kReplyMismatch);
 }
 
 void TestDdcControl::applicationTestReport()
@@ -424,9 +405,9 @@ void TestDdcControl::applicationTestReport()
     device().ddcReplies = {{replyFrame({0xA1})}, {replyFrame({0xA1, 0x01, 0x02, 0x03})}};
     unsigned char buffer[4] = {0xEE, 0xEE, 0xEE, 0xEE};
     // A report without bytes is retried; only what fits is copied.
-    QCOMPARE(m_ddc->GetApplicationTestReport(buffer, 2), 3);
+    QCOMPARE(m_fx->ddc->GetApplicationTestReport(buffer, 2), 3);
     QCOMPARE(Bytes(buffer, buffer + 4), (Bytes {0x01, 0x02, 0xEE, 0xEE}));
-    QCOMPARE(m_bus->ddcWrites.size(), std::size_t(2));
+    QCOMPARE(m_fx->bus.ddcWrites.size(), std::size_t(2));
 }
 
 void TestDdcControl::reportChecks_data()
@@ -465,12 +446,12 @@ void TestDdcControl::reportChecks()
     if (timing) {
         unsigned char status = 0;
         float h = 0, v = 0;
-        QCOMPARE(m_ddc->GetTimingReport(&status, &h, &v), expected);
+        QCOMPARE(m_fx->ddc->GetTimingReport(&status, &h, &v), expected);
     } else {
         unsigned char buffer[10] = {};
-        QCOMPARE(m_ddc->GetApplicationTestReport(buffer, sizeof buffer), expected);
+        QCOMPARE(m_fx->ddc->GetApplicationTestReport(buffer, sizeof buffer), expected);
     }
-    QCOMPARE(int(m_bus->ddcWrites.size()), requests);
+    QCOMPARE(int(m_fx->bus.ddcWrites.size()), requests);
 }
 
 void TestDdcControl::readEdid()
@@ -478,31 +459,31 @@ void TestDdcControl::readEdid()
     device().edid = makeEdid("KV-24", "A1");
     unsigned char buffer[256];
     std::memset(buffer, 0xEE, sizeof buffer);
-    QCOMPARE(m_ddc->ReadEDID(buffer, false), 1);
+    QCOMPARE(m_fx->ddc->ReadEDID(buffer, false), 1);
     QCOMPARE(buffer[128], 0xEE);
-    QCOMPARE(m_ddc->ReadEDID(buffer, true), ddc::kOk);
+    QCOMPARE(m_fx->ddc->ReadEDID(buffer, true), ddc::kOk);
     QCOMPARE(Bytes(buffer, buffer + 128), device().edid);
     for (int i = 128; i < 256; ++i)
         QCOMPARE(buffer[i], 0);
 
     device().edid = makeEdid("KV-24", "A1", 0x34, true);
-    QCOMPARE(m_ddc->ReadEDID(buffer, true), ddc::kOk);
+    QCOMPARE(m_fx->ddc->ReadEDID(buffer, true), ddc::kOk);
     QCOMPARE(Bytes(buffer, buffer + 256), device().edid);
 
     device().edid[140] ^= 0x01;
-    QCOMPARE(m_ddc->ReadEDID(buffer, true), ddc::kEdidChecksum);
+    QCOMPARE(m_fx->ddc->ReadEDID(buffer, true), ddc::kEdidChecksum);
     device().edid[0] = 0x01;
     device().edid[127] -= 1;
-    QCOMPARE(m_ddc->ReadEDID(buffer, true), ddc::kEdidHeader);
+    QCOMPARE(m_fx->ddc->ReadEDID(buffer, true), ddc::kEdidHeader);
     device().edid[1] = 0x00;
-    QCOMPARE(m_ddc->ReadEDID(buffer, true), ddc::kEdidChecksum);
+    QCOMPARE(m_fx->ddc->ReadEDID(buffer, true), ddc::kEdidChecksum);
 }
 
 void TestDdcControl::readEdidRetries()
 {
     unsigned char buffer[256];
-    QCOMPARE(m_ddc->ReadEDID(buffer, true), ddc::kWriteFailed);
-    QCOMPARE(qlist(m_clock->waits), (QList<int> {50, 250, 450, 650, 850}));
+    QCOMPARE(m_fx->ddc->ReadEDID(buffer, true), ddc::kWriteFailed);
+    QCOMPARE(qlist(m_fx->clock.waits), (QList<int> {50, 250, 450, 650, 850}));
 }
 
 void TestDdcControl::clockFrequency_data()
@@ -523,20 +504,20 @@ void TestDdcControl::clockFrequency()
     QFETCH(QList<qlonglong>, times);
     QFETCH(int, expected);
     device().edid = makeEdid("KV-24", "A1");
-    m_clock->times.assign(times.begin(), times.end());
-    QCOMPARE(m_ddc->MeasureI2CClockFrequency(10), expected);
+    m_fx->clock.times.assign(times.begin(), times.end());
+    QCOMPARE(m_fx->ddc->MeasureI2CClockFrequency(10), expected);
 }
 
 void TestDdcControl::probePort()
 {
     unsigned char buffer[256];
-    QCOMPARE(m_ddc->ProbePort(0, buffer), ddc::kOk);
-    QVERIFY(m_bus->transfers.empty());
-    QCOMPARE(m_ddc->ProbePort(ddc_control::kProbeReadEdid, buffer), ddc::kWriteFailed);
+    QCOMPARE(m_fx->ddc->ProbePort(0, buffer), ddc::kOk);
+    QVERIFY(m_fx->bus.transfers.empty());
+    QCOMPARE(m_fx->ddc->ProbePort(ddc_control::kProbeReadEdid, buffer), ddc::kWriteFailed);
 
     device().edid = makeEdid("KV-24", "A1");
     device().ddcReplies = {{replyFrame({0x02, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01})}};
-    QCOMPARE(m_ddc->ProbePort(ddc_control::kProbeReadEdid | ddc_control::kProbeGetVcp, buffer),
+    QCOMPARE(m_fx->ddc->ProbePort(ddc_control::kProbeReadEdid | ddc_control::kProbeGetVcp, buffer),
              ddc::kOk);
     QCOMPARE(writtenPayloads(), (std::vector<Bytes> {{0x01, 0x00}}));
 }

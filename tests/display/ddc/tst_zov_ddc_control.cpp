@@ -69,50 +69,28 @@ private slots:
     void passThroughCommands();
 
 private:
-    FakeI2cDevice &device() { return m_bus->devices["/dev/i2c-0"]; }
+    FakeI2cDevice &device() { return m_fx->device(); }
     void reply(const Bytes &payload) { device().ddcReplies.push_back({replyFrame(payload)}); }
-    std::vector<Bytes> writtenPayloads() const;
+    std::vector<Bytes> writtenPayloads() const { return m_fx->writtenPayloads(); }
     int reads() const;
 
-    FakeI2cBus *m_bus = nullptr;
-    FakeHid *m_hid = nullptr;
-    RecordingSleeper *m_clock = nullptr;
-    SeamGuard *m_guard = nullptr;
-    Zov_ddc_control *m_ddc = nullptr;
+    std::unique_ptr<OnePortFixture<Zov_ddc_control>> m_fx;
 };
 
 void TestZovDdcControl::init()
 {
-    m_bus = new FakeI2cBus;
-    m_hid = new FakeHid;
-    m_clock = new RecordingSleeper;
-    m_guard = new SeamGuard(m_bus, m_hid, m_clock);
-    m_bus->add("i2c-0");
-    (void)g_CMONAPI2.EnumerateInterfaces(0, 0);
-    m_ddc = new Zov_ddc_control(0, 10000, 0);
+    m_fx = std::make_unique<OnePortFixture<Zov_ddc_control>>();
 }
 
 void TestZovDdcControl::cleanup()
 {
-    delete m_ddc;
-    delete m_guard;
-    delete m_clock;
-    delete m_hid;
-    delete m_bus;
-}
-
-std::vector<Bytes> TestZovDdcControl::writtenPayloads() const
-{
-    std::vector<Bytes> payloads;
-    for (const Bytes &frame : m_bus->ddcWrites)
-        payloads.push_back(requestPayload(frame));
-    return payloads;
+    m_fx.reset();
 }
 
 int TestZovDdcControl::reads() const
 {
     int n = 0;
-    for (const I2cTransfer &t : m_bus->transfers)
+    for (const I2cTransfer &t : m_fx->bus.transfers)
         n += t.read && t.address7 == 0x37;
     return n;
 }
@@ -141,7 +119,7 @@ void TestZovDdcControl::vcpRouting()
     unsigned char result = 0xEE, type = 0xEE;
     // Through the base class as a caller holding a ddc_control would not;
     // the virtual call is what monitor objects use.
-    Zov_ddc_control &ddc = *m_ddc;
+    Zov_ddc_control &ddc = *m_fx->ddc;
     QCOMPARE(ddc.GetVCP(code, &current, &maximum, &result, &type), ddc::kOk);
     QCOMPARE(writtenPayloads(), (std::vector<Bytes> {Bytes(request.begin(), request.end())}));
     QCOMPARE(current, 0x32u);
@@ -181,8 +159,8 @@ void TestZovDdcControl::pagedGetRetries()
         reply(Bytes(r.begin(), r.end()));
     unsigned current = 0, maximum = 0;
     unsigned char result = 0, type = 0;
-    QCOMPARE(m_ddc->GetPagedVCP(0x268, &current, &maximum, &result, &type), expected);
-    QCOMPARE(qlist(m_clock->waits), waits);
+    QCOMPARE(m_fx->ddc->GetPagedVCP(0x268, &current, &maximum, &result, &type), expected);
+    QCOMPARE(qlist(m_fx->clock.waits), waits);
     if (expected == 0) {
         QCOMPARE(current, 0x1234u);
         QCOMPARE(maximum, 0x0100u);
@@ -197,26 +175,26 @@ void TestZovDdcControl::pagedSetPollsBusyI2cMonitor()
     reply(pagedReply(0x02, 0x68, 0x0081));
     unsigned value = 0x80, maximum = 0;
     unsigned char result = 0xEE, type = 0xEE;
-    QCOMPARE(m_ddc->SetPagedVCP(0x268, &value, &maximum, &result, &type), ddc::kOk);
+    QCOMPARE(m_fx->ddc->SetPagedVCP(0x268, &value, &maximum, &result, &type), ddc::kOk);
     // The value the monitor reports after the write.
     QCOMPARE(value, 0x81u);
     QCOMPARE(maximum, 0x0100u);
     QCOMPARE(writtenPayloads(), (std::vector<Bytes> {{0xC8, 0x02, 0x68, 0x00, 0x80}}));
     // Exchange (50, 50), the pause of 100, then two polls of 50 each.
-    QCOMPARE(qlist(m_clock->waits), (QList<int> {50, 50, 100, 50, 50}));
+    QCOMPARE(qlist(m_fx->clock.waits), (QList<int> {50, 50, 100, 50, 50}));
 }
 
 void TestZovDdcControl::pagedSetResendsOverUsb()
 {
-    m_ddc->set_is_usb_connection(true);
+    m_fx->ddc->set_is_usb_connection(true);
     reply({});
     reply(pagedReply(0x02, 0x68, 0x0080));
     unsigned value = 0x80, maximum = 0;
     unsigned char result = 0, type = 0;
-    QCOMPARE(m_ddc->SetPagedVCP(0x02, 0x68, &value, &maximum, &result, &type), ddc::kOk);
+    QCOMPARE(m_fx->ddc->SetPagedVCP(0x02, 0x68, &value, &maximum, &result, &type), ddc::kOk);
     QCOMPARE(writtenPayloads(),
              (std::vector<Bytes> {{0xC8, 0x02, 0x68, 0x00, 0x80}, {0xC8, 0x02, 0x68, 0x00, 0x80}}));
-    QCOMPARE(qlist(m_clock->waits), (QList<int> {50, 50, 700, 50, 50}));
+    QCOMPARE(qlist(m_fx->clock.waits), (QList<int> {50, 50, 700, 50, 50}));
 }
 
 void TestZovDdcControl::pagedSetGivesUp_data()
@@ -233,16 +211,16 @@ void TestZovDdcControl::pagedSetGivesUp()
     QFETCH(int, retryLimit);
     QFETCH(int, requests);
     QFETCH(int, readsPerRequest);
-    m_ddc->set_retry_limit(retryLimit);
+    m_fx->ddc->set_retry_limit(retryLimit);
     for (int i = 0; i < 200; ++i)
         reply({});
     unsigned value = 1, maximum = 0;
     unsigned char result = 0, type = 0;
-    QCOMPARE(m_ddc->SetPagedVCP(0x268, &value, &maximum, &result, &type), ddc::kReplyLength);
-    QCOMPARE(int(m_bus->ddcWrites.size()), requests);
+    QCOMPARE(m_fx->ddc->SetPagedVCP(0x268, &value, &maximum, &result, &type), ddc::kReplyLength);
+    QCOMPARE(int(m_fx->bus.ddcWrites.size()), requests);
     QCOMPARE(reads(), requests * readsPerRequest);
     QList<int> resendWaits;
-    for (int w : m_clock->waits) {
+    for (int w : m_fx->clock.waits) {
         if (w >= 700)
             resendWaits.append(w);
     }
@@ -295,33 +273,33 @@ void TestZovDdcControl::pagedSetReplyChecks()
         reply(Bytes(r.begin(), r.end()));
     unsigned value = 0x80, maximum = 0;
     unsigned char result = 0xEE, type = 0xEE;
-    QCOMPARE(m_ddc->SetPagedVCP(0x268, &value, &maximum, &result, &type), expected);
-    QCOMPARE(int(m_bus->ddcWrites.size()), requests);
+    QCOMPARE(m_fx->ddc->SetPagedVCP(0x268, &value, &maximum, &result, &type), expected);
+    QCOMPARE(int(m_fx->bus.ddcWrites.size()), requests);
     QCOMPARE(reads(), readCount);
-    QCOMPARE(qlist(m_clock->waits), waits);
+    QCOMPARE(qlist(m_fx->clock.waits), waits);
     QCOMPARE(value, expected == ddc::kOk ? 0x81u : 0x80u);
 }
 
 void TestZovDdcControl::chunkLimits()
 {
     std::uint32_t values[17] = {};
-    QCOMPARE(m_ddc->GammaTableWriteChunk(values, 0, 17), ddc::kChunkTooLarge);
-    QCOMPARE(m_ddc->GammaTableReadChunk(values, 0, 17), ddc::kChunkTooLarge);
-    QCOMPARE(m_ddc->TheoreticalCurveWriteChunk(values, 0, 0), ddc::kReplyLength);
-    QCOMPARE(m_ddc->GammaTableWriteChunkVerifyAndRetry(values, 0, 17, 10), ddc::kChunkTooLarge);
+    QCOMPARE(m_fx->ddc->GammaTableWriteChunk(values, 0, 17), ddc::kChunkTooLarge);
+    QCOMPARE(m_fx->ddc->GammaTableReadChunk(values, 0, 17), ddc::kChunkTooLarge);
+    QCOMPARE(m_fx->ddc->TheoreticalCurveWriteChunk(values, 0, 0), ddc::kReplyLength);
+    QCOMPARE(m_fx->ddc->GammaTableWriteChunkVerifyAndRetry(values, 0, 17, 10), ddc::kChunkTooLarge);
     ThreeD_LUT_Point points[9];
-    QCOMPARE(m_ddc->ThreeD_LUT_write_chunk(points, 0, 0, 0, 9), ddc::kChunkTooLarge);
-    QCOMPARE(m_ddc->ThreeD_LUT_read_chunk(points, 0, 0, 0, 9), ddc::kChunkTooLarge);
-    QVERIFY(m_bus->transfers.empty());
+    QCOMPARE(m_fx->ddc->ThreeD_LUT_write_chunk(points, 0, 0, 0, 9), ddc::kChunkTooLarge);
+    QCOMPARE(m_fx->ddc->ThreeD_LUT_read_chunk(points, 0, 0, 0, 9), ddc::kChunkTooLarge);
+    QVERIFY(m_fx->bus.transfers.empty());
 }
 
 void TestZovDdcControl::gammaChunkBytes()
 {
     const std::uint32_t values[] = {0x1234, 0xABCD, 0x10000 | 0x0001};
-    QCOMPARE(m_ddc->GammaTableWriteChunk(values, 0x0102, 3), ddc::kOk);
+    QCOMPARE(m_fx->ddc->GammaTableWriteChunk(values, 0x0102, 3), ddc::kOk);
     reply({0xC3, 0x04, 0x12, 0x34, 0xAB, 0xCD, 0x00, 0x01});
     std::uint32_t read[3] = {};
-    QCOMPARE(m_ddc->GammaTableReadChunk(read, 0x0102, 3), ddc::kOk);
+    QCOMPARE(m_fx->ddc->GammaTableReadChunk(read, 0x0102, 3), ddc::kOk);
     QCOMPARE(writtenPayloads(),
              (std::vector<Bytes> {{0xC2, 0x05, 0x01, 0x02, 0x12, 0x34, 0xAB, 0xCD, 0x00, 0x01},
                                   {0xC2, 0x04, 0x01, 0x02, 0x03}}));
@@ -329,7 +307,7 @@ void TestZovDdcControl::gammaChunkBytes()
              (QList<std::uint32_t> {0x1234, 0xABCD, 0x0001}));
 
     reply({0xC3, 0x0A, 0x12, 0x34, 0xAB, 0xCD, 0x00, 0x01}); // curve sub-command
-    QCOMPARE(m_ddc->GammaTableReadChunk(read, 0x0102, 3), ddc::kReplyMismatch);
+    QCOMPARE(m_fx->ddc->GammaTableReadChunk(read, 0x0102, 3), ddc::kReplyMismatch);
 }
 
 void TestZovDdcControl::gammaVerify_data()
@@ -356,9 +334,9 @@ void TestZovDdcControl::gammaVerify()
     for (QChar c : readBacks)
         reply({0xC3, 0x04, 0x01, std::uint8_t(c == 'G' ? 0x00 : 0x01), 0x02, 0x00});
     const std::uint32_t values[] = {0x0100, 0x0200};
-    QCOMPARE(m_ddc->GammaTableWriteChunkVerifyAndRetry(values, 16, 2, delay), expected);
-    QCOMPARE(qlist(m_clock->waits), waits);
-    QCOMPARE(int(m_bus->ddcWrites.size()), 2 * int(readBacks.size()));
+    QCOMPARE(m_fx->ddc->GammaTableWriteChunkVerifyAndRetry(values, 16, 2, delay), expected);
+    QCOMPARE(qlist(m_fx->clock.waits), waits);
+    QCOMPARE(int(m_fx->bus.ddcWrites.size()), 2 * int(readBacks.size()));
 }
 
 void TestZovDdcControl::curveVerify_data()
@@ -390,10 +368,10 @@ void TestZovDdcControl::curveVerify()
     for (QChar c : readBacks)
         reply({0xC3, 0x0A, 0x03, std::uint8_t(c == 'G' ? 0xFF : 0xFE)});
     const std::uint32_t values[] = {0x03FF};
-    QCOMPARE(m_ddc->TheoreticalCurveWriteChunkVerifyAndRetry(values, 0, 1), expected);
-    QCOMPARE(int(std::count(m_clock->waits.begin(), m_clock->waits.end(), 2000)), pauses);
-    QCOMPARE(qlist(m_clock->waits), waits);
-    QCOMPARE(int(m_bus->ddcWrites.size()), 2 * int(readBacks.size()));
+    QCOMPARE(m_fx->ddc->TheoreticalCurveWriteChunkVerifyAndRetry(values, 0, 1), expected);
+    QCOMPARE(int(std::count(m_fx->clock.waits.begin(), m_fx->clock.waits.end(), 2000)), pauses);
+    QCOMPARE(qlist(m_fx->clock.waits), waits);
+    QCOMPARE(int(m_fx->bus.ddcWrites.size()), 2 * int(readBacks.size()));
     QCOMPARE(writtenPayloads().front(), (Bytes {0xC2, 0x0B, 0x00, 0x00, 0x03, 0xFF}));
     QCOMPARE(writtenPayloads()[1], (Bytes {0xC2, 0x0A, 0x00, 0x00, 0x01}));
 }
@@ -421,7 +399,7 @@ void TestZovDdcControl::assetStringRead()
     reply({});
 
     std::vector<char> buffer(std::size_t(size) + 16, char(0x5A));
-    QCOMPARE(m_ddc->GetAssetString(buffer.data(), unsigned(size)), expected);
+    QCOMPARE(m_fx->ddc->GetAssetString(buffer.data(), unsigned(size)), expected);
     QCOMPARE(std::string(buffer.data()), asset.substr(0, std::size_t(stored)));
     for (std::size_t i = std::size_t(size); i < buffer.size(); ++i)
         QCOMPARE(buffer[i], char(0x5A));
@@ -430,7 +408,7 @@ void TestZovDdcControl::assetStringRead()
                  (std::vector<Bytes> {{0xC0, 0x0B, 0x00, 0x20},
                                       {0xC0, 0x0B, 0x20, 0x20},
                                       {0xC0, 0x0B, 0x28, 0x20}}));
-        QCOMPARE(qlist(m_clock->waits), (QList<int> {40, 40, 40}));
+        QCOMPARE(qlist(m_fx->clock.waits), (QList<int> {40, 40, 40}));
     }
 }
 
@@ -468,8 +446,8 @@ void TestZovDdcControl::assetStringReadRetries()
         }
     }
     char text[128];
-    QCOMPARE(m_ddc->GetAssetString(text, sizeof text), expected);
-    QCOMPARE(int(m_bus->ddcWrites.size()), requests);
+    QCOMPARE(m_fx->ddc->GetAssetString(text, sizeof text), expected);
+    QCOMPARE(int(m_fx->bus.ddcWrites.size()), requests);
 }
 
 void TestZovDdcControl::assetStringWritePadsLastBlock()
@@ -479,7 +457,7 @@ void TestZovDdcControl::assetStringWritePadsLastBlock()
     const std::string asset = "ASSET-0123456789-ABCDEFGHIJ-KLMNOPQRSTUV";
     auto text = std::make_unique<char[]>(asset.size());
     std::memcpy(text.get(), asset.data(), asset.size());
-    QCOMPARE(m_ddc->SetAssetString(text.get(), unsigned(asset.size())), ddc::kOk);
+    QCOMPARE(m_fx->ddc->SetAssetString(text.get(), unsigned(asset.size())), ddc::kOk);
 
     Bytes first {0xC0, 0x0E, 0x00};
     append(first, asset.begin(), asset.begin() + 32);
@@ -487,22 +465,22 @@ void TestZovDdcControl::assetStringWritePadsLastBlock()
     append(second, asset.begin() + 32, asset.end());
     padTo(second, 3 + 32, 0);
     QCOMPARE(writtenPayloads(), (std::vector<Bytes> {first, second}));
-    QCOMPARE(qlist(m_clock->waits), (QList<int> {50, 50}));
+    QCOMPARE(qlist(m_fx->clock.waits), (QList<int> {50, 50}));
 
-    QCOMPARE(m_ddc->SetAssetString(text.get(), 0), ddc::kOk);
+    QCOMPARE(m_fx->ddc->SetAssetString(text.get(), 0), ddc::kOk);
     std::vector<char> tooLong(257, 'a');
-    QCOMPARE(m_ddc->SetAssetString(tooLong.data(), 257), ddc::kAssetStringLength);
+    QCOMPARE(m_fx->ddc->SetAssetString(tooLong.data(), 257), ddc::kAssetStringLength);
     const unsigned char block[33] = {};
-    QCOMPARE(m_ddc->raw_set_asset_string_block(0, block, 33), ddc::kAssetStringLength);
-    QCOMPARE(m_ddc->raw_set_asset_string_block(0, block, 0), ddc::kAssetStringLength);
-    QCOMPARE(m_bus->ddcWrites.size(), std::size_t(2));
+    QCOMPARE(m_fx->ddc->raw_set_asset_string_block(0, block, 33), ddc::kAssetStringLength);
+    QCOMPARE(m_fx->ddc->raw_set_asset_string_block(0, block, 0), ddc::kAssetStringLength);
+    QCOMPARE(m_fx->bus.ddcWrites.size(), std::size_t(2));
 }
 
 void TestZovDdcControl::pictureModeNames()
 {
     const char name[13] = {'G', 'a', 'm', 'e', '_', '1', '\0'};
     reply({0xC3, 0x27, 0x05});
-    QCOMPARE(m_ddc->set_picture_mode_programmable_name(5, name), ddc::kOk);
+    QCOMPARE(m_fx->ddc->set_picture_mode_programmable_name(5, name), ddc::kOk);
     const std::string sent = "Game 1       ";
     Bytes expected {0xC2, 0x27, 0x05};
     append(expected, sent.begin(), sent.end());
@@ -510,13 +488,13 @@ void TestZovDdcControl::pictureModeNames()
 
     const char kept[14] = "AZaz09+,-./: ";
     reply({0xC3, 0x27, 0x06});
-    QCOMPARE(m_ddc->set_picture_mode_programmable_name(6, kept), ddc::kOk);
+    QCOMPARE(m_fx->ddc->set_picture_mode_programmable_name(6, kept), ddc::kOk);
     QCOMPARE(writtenPayloads().back(),
              (Bytes {0xC2, 0x27, 0x06, 'A', 'Z', 'a', 'z', '0', '9', '+', ',', '-', '.', '/', ':',
                      ' '}));
 
     reply({0xC3, 0x27, 0x04}); // another mode echoed
-    QCOMPARE(m_ddc->set_picture_mode_programmable_name(6, kept), ddc::kReplyMismatch);
+    QCOMPARE(m_fx->ddc->set_picture_mode_programmable_name(6, kept), ddc::kReplyMismatch);
 
     const std::string stored = "Photo Studio ";
     Bytes readReply {0xC3, 0x26};
@@ -524,7 +502,7 @@ void TestZovDdcControl::pictureModeNames()
     reply(readReply);
     char read[14];
     std::memset(read, 0x5A, sizeof read);
-    QCOMPARE(m_ddc->get_picture_mode_programmable_name(2, read), ddc::kOk);
+    QCOMPARE(m_fx->ddc->get_picture_mode_programmable_name(2, read), ddc::kOk);
     QCOMPARE(std::string(read), stored);
     QCOMPARE(writtenPayloads().back(), (Bytes {0xC2, 0x26, 0x02}));
 }
@@ -533,16 +511,16 @@ void TestZovDdcControl::threeDLut()
 {
     const ThreeD_LUT_Point points[2] = {{0x0102, 0x0304, 0x10506}, {0xFFFF, 0, 1}};
     reply({0xC3, 0x25, 1, 2, 3});
-    QCOMPARE(m_ddc->ThreeD_LUT_write_chunk(points, 1, 2, 3, 2), ddc::kOk);
+    QCOMPARE(m_fx->ddc->ThreeD_LUT_write_chunk(points, 1, 2, 3, 2), ddc::kOk);
     QCOMPARE(writtenPayloads().back(),
              (Bytes {0xC2, 0x25, 1, 2, 3, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0xFF, 0xFF, 0x00,
                      0x00, 0x00, 0x01}));
     reply({0xC3, 0x25, 1, 2, 4});
-    QCOMPARE(m_ddc->ThreeD_LUT_write_chunk(points, 1, 2, 3, 2), ddc::kReplyMismatch);
+    QCOMPARE(m_fx->ddc->ThreeD_LUT_write_chunk(points, 1, 2, 3, 2), ddc::kReplyMismatch);
 
     reply({0xC3, 0x24, 0xAB, 0xCD, 0x00, 0x10, 0x80, 0x00});
     ThreeD_LUT_Point read[1];
-    QCOMPARE(m_ddc->ThreeD_LUT_read_chunk(read, 7, 8, 9, 1), ddc::kOk);
+    QCOMPARE(m_fx->ddc->ThreeD_LUT_read_chunk(read, 7, 8, 9, 1), ddc::kOk);
     QCOMPARE(writtenPayloads().back(), (Bytes {0xC2, 0x24, 7, 8, 9, 1}));
     QCOMPARE(read[0].c1, 0xABCDu);
     QCOMPARE(read[0].c2, 0x0010u);
@@ -553,7 +531,7 @@ void TestZovDdcControl::passThroughCommands()
 {
     unsigned char first = 0x11, out = 0;
     reply({0xC3, 0x15, 0x21, 0x22, 0x23});
-    QCOMPARE(m_ddc->SetScheduleEnable(&first, 0x12, &out), ddc::kOk);
+    QCOMPARE(m_fx->ddc->SetScheduleEnable(&first, 0x12, &out), ddc::kOk);
     QCOMPARE(writtenPayloads().back(), (Bytes {0xC2, 0x15, 0x11, 0x12}));
     QCOMPARE(out, 0x21);
     QCOMPARE(first, 0x23);
@@ -561,7 +539,7 @@ void TestZovDdcControl::passThroughCommands()
     unsigned char number = 3;
     schedule entry;
     reply({0xC3, 0x13, 0x04, 0x0B, 0x1B, 0x0A, 0x1A, 0x0C, 0x0D, 0x0E});
-    QCOMPARE(m_ddc->GetSchedule(&number, &entry), ddc::kOk);
+    QCOMPARE(m_fx->ddc->GetSchedule(&number, &entry), ddc::kOk);
     QCOMPARE(number, 4);
     QCOMPARE(entry.wordB, 0x0Bu);
     QCOMPARE(entry.byteA, 0x1A);
@@ -569,16 +547,16 @@ void TestZovDdcControl::passThroughCommands()
 
     date_time clock;
     reply({0xC3, 0x11, 1, 2, 3, 4, 5, 6}); // one byte short: not retried
-    QCOMPARE(m_ddc->GetDateTime(&clock), ddc::kReplyLength);
+    QCOMPARE(m_fx->ddc->GetDateTime(&clock), ddc::kReplyLength);
     QCOMPARE(writtenPayloads().size(), std::size_t(3));
 
     unsigned char mode = 0;
     reply({0xC1, 0x14});
     reply({0xC1, 0x14, 0x07});
-    QCOMPARE(m_ddc->GetCurrentModeNumber(&mode), ddc::kOk); // short reply retried
+    QCOMPARE(m_fx->ddc->GetCurrentModeNumber(&mode), ddc::kOk); // short reply retried
     QCOMPARE(mode, 7);
 
-    QCOMPARE(m_ddc->SetPowerManagement(4), ddc::kOk);
+    QCOMPARE(m_fx->ddc->SetPowerManagement(4), ddc::kOk);
     QCOMPARE(writtenPayloads().back(), (Bytes {0xC2, 0x03, 0xD6, 0x00, 0x04}));
 }
 

@@ -43,43 +43,21 @@ private slots:
     void writeEdidStopsOnFailure();
 
 private:
-    FakeI2cDevice &device() { return m_bus->devices["/dev/i2c-0"]; }
+    FakeI2cDevice &device() { return m_fx->device(); }
     void reply(const Bytes &payload) { device().ddcReplies.push_back({replyFrame(payload)}); }
-    std::vector<Bytes> writtenPayloads() const;
+    std::vector<Bytes> writtenPayloads() const { return m_fx->writtenPayloads(); }
 
-    FakeI2cBus *m_bus = nullptr;
-    FakeHid *m_hid = nullptr;
-    RecordingSleeper *m_clock = nullptr;
-    SeamGuard *m_guard = nullptr;
-    Zov_factory_ddc_control *m_ddc = nullptr;
+    std::unique_ptr<OnePortFixture<Zov_factory_ddc_control>> m_fx;
 };
 
 void TestZovFactoryDdcControl::init()
 {
-    m_bus = new FakeI2cBus;
-    m_hid = new FakeHid;
-    m_clock = new RecordingSleeper;
-    m_guard = new SeamGuard(m_bus, m_hid, m_clock);
-    m_bus->add("i2c-0");
-    (void)g_CMONAPI2.EnumerateInterfaces(0, 0);
-    m_ddc = new Zov_factory_ddc_control(0, 10000, 0);
+    m_fx = std::make_unique<OnePortFixture<Zov_factory_ddc_control>>();
 }
 
 void TestZovFactoryDdcControl::cleanup()
 {
-    delete m_ddc;
-    delete m_guard;
-    delete m_clock;
-    delete m_hid;
-    delete m_bus;
-}
-
-std::vector<Bytes> TestZovFactoryDdcControl::writtenPayloads() const
-{
-    std::vector<Bytes> payloads;
-    for (const Bytes &frame : m_bus->ddcWrites)
-        payloads.push_back(requestPayload(frame));
-    return payloads;
+    m_fx.reset();
 }
 
 void TestZovFactoryDdcControl::writeMemoryInChunks_data()
@@ -97,8 +75,8 @@ void TestZovFactoryDdcControl::writeMemoryInChunks()
     Bytes data(70);
     for (std::size_t i = 0; i < data.size(); ++i)
         data[i] = std::uint8_t(i);
-    const int rc = ram ? m_ddc->WriteRAM(data.data(), 0x0BEA, 70)
-                       : m_ddc->WriteEEPROM(data.data(), 0x0BEA, 70);
+    const int rc = ram ? m_fx->ddc->WriteRAM(data.data(), 0x0BEA, 70)
+                       : m_fx->ddc->WriteEEPROM(data.data(), 0x0BEA, 70);
     QCOMPARE(rc, ddc::kOk);
 
     const std::uint8_t s = std::uint8_t(sub);
@@ -110,10 +88,10 @@ void TestZovFactoryDdcControl::writeMemoryInChunks()
     append(c3, data.begin() + 64, data.end());
     QCOMPARE(writtenPayloads(), (std::vector<Bytes> {c1, c2, c3}));
     // The send's own delay, then the pause after every chunk.
-    QCOMPARE(qlist(m_clock->waits), (QList<int> {50, 50, 50, 50, 50, 50}));
+    QCOMPARE(qlist(m_fx->clock.waits), (QList<int> {50, 50, 50, 50, 50, 50}));
 
-    QCOMPARE(m_ddc->WriteEEPROM(data.data(), 0, 0), ddc::kOk);
-    QCOMPARE(m_bus->ddcWrites.size(), std::size_t(3));
+    QCOMPARE(m_fx->ddc->WriteEEPROM(data.data(), 0, 0), ddc::kOk);
+    QCOMPARE(m_fx->bus.ddcWrites.size(), std::size_t(3));
 }
 
 void TestZovFactoryDdcControl::readMemoryInChunks_data()
@@ -136,14 +114,15 @@ void TestZovFactoryDdcControl::readMemoryInChunks()
     reply({0xC1, s, 0xA0, 0xA1, 0xA2});
 
     unsigned char buffer[35];
-    const int rc = ram ? m_ddc->ReadRAM(buffer, 0x0100, 35) : m_ddc->ReadEEPROM(buffer, 0x0100, 35);
+    const int rc =
+        ram ? m_fx->ddc->ReadRAM(buffer, 0x0100, 35) : m_fx->ddc->ReadEEPROM(buffer, 0x0100, 35);
     QCOMPARE(rc, ddc::kOk);
     QCOMPARE(writtenPayloads(),
              (std::vector<Bytes> {{0xC0, s, 32, 0x01, 0x00}, {0xC0, s, 3, 0x01, 0x20}}));
     QCOMPARE(Bytes(buffer, buffer + 32), Bytes(first.begin() + 2, first.end()));
     QCOMPARE(Bytes(buffer + 32, buffer + 35), (Bytes {0xA0, 0xA1, 0xA2}));
     // Reads follow each other without a pause of their own.
-    QCOMPARE(qlist(m_clock->waits), (QList<int> {50, 50, 50, 50}));
+    QCOMPARE(qlist(m_fx->clock.waits), (QList<int> {50, 50, 50, 50}));
 }
 
 void TestZovFactoryDdcControl::readStopsAtFailingChunk()
@@ -155,55 +134,55 @@ void TestZovFactoryDdcControl::readStopsAtFailingChunk()
         reply({0xC1, 0x09, 0x01}); // wrong length
     unsigned char buffer[64];
     std::memset(buffer, 0xEE, sizeof buffer);
-    QCOMPARE(m_ddc->ReadEEPROM(buffer, 0, 64), ddc::kReplyLength);
+    QCOMPARE(m_fx->ddc->ReadEEPROM(buffer, 0, 64), ddc::kReplyLength);
     QCOMPARE(buffer[31], 0x77);
     QCOMPARE(buffer[32], 0xEE);
-    QCOMPARE(m_bus->ddcWrites.size(), std::size_t(1 + 5));
+    QCOMPARE(m_fx->bus.ddcWrites.size(), std::size_t(1 + 5));
 
     reply({0xC1, 0x03, 0x01}); // RAM sub-command answering an EEPROM read
-    QCOMPARE(m_ddc->read_eeprom_chunk(buffer, 0, 1), ddc::kReplyMismatch);
+    QCOMPARE(m_fx->ddc->read_eeprom_chunk(buffer, 0, 1), ddc::kReplyMismatch);
 }
 
 void TestZovFactoryDdcControl::chunkLimits()
 {
     unsigned char buffer[40] = {};
-    QCOMPARE(m_ddc->read_eeprom_chunk(buffer, 0, 33), ddc::kChunkTooLarge);
-    QCOMPARE(m_ddc->write_eeprom_chunk(buffer, 0, 33), ddc::kChunkTooLarge);
-    QCOMPARE(m_ddc->read_ram_chunk(buffer, 0, 0), ddc::kReplyLength);
-    QCOMPARE(m_ddc->write_ram_chunk(buffer, 0, 0), ddc::kReplyLength);
-    QVERIFY(m_bus->transfers.empty());
+    QCOMPARE(m_fx->ddc->read_eeprom_chunk(buffer, 0, 33), ddc::kChunkTooLarge);
+    QCOMPARE(m_fx->ddc->write_eeprom_chunk(buffer, 0, 33), ddc::kChunkTooLarge);
+    QCOMPARE(m_fx->ddc->read_ram_chunk(buffer, 0, 0), ddc::kReplyLength);
+    QCOMPARE(m_fx->ddc->write_ram_chunk(buffer, 0, 0), ddc::kReplyLength);
+    QVERIFY(m_fx->bus.transfers.empty());
 }
 
 void TestZovFactoryDdcControl::modeChange()
 {
     reply({0xC1, 0x11, 0x02});
     unsigned char mode = 1;
-    QCOMPARE(m_ddc->ModeChangeRequest(&mode), ddc::kOk);
+    QCOMPARE(m_fx->ddc->ModeChangeRequest(&mode), ddc::kOk);
     QCOMPARE(mode, 2);
     QCOMPARE(writtenPayloads(), (std::vector<Bytes> {{0xC0, 0x11, 0x01}}));
 
     reply({0xC1, 0x12, 0x03});
-    QCOMPARE(m_ddc->ModeChangeRequest(&mode), ddc::kReplyMismatch);
+    QCOMPARE(m_fx->ddc->ModeChangeRequest(&mode), ddc::kReplyMismatch);
     QCOMPARE(mode, 2);
 }
 
 void TestZovFactoryDdcControl::mpuResetReportsResult()
 {
-    QCOMPARE(m_ddc->MPUReset(), ddc::kOk);
+    QCOMPARE(m_fx->ddc->MPUReset(), ddc::kOk);
     QCOMPARE(writtenPayloads(), (std::vector<Bytes> {{0xC0, 0x00}}));
     device().writeErrors = {EIO, EIO, EIO, EIO, EIO};
-    QCOMPARE(m_ddc->MPUReset(), ddc::kWriteFailed);
+    QCOMPARE(m_fx->ddc->MPUReset(), ddc::kWriteFailed);
 }
 
 void TestZovFactoryDdcControl::whiteBalance()
 {
     reply({0xC1, 0x23, 0x0A, 0x0B, 0x0C, 0x0D});
     unsigned char a = 0, b = 0, c = 0, d = 0;
-    QCOMPARE(m_ddc->WhiteBalanceTableRead(3, &a, &b, &c, &d), ddc::kOk);
+    QCOMPARE(m_fx->ddc->WhiteBalanceTableRead(3, &a, &b, &c, &d), ddc::kOk);
     QCOMPARE((Bytes {a, b, c, d}), (Bytes {0x0A, 0x0B, 0x0C, 0x0D}));
-    QCOMPARE(m_ddc->WhiteBalanceTableWrite(3, 1, 2, 3, 4), ddc::kOk);
-    QCOMPARE(m_ddc->DisableABL(1), ddc::kOk);
-    QCOMPARE(m_ddc->DisableAutomaticMagneticFieldCompensation(0), ddc::kOk);
+    QCOMPARE(m_fx->ddc->WhiteBalanceTableWrite(3, 1, 2, 3, 4), ddc::kOk);
+    QCOMPARE(m_fx->ddc->DisableABL(1), ddc::kOk);
+    QCOMPARE(m_fx->ddc->DisableAutomaticMagneticFieldCompensation(0), ddc::kOk);
     QCOMPARE(writtenPayloads(),
              (std::vector<Bytes> {{0xC0, 0x23, 0x03},
                                   {0xC0, 0x24, 0x03, 1, 2, 3, 4},
@@ -232,11 +211,11 @@ void TestZovFactoryDdcControl::writeEdidPages()
     for (int i = 0; i < length; ++i)
         data[std::size_t(i)] = std::uint8_t(0xA0 + i);
     device().edid = Bytes(256, 0);
-    QCOMPARE(m_ddc->WriteEDID(data.get(), unsigned(length)), expected);
-    QCOMPARE(int(m_bus->transfers.size()), pages);
-    QCOMPARE(int(m_clock->waits.size()), pages);
+    QCOMPARE(m_fx->ddc->WriteEDID(data.get(), unsigned(length)), expected);
+    QCOMPARE(int(m_fx->bus.transfers.size()), pages);
+    QCOMPARE(int(m_fx->clock.waits.size()), pages);
     for (int p = 0; p < pages; ++p) {
-        const I2cTransfer &t = m_bus->transfers[std::size_t(p)];
+        const I2cTransfer &t = m_fx->bus.transfers[std::size_t(p)];
         QCOMPARE(t.address7, 0x50);
         QCOMPARE(t.data.size(), std::size_t(9));
         QCOMPARE(int(t.data[0]), 8 * p);
@@ -251,9 +230,9 @@ void TestZovFactoryDdcControl::writeEdidStopsOnFailure()
 {
     // No EDID memory answers: the first page fails and nothing follows.
     const unsigned char data[16] = {};
-    QCOMPARE(m_ddc->WriteEDID(data, 16), ddc::kWriteFailed);
-    QCOMPARE(m_bus->transfers.size(), std::size_t(1));
-    QVERIFY(m_clock->waits.empty());
+    QCOMPARE(m_fx->ddc->WriteEDID(data, 16), ddc::kWriteFailed);
+    QCOMPARE(m_fx->bus.transfers.size(), std::size_t(1));
+    QVERIFY(m_fx->clock.waits.empty());
 }
 
 QTEST_GUILESS_MAIN(TestZovFactoryDdcControl)
