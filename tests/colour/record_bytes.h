@@ -48,7 +48,7 @@ public:
             u16(c.unicode());
         return *this;
     }
-    // Julian day, milliseconds since midnight, time specification.
+    // Julian day, milliseconds since midnight, Qt::TimeSpec.
     RecordBytes &dateTime(const QDateTime &d)
     {
         if (!d.isValid())

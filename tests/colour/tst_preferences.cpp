@@ -41,7 +41,7 @@ public:
                 .u8(static_cast<unsigned char>(c.unicode()));
         return *this;
     }
-    // Julian day, milliseconds since midnight, time specification (local).
+    // Julian day, milliseconds since midnight, Qt::TimeSpec (local).
     Bytes &dateTime(const QDateTime &d)
     {
         if (!d.isValid())
