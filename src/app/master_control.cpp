@@ -1,7 +1,5 @@
 #include "app/master_control.h"
 
-MasterControl *pMasterControl = nullptr;
-
 MasterControl::MasterControl(QObject *parent)
     : QObject(parent)
 { }

@@ -1,13 +1,15 @@
 #pragma once
 
 // The application controller: owns the model objects for the whole run and
-// hands them out; every component reaches them through the global pMasterControl.
+// hands them out; every component reaches them through the global
+// pMasterControl (app/services/master_control_services.h).
 
+#include "app/services/master_control_services.h"
 #include "colour/preferences.h"
 
 #include <QObject>
 
-class MasterControl : public QObject
+class MasterControl : public QObject, public MasterControlServices
 {
     Q_OBJECT
 
@@ -18,12 +20,8 @@ public:
     ~MasterControl() override;
 
     // The one settings object of the run; never null, never a copy.
-    CPreferences *GetPreferences() { return &m_preferences; }
+    CPreferences *GetPreferences() override { return &m_preferences; }
 
 private:
     CPreferences m_preferences;
 };
-
-// Set by main before any monitor, sensor or calibration work starts; null
-// while the program starts up.
-extern MasterControl *pMasterControl;

@@ -1,7 +1,7 @@
 #include "colour/preferences.h"
 
-#include "app/folders.h"
-#include "app/string_resource.h"
+#include "app/services/folders.h"
+#include "app/services/string_resource.h"
 #include "colour/file_errors.h"
 
 #include <QDataStream>

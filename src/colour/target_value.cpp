@@ -1,7 +1,7 @@
 #include "colour/target_value.h"
 
-#include "app/string_resource.h"
-#include "app/ui_units.h"
+#include "app/services/string_resource.h"
+#include "colour/ui_units.h"
 #include "colour/file_errors.h"
 
 #include <QCoreApplication>

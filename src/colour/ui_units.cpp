@@ -1,6 +1,7 @@
-#include "app/ui_units.h"
+#include "colour/ui_units.h"
 
-#include "app/master_control.h"
+#include "app/services/master_control_services.h"
+#include "colour/preferences.h"
 #include "colour/preferences.h"
 
 #include <QCoreApplication>

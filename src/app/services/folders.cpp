@@ -1,6 +1,6 @@
-#include "app/folders.h"
+#include "app/services/folders.h"
 
-#include "app/string_resource.h"
+#include "app/services/string_resource.h"
 
 #include <QDir>
 

@@ -1,5 +1,6 @@
-#include "app/master_control.h"
-#include "app/ui_units.h"
+#include "colour/preferences.h"
+#include "colour/ui_units.h"
+#include "test_controller.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -24,7 +25,8 @@ private:
     void useController(unsigned char luminanceUnits);
 
     QTemporaryDir m_home;
-    std::unique_ptr<MasterControl> m_control;
+    std::unique_ptr<CPreferences> m_preferences;
+    std::unique_ptr<TestController> m_control;
 };
 
 void TestUiUnits::initTestCase()
@@ -36,17 +38,18 @@ void TestUiUnits::initTestCase()
 
 void TestUiUnits::cleanup()
 {
-    pMasterControl = nullptr;
     m_control.reset();
+    m_preferences.reset();
     QLocale::setDefault(QLocale::c());
 }
 
 void TestUiUnits::useController(unsigned char luminanceUnits)
 {
-    m_control = std::make_unique<MasterControl>();
-    m_control->GetPreferences()->SetWritePreferencesOnClose(false);
-    m_control->GetPreferences()->SetLuminanceUnits(luminanceUnits);
-    pMasterControl = m_control.get();
+    m_preferences = std::make_unique<CPreferences>();
+    m_preferences->SetWritePreferencesOnClose(false);
+    m_preferences->SetLuminanceUnits(luminanceUnits);
+    m_control = std::make_unique<TestController>();
+    m_control->preferences = m_preferences.get();
 }
 
 void TestUiUnits::displayText_data()

@@ -1,4 +1,4 @@
-#include "app/string_resource.h"
+#include "app/services/string_resource.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "app/folders.h"
+#include "app/services/folders.h"
 
 #include <QDir>
 #include <QTemporaryDir>

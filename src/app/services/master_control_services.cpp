@@ -1,0 +1,3 @@
+#include "app/services/master_control_services.h"
+
+MasterControlServices *pMasterControl = nullptr;
