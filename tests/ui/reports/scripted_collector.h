@@ -60,10 +60,16 @@ public:
 
     // Every call, in order: "open 0", "edid 0", "progress 0", "close 0", ...
     QStringList log;
+    // What each interface's monitor answered to the VCP reads.
+    QMap<int, DiagnosticsVcpRead> vcpAnswers;
     // Called after each logged event, with the event.
     std::function<void(const QString &)> onEvent;
 
-    bool hasSensorObject() override { return note(QStringLiteral("sensor object")), sensorObject; }
+    bool hasSensorObject() override
+    {
+        note(QStringLiteral("sensor object"));
+        return sensorObject;
+    }
     std::optional<CAdjustValue> runSensorTest(QWidget *parent) override
     {
         note(QStringLiteral("sensor test"));
@@ -73,7 +79,8 @@ public:
     }
     DiagnosticsHeadings headings() override
     {
-        return note(QStringLiteral("headings")), headingsValue;
+        note(QStringLiteral("headings"));
+        return headingsValue;
     }
     std::optional<int> interfaceCount() override
     {
@@ -89,18 +96,29 @@ public:
     }
     std::optional<DiagnosticsMonitorList> monitorList() override
     {
-        return note(QStringLiteral("monitors")), monitors;
+        note(QStringLiteral("monitors"));
+        return monitors;
     }
     std::optional<DiagnosticsSensor> sensor() override
     {
-        return note(QStringLiteral("sensor")), sensorValue;
+        note(QStringLiteral("sensor"));
+        return sensorValue;
     }
     std::array<double, 9> correctionMatrix() override
     {
-        return note(QStringLiteral("matrix")), matrix;
+        note(QStringLiteral("matrix"));
+        return matrix;
     }
-    const PrefRec &preferences() override { return note(QStringLiteral("prefs")), prefs; }
-    DiagnosticsFolders folders() override { return note(QStringLiteral("folders")), foldersValue; }
+    const PrefRec &preferences() override
+    {
+        note(QStringLiteral("prefs"));
+        return prefs;
+    }
+    DiagnosticsFolders folders() override
+    {
+        note(QStringLiteral("folders"));
+        return foldersValue;
+    }
 
 private:
     class Probe : public DiagnosticsInterfaceProbe
@@ -150,6 +168,7 @@ private:
                     break;
                 }
             }
+            m_owner.vcpAnswers[m_index] = read;
             return read;
         }
 
