@@ -2,28 +2,16 @@
 
 #include "colour/colour_difference.h"
 #include "colour/preferences.h"
-#include "display/ddc/monapi2.h"
 #include "ui/reports/diagnostics_format.h"
 #include "ui/reports/lw_diagnostics_dialog.h"
 
 #include <QDir>
-
-#include <cstring>
 
 using namespace DiagnosticsFormat;
 
 namespace {
 
 const QString kBr = QStringLiteral("<br>");
-
-// An interface-table text field: its bytes up to the terminator or the
-// field's end, whichever comes first.
-template<std::size_t N>
-QString recordText(const char (&field)[N], bool utf8)
-{
-    const auto length = qsizetype(strnlen(field, N));
-    return utf8 ? QString::fromUtf8(field, length) : QString::fromLatin1(field, length);
-}
 
 QString rectangleLine(const QString &line, int index, const QRect &r)
 {
@@ -49,24 +37,6 @@ QList<quint32> DiagnosticsReport::vcpRequestCodes()
         0x105A, 0x105B, 0x105C, 0x1067, 0x1068, 0x1069, 0x106B, 0x106C, 0x106E, 0x106D,
         0x106F, 0x10A2, 0x10D2, 0x10ED, 0x10F3,
     };
-}
-
-DiagnosticsInterfaceHeader DiagnosticsReport::interfaceHeaderFromInfo(int index,
-                                                                      const INTERFACE_INFO &info)
-{
-    // A USB link gives the device's own strings, narrowed to the locale's
-    // encoding (UTF-8 here); an I2C port gives the EDID's bytes.
-    const bool usb = info.transportType == kTransportUsb;
-    DiagnosticsInterfaceHeader h;
-    h.index = index;
-    h.duplicate = info.duplicate;
-    h.edidValid = info.edidValid;
-    h.productName = recordText(info.modelName, usb);
-    h.serialNumber = recordText(info.serialNumber, usb);
-    h.transportName = recordText(info.interfaceName, false);
-    h.transportType = info.transportType;
-    h.vendorProductCode = info.vendorProductCode;
-    return h;
 }
 
 QString DiagnosticsReport::headingsText(const DiagnosticsHeadings &h)

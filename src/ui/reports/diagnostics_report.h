@@ -13,7 +13,6 @@
 
 #include <array>
 
-struct INTERFACE_INFO;
 struct PrefRec;
 
 class DiagnosticsReport
@@ -26,11 +25,6 @@ public:
     // The 70 VCP codes read from a supported monitor, in report order
     // (page * 256 + code).
     static QList<quint32> vcpRequestCodes();
-
-    // The header values of an interface-table record. The record's texts are
-    // read only up to their field's end, terminated or not.
-    static DiagnosticsInterfaceHeader interfaceHeaderFromInfo(int index,
-                                                              const INTERFACE_INFO &info);
 
     // Program version, operating system, Qt versions, date and time, desktop
     // geometry and the display-communications heading.

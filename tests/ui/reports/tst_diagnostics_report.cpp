@@ -10,8 +10,6 @@
 
 #include <QtTest>
 
-#include <cstring>
-
 namespace {
 
 const QString kZeroXyz = QStringLiteral("X=0.000 Y=0.000 Z=0.000 [x=0.0000 y=0.0000]");
@@ -49,8 +47,6 @@ class TestDiagnosticsReport : public QObject
 
 private slots:
     void vcpCodes();
-    void interfaceRecordTexts_data();
-    void interfaceRecordTexts();
     void headings_data();
     void headings();
     void interfaceHeader_data();
@@ -86,48 +82,6 @@ void TestDiagnosticsReport::vcpCodes()
     QCOMPARE(codes.first(), 0x10u);
     QCOMPARE(codes.last(), 0x10F3u);
     QCOMPARE(codes.indexOf(0x106D), codes.indexOf(0x106E) + 1);
-}
-
-void TestDiagnosticsReport::interfaceRecordTexts_data()
-{
-    QTest::addColumn<int>("transport");
-    QTest::addColumn<QByteArray>("product");
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("unterminated name stops at the field's end")
-        << int(kTransportI2c) << QByteArray(40, 'A') << QString(32, QLatin1Char('A'));
-    QTest::newRow("I2C name holds the EDID's bytes")
-        << int(kTransportI2c) << QByteArray("Caf\xE9") << QStringLiteral("Caf\u00E9");
-    QTest::newRow("USB name holds the device's string as UTF-8")
-        << int(kTransportUsb) << QByteArray("Caf\xC3\xA9") << QStringLiteral("Caf\u00E9");
-}
-
-void TestDiagnosticsReport::interfaceRecordTexts()
-{
-    QFETCH(int, transport);
-    QFETCH(QByteArray, product);
-    QFETCH(QString, expected);
-
-    // Filled with garbage first, as an unfilled record on the stack would be.
-    INTERFACE_INFO info;
-    std::memset(&info, 'Z', sizeof info);
-    info.transportType = transport;
-    info.duplicate = 1;
-    info.edidValid = 0;
-    info.vendorProductCode = 0x12345678;
-    std::memcpy(info.modelName, product.constData(),
-                std::min<std::size_t>(product.size() + 1, sizeof info.modelName));
-    std::memcpy(info.interfaceName, "USB", 4);
-
-    const DiagnosticsInterfaceHeader h = DiagnosticsReport::interfaceHeaderFromInfo(3, info);
-    QCOMPARE(h.index, 3);
-    QCOMPARE(h.productName, expected);
-    QCOMPARE(h.serialNumber, QString(32, QLatin1Char('Z')));
-    QCOMPARE(h.transportName, QStringLiteral("USB"));
-    QCOMPARE(h.transportType, transport);
-    QCOMPARE(h.duplicate, 1);
-    QCOMPARE(h.edidValid, 0);
-    QCOMPARE(h.vendorProductCode, quint64(0x12345678));
 }
 
 void TestDiagnosticsReport::headings_data()
