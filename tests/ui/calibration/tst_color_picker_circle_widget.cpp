@@ -5,7 +5,6 @@
 #include "widget_pixels.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -16,13 +15,6 @@ namespace {
 // At its picture's size, 118 x 118: disc diameter 99, centre (58, 58), radius 49.
 constexpr int kCentre = 58;
 constexpr int kRadius = 49;
-
-void sendMouse(QWidget &widget, QEvent::Type type, QPoint point, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, point, widget.mapToGlobal(point), button, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &event);
-}
 
 // Distance between two hues on the circle of hues.
 double hueDistance(double a, double b)

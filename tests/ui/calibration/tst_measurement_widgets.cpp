@@ -7,7 +7,6 @@
 #include "ui/calibration/lw_luminance_meter_widget.h"
 #include "widget_pixels.h"
 
-#include <QMouseEvent>
 #include <QtTest>
 
 namespace {
@@ -33,13 +32,6 @@ bool hasColourNear(const QImage &image, QRect area, QColor colour, int tolerance
             if (near(image.pixelColor(x, y), colour, tolerance))
                 return true;
     return false;
-}
-
-void sendMouseMove(QWidget &widget, QPoint point)
-{
-    QMouseEvent event(QEvent::MouseMove, point, widget.mapToGlobal(point), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &event);
 }
 
 } // namespace
@@ -421,7 +413,7 @@ void TestMeasurementWidgets::patchPointer()
 
     colorimeterMeasurementTarget widget;
     widget.resize(300, 300);
-    sendMouseMove(widget, point);
+    sendMouse(widget, QEvent::MouseMove, point, Qt::NoButton, Qt::NoButton);
     QCOMPARE(widget.cursor().shape(), hidden ? Qt::BlankCursor : Qt::ArrowCursor);
 }
 

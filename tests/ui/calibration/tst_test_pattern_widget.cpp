@@ -5,7 +5,6 @@
 #include "widget_pixels.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -519,10 +518,7 @@ void TestTestPatternWidget::inputShowsControls()
     LW_test_pattern_widget widget;
     widget.resize(100, 100);
     QSignalSpy controls(&widget, &LW_test_pattern_widget::show_controls);
-    const QPoint point(50, 50);
-    QMouseEvent event(QEvent::Type(type), point, widget.mapToGlobal(point), Qt::MouseButton(button),
-                      Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &event);
+    sendMouse(widget, QEvent::Type(type), QPoint(50, 50), Qt::MouseButton(button), Qt::NoButton);
     QCOMPARE(controls.count(), shows ? 1 : 0);
     if (shows)
         QVERIFY(controls.at(0).at(0).toBool());

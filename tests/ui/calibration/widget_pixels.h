@@ -2,8 +2,11 @@
 
 // Reading back what a widget painted: render it offscreen at device pixel
 // ratio 1 and compare pixels, with a tolerance where the drawing is smooth.
+// And mouse input sent straight to a widget, buttons as given.
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <cstdlib>
@@ -29,4 +32,12 @@ inline bool near(QColor actual, QColor expected, int tolerance)
 inline QString describe(QColor colour)
 {
     return QStringLiteral("(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+}
+
+// `button` is the one that changed, `buttons` those held after the event.
+inline void sendMouse(QWidget &widget, QEvent::Type type, QPoint point, Qt::MouseButton button,
+                      Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, point, widget.mapToGlobal(point), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &event);
 }
