@@ -9,12 +9,15 @@ if(LUMENVALE_SANITIZE)
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
 endif()
 
-# lumenvale_add_tests(LIBS <targets...> [ENVIRONMENT <VAR=value...>])
+# lumenvale_add_tests(LIBS <targets...> [ENVIRONMENT <VAR=value...>]
+#                     [EXECUTABLES_ONLY <tst_name...>])
 #
 # Makes one QtTest executable and one CTest test of every tst_*.cpp file in the
-# calling folder, run with the environment above.
+# calling folder, run with the environment above. The programs named in
+# EXECUTABLES_ONLY are built but not registered: the folder registers them
+# itself (e.g. with lumenvale_add_x_test, to run them against an X server).
 function(lumenvale_add_tests)
-  cmake_parse_arguments(ARG "" "" "LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;ENVIRONMENT;EXECUTABLES_ONLY" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
   foreach(_source IN LISTS _sources)
     get_filename_component(_name "${_source}" NAME_WE)
@@ -25,9 +28,14 @@ function(lumenvale_add_tests)
       LUMENVALE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       LUMENVALE_BINARY_DIR="${PROJECT_BINARY_DIR}")
     set_target_properties(${_name} PROPERTIES AUTOMOC ON)
+    if(_name IN_LIST ARG_EXECUTABLES_ONLY)
+      continue()
+    endif()
     add_test(NAME ${_name} COMMAND ${_name})
     set_tests_properties(${_name} PROPERTIES
       ENVIRONMENT "${LUMENVALE_TEST_ENVIRONMENT};${ARG_ENVIRONMENT}"
       TIMEOUT 300)
   endforeach()
 endfunction()
+
+include(LumenvaleXServer)
