@@ -170,9 +170,12 @@ void deleteOutputProperty(const char *output, const char *property)
         return;
     const RROutput id = findOutput(c.display, output, nullptr);
     const Atom atom = XInternAtom(c.display, property, True);
+    // An output without the property answers with an X error; that is fine.
+    XErrorHandler previous = XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
     if (id != 0 && atom != None)
         XRRDeleteOutputProperty(c.display, id, atom);
     XSync(c.display, False);
+    XSetErrorHandler(previous);
 }
 
 } // namespace xtest

@@ -1,0 +1,101 @@
+#include "measure/profile/icc_io.h"
+
+#include <QtEndian>
+
+#include <cstring>
+
+int CIccIO::Read16(uint16_t *buffer, int count)
+{
+    int done = 0;
+    for (; done < count; ++done) {
+        uchar bytes[2];
+        if (Read8(bytes, 2) != 2)
+            break;
+        buffer[done] = qFromBigEndian<uint16_t>(bytes);
+    }
+    return done;
+}
+
+int CIccIO::Write16(const uint16_t *buffer, int count)
+{
+    int done = 0;
+    for (; done < count; ++done) {
+        uchar bytes[2];
+        qToBigEndian<uint16_t>(buffer[done], bytes);
+        if (Write8(bytes, 2) != 2)
+            break;
+    }
+    return done;
+}
+
+int CIccIO::Read32(uint32_t *buffer, int count)
+{
+    int done = 0;
+    for (; done < count; ++done) {
+        uchar bytes[4];
+        if (Read8(bytes, 4) != 4)
+            break;
+        buffer[done] = qFromBigEndian<uint32_t>(bytes);
+    }
+    return done;
+}
+
+int CIccIO::Write32(const uint32_t *buffer, int count)
+{
+    int done = 0;
+    for (; done < count; ++done) {
+        uchar bytes[4];
+        qToBigEndian<uint32_t>(buffer[done], bytes);
+        if (Write8(bytes, 4) != 4)
+            break;
+    }
+    return done;
+}
+
+int CIccMemIO::Read8(void *buffer, int count)
+{
+    if (count <= 0)
+        return 0;
+    const int available = int(m_bytes.size()) - m_position;
+    const int n = available < count ? available : count;
+    if (n <= 0)
+        return 0;
+    std::memcpy(buffer, m_bytes.constData() + m_position, size_t(n));
+    m_position += n;
+    return n;
+}
+
+int CIccMemIO::Write8(const void *buffer, int count)
+{
+    if (count <= 0)
+        return 0;
+    const int end = m_position + count;
+    if (end > m_bytes.size())
+        m_bytes.resize(end);
+    std::memcpy(m_bytes.data() + m_position, buffer, size_t(count));
+    m_position = end;
+    return count;
+}
+
+int CIccMemIO::Seek(int offset, icSeekVal origin)
+{
+    long base = 0;
+    switch (origin) {
+    case icSeekSet:
+        base = 0;
+        break;
+    case icSeekCur:
+        base = m_position;
+        break;
+    case icSeekEnd:
+        base = long(m_bytes.size());
+        break;
+    default:
+        return -1;
+    }
+    const long target = base + offset;
+    if (target < 0 || target > long(m_bytes.size()))
+        return -1;
+    m_position = int(target);
+    return m_position;
+}
