@@ -4,52 +4,56 @@
 
 #include <cstring>
 
-int CIccIO::Read16(uint16_t *buffer, int count)
+namespace {
+
+// Big-endian numbers on top of the byte reads and writes; the count of whole
+// numbers transferred.
+template<typename T>
+int readNumbers(CIccIO &io, T *buffer, int count)
 {
     int done = 0;
     for (; done < count; ++done) {
-        uchar bytes[2];
-        if (Read8(bytes, 2) != 2)
+        uchar bytes[sizeof(T)];
+        if (io.Read8(bytes, int(sizeof(T))) != int(sizeof(T)))
             break;
-        buffer[done] = qFromBigEndian<uint16_t>(bytes);
+        buffer[done] = qFromBigEndian<T>(bytes);
     }
     return done;
+}
+
+template<typename T>
+int writeNumbers(CIccIO &io, const T *buffer, int count)
+{
+    int done = 0;
+    for (; done < count; ++done) {
+        uchar bytes[sizeof(T)];
+        qToBigEndian<T>(buffer[done], bytes);
+        if (io.Write8(bytes, int(sizeof(T))) != int(sizeof(T)))
+            break;
+    }
+    return done;
+}
+
+} // namespace
+
+int CIccIO::Read16(uint16_t *buffer, int count)
+{
+    return readNumbers(*this, buffer, count);
 }
 
 int CIccIO::Write16(const uint16_t *buffer, int count)
 {
-    int done = 0;
-    for (; done < count; ++done) {
-        uchar bytes[2];
-        qToBigEndian<uint16_t>(buffer[done], bytes);
-        if (Write8(bytes, 2) != 2)
-            break;
-    }
-    return done;
+    return writeNumbers(*this, buffer, count);
 }
 
 int CIccIO::Read32(uint32_t *buffer, int count)
 {
-    int done = 0;
-    for (; done < count; ++done) {
-        uchar bytes[4];
-        if (Read8(bytes, 4) != 4)
-            break;
-        buffer[done] = qFromBigEndian<uint32_t>(bytes);
-    }
-    return done;
+    return readNumbers(*this, buffer, count);
 }
 
 int CIccIO::Write32(const uint32_t *buffer, int count)
 {
-    int done = 0;
-    for (; done < count; ++done) {
-        uchar bytes[4];
-        qToBigEndian<uint32_t>(buffer[done], bytes);
-        if (Write8(bytes, 4) != 4)
-            break;
-    }
-    return done;
+    return writeNumbers(*this, buffer, count);
 }
 
 int CIccMemIO::Read8(void *buffer, int count)

@@ -95,8 +95,12 @@ int linux_xrr_get_lut_size(int x, int y, int &maximum, int &size)
     return size >= 2 ? kOk : kNoRamp;
 }
 
-int linux_xrr_get_luts(int x, int y, unsigned short *red, unsigned short *green,
-                       unsigned short *blue, int n)
+namespace {
+
+// Hands `use` the CRTC gamma of every qualifying output whose ramp has n
+// entries, on one connection; 0 when there was at least one, else -2 or -4.
+template<typename Use>
+int forEachRamp(int x, int y, int n, Use use)
 {
     XConnection connection(lumenvale::xrandrDisplayName());
     if (!connection.isOpen())
@@ -104,7 +108,7 @@ int linux_xrr_get_luts(int x, int y, unsigned short *red, unsigned short *green,
     std::vector<lumenvale::QualifyingOutput> outputs;
     if (n < 2 || !lumenvale::qualifyingOutputs(connection.display(), x, y, outputs))
         return kNoRamp;
-    bool copied = false;
+    int used = 0;
     for (const auto &output : outputs) {
         if (XRRGetCrtcGammaSize(connection.display(), output.crtc) != n)
             continue;
@@ -112,45 +116,39 @@ int linux_xrr_get_luts(int x, int y, unsigned short *red, unsigned short *green,
         if (gamma == nullptr)
             continue;
         if (gamma->size == n) {
-            std::memcpy(red, gamma->red, sizeof(unsigned short) * n);
-            std::memcpy(green, gamma->green, sizeof(unsigned short) * n);
-            std::memcpy(blue, gamma->blue, sizeof(unsigned short) * n);
-            copied = true;
+            use(connection.display(), output.crtc, gamma);
+            ++used;
         }
         XRRFreeGamma(gamma);
     }
-    return copied ? kOk : kNoRamp;
+    // X errors are trapped and let pass: a CRTC that refused a new ramp keeps
+    // the one it had.
+    (void)connection.sync();
+    return used > 0 ? kOk : kNoRamp;
+}
+
+} // namespace
+
+int linux_xrr_get_luts(int x, int y, unsigned short *red, unsigned short *green,
+                       unsigned short *blue, int n)
+{
+    // A later qualifying output overwrites an earlier one.
+    return forEachRamp(x, y, n, [&](Display *, RRCrtc, XRRCrtcGamma *gamma) {
+        std::memcpy(red, gamma->red, sizeof(unsigned short) * n);
+        std::memcpy(green, gamma->green, sizeof(unsigned short) * n);
+        std::memcpy(blue, gamma->blue, sizeof(unsigned short) * n);
+    });
 }
 
 int linux_xrr_set_luts(int x, int y, const unsigned short *red, const unsigned short *green,
                        const unsigned short *blue, int n)
 {
-    XConnection connection(lumenvale::xrandrDisplayName());
-    if (!connection.isOpen())
-        return kNoDisplay;
-    std::vector<lumenvale::QualifyingOutput> outputs;
-    if (n < 2 || !lumenvale::qualifyingOutputs(connection.display(), x, y, outputs))
-        return kNoRamp;
-    int set = 0;
-    for (const auto &output : outputs) {
-        if (XRRGetCrtcGammaSize(connection.display(), output.crtc) != n)
-            continue;
-        XRRCrtcGamma *gamma = XRRGetCrtcGamma(connection.display(), output.crtc);
-        if (gamma == nullptr)
-            continue;
-        if (gamma->size == n) {
-            std::memcpy(gamma->red, red, sizeof(unsigned short) * n);
-            std::memcpy(gamma->green, green, sizeof(unsigned short) * n);
-            std::memcpy(gamma->blue, blue, sizeof(unsigned short) * n);
-            XRRSetCrtcGamma(connection.display(), output.crtc, gamma);
-            ++set;
-        }
-        XRRFreeGamma(gamma);
-    }
-    // X errors of the sets are trapped and let pass: a CRTC that refused its
-    // ramp keeps the one it had.
-    (void)connection.sync();
-    return set > 0 ? kOk : kNoRamp;
+    return forEachRamp(x, y, n, [&](Display *display, RRCrtc crtc, XRRCrtcGamma *gamma) {
+        std::memcpy(gamma->red, red, sizeof(unsigned short) * n);
+        std::memcpy(gamma->green, green, sizeof(unsigned short) * n);
+        std::memcpy(gamma->blue, blue, sizeof(unsigned short) * n);
+        XRRSetCrtcGamma(display, crtc, gamma);
+    });
 }
 
 CVideoCardGamma::CVideoCardGamma(const _MonitorData &monitor)

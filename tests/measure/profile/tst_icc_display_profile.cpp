@@ -8,6 +8,7 @@
 #include "measure/profile/icc_tags.h"
 #include "measure/profile/profile_codes.h"
 #include "measure/profile/profile_name_request.h"
+#include "sample_calibration.h"
 #include "test_controller.h"
 
 #include <QDir>
@@ -31,52 +32,22 @@ using namespace ProfileCode;
 
 namespace {
 
-constexpr double kLuminance = 120.0;
+using sample::kLuminance;
+using sample::scaled;
 
-CCIEXYZ scaled(double x, double y, double z, double luminance = kLuminance)
-{
-    return CCIEXYZ(x * luminance, y * luminance, z * luminance);
-}
-
-// A calibration of an sRGB-like display: sRGB primaries and D65 white at
-// 120 cd/m2, gamma 2.2 responses, video-card ramps of gamma 0.9.
 CAdjustValue sampleResult()
 {
-    CAdjustValue result;
-    CColorValue &m = result.colorValue;
-    m.correctedRed = scaled(0.4124, 0.2126, 0.0193);
-    m.correctedGreen = scaled(0.3576, 0.7152, 0.1192);
-    m.correctedBlue = scaled(0.1805, 0.0722, 0.9505);
-    m.correctedWhite = scaled(0.9505, 1.0, 1.089);
-    for (int c = 0; c < 3; ++c) {
-        CSpline &response = m.curves[CColorValue::kCurveCorrected + c];
-        (void)response.InitSpline(SplineCatmullRom, 256, 0.0, 1.0);
-        response.SetSplineGamma(2.2);
-        CSpline &ramp = m.curves[CColorValue::kCurveVideoCard + c];
-        (void)ramp.InitSpline(SplineCatmullRom, 256, 0.0, 1.0);
-        ramp.SetSplineGamma(0.9 + 0.05 * c);
-    }
-    result.calibrationDateTime = QDateTime(QDate(2025, 3, 14), QTime(15, 9, 26));
-    result.profileDescription = QStringLiteral("KV-2760 27A00123 2025-03-14 15-09 D65 2.20");
-    result.profileName = QStringLiteral("KV-2760 27A00123.icc");
-    return result;
+    return sample::result();
 }
 
 CTargetValue sampleTarget()
 {
-    CTargetValue target;
-    (void)target.CreateDefault(); // D65, gamma 2.2
-    return target;
+    return sample::target();
 }
 
 _MonitorData sampleMonitor()
 {
-    _MonitorData monitor;
-    monitor.modelName = QStringLiteral("KV-2760");
-    monitor.serialNumber = QStringLiteral("27A00123");
-    monitor.vendorProductCode = 0x12345678;
-    monitor.desktopRect = QRect(0, 0, 2560, 1440);
-    return monitor;
+    return sample::monitor();
 }
 
 QByteArray readAll(const QString &path)

@@ -6,6 +6,7 @@
 #include "colour/preferences.h"
 #include "measure/profile/icc_display_profile.h"
 #include "measure/profile/profile_codes.h"
+#include "sample_calibration.h"
 #include "test_controller.h"
 #include "x_test_server.h"
 
@@ -21,34 +22,6 @@ using namespace ProfileCode;
 namespace {
 
 constexpr char kProperty[] = "_ICC_PROFILE";
-
-CAdjustValue sampleResult(double luminance)
-{
-    CAdjustValue result;
-    CColorValue &m = result.colorValue;
-    m.correctedRed = CCIEXYZ(0.4124 * luminance, 0.2126 * luminance, 0.0193 * luminance);
-    m.correctedGreen = CCIEXYZ(0.3576 * luminance, 0.7152 * luminance, 0.1192 * luminance);
-    m.correctedBlue = CCIEXYZ(0.1805 * luminance, 0.0722 * luminance, 0.9505 * luminance);
-    m.correctedWhite = CCIEXYZ(0.9505 * luminance, luminance, 1.089 * luminance);
-    for (int c = 0; c < 3; ++c) {
-        for (int k : {CColorValue::kCurveCorrected, CColorValue::kCurveVideoCard}) {
-            (void)m.curves[k + c].InitSpline(SplineCatmullRom, 256, 0.0, 1.0);
-            m.curves[k + c].SetSplineGamma(k == CColorValue::kCurveVideoCard ? 1.0 : 2.2);
-        }
-    }
-    result.calibrationDateTime = QDateTime(QDate(2025, 5, 6), QTime(7, 8, 9));
-    return result;
-}
-
-_MonitorData screenAt(const QRect &rect)
-{
-    _MonitorData monitor;
-    monitor.modelName = QStringLiteral("KV-2420");
-    monitor.serialNumber = QStringLiteral("24C00505");
-    monitor.vendorProductCode = 0x2F362420;
-    monitor.desktopRect = rect;
-    return monitor;
-}
 
 const QRect kLeft(0, 0, 1920, 1080);
 const QRect kPair(1920, 0, 2560, 1440);
@@ -98,9 +71,7 @@ void TestIccProfileAssociation::init()
 
 int TestIccProfileAssociation::writeAndAssociate(const QRect &rect, double luminance, QString *path)
 {
-    CTargetValue target;
-    (void)target.CreateDefault();
-    CICCDisplayProfile profile(target, sampleResult(luminance), screenAt(rect));
+    CICCDisplayProfile profile(sample::target(), sample::result(luminance), sample::monitor(rect));
     if (profile.GenerateDefaultFileNameandDescription() != kOk
         || profile.CreateProfileFile(true) != kOk)
         return 1;
@@ -149,11 +120,9 @@ void TestIccProfileAssociation::noOutputAtTheCentre()
 
 void TestIccProfileAssociation::missingFile()
 {
-    CTargetValue target;
-    (void)target.CreateDefault();
-    CAdjustValue result = sampleResult(120.0);
+    CAdjustValue result = sample::result();
     result.profileName = QStringLiteral("never written.icc");
-    CICCDisplayProfile profile(target, result, screenAt(kLeft));
+    CICCDisplayProfile profile(sample::target(), result, sample::monitor(kLeft));
     QCOMPARE(profile.AssociateColorProfile(), kCannotRead);
 }
 

@@ -35,6 +35,19 @@ QByteArray vcgtBytes(uint16_t channels, uint16_t entries, uint16_t size, const Q
     return bytes + table;
 }
 
+// A vcgt tag set with `table` of the given counts.
+CIccTagvcgt vcgtTag(uint16_t channels, uint16_t entries, uint16_t size, uint8_t *table)
+{
+    icvcgtstruct in;
+    in.channels = channels;
+    in.entryCount = entries;
+    in.entrySize = size;
+    in.table = table;
+    CIccTagvcgt tag;
+    tag.SetVCGT(in);
+    return tag;
+}
+
 } // namespace
 
 class TestIccTags : public QObject
@@ -62,13 +75,7 @@ void TestIccTags::vcgtOneByteEntriesRoundTrip()
     QByteArray table(3 * 256, '\0');
     for (int i = 0; i < table.size(); ++i)
         table[i] = char((i * 7) & 0xFF);
-    icvcgtstruct in;
-    in.channels = 3;
-    in.entryCount = 256;
-    in.entrySize = 1;
-    in.table = reinterpret_cast<uint8_t *>(table.data());
-    CIccTagvcgt tag;
-    tag.SetVCGT(in);
+    CIccTagvcgt tag = vcgtTag(3, 256, 1, reinterpret_cast<uint8_t *>(table.data()));
 
     const QByteArray bytes = written(tag);
     QCOMPARE(bytes.size(), 786);
@@ -91,13 +98,7 @@ void TestIccTags::vcgtOneByteEntriesRoundTrip()
 void TestIccTags::vcgtTwoByteEntriesAreBigEndian()
 {
     const uint16_t values[] = {0x0102, 0xA0B0, 0xFFFF, 0x0000, 0x1234, 0x8001};
-    icvcgtstruct in;
-    in.channels = 3;
-    in.entryCount = 2;
-    in.entrySize = 2;
-    in.table = reinterpret_cast<uint8_t *>(const_cast<uint16_t *>(values));
-    CIccTagvcgt tag;
-    tag.SetVCGT(in);
+    CIccTagvcgt tag = vcgtTag(3, 2, 2, reinterpret_cast<uint8_t *>(const_cast<uint16_t *>(values)));
     const QByteArray bytes = written(tag);
     QCOMPARE(bytes, vcgtBytes(3, 2, 2, hex("0102 A0B0 FFFF 0000 1234 8001")));
 
@@ -115,21 +116,14 @@ void TestIccTags::vcgtTwoByteEntriesAreBigEndian()
 void TestIccTags::vcgtCopiesAreIndependent()
 {
     uint8_t first[3] = {1, 2, 3};
-    icvcgtstruct in;
-    in.channels = 3;
-    in.entryCount = 1;
-    in.entrySize = 1;
-    in.table = first;
-    CIccTagvcgt tag;
-    tag.SetVCGT(in);
+    CIccTagvcgt tag = vcgtTag(3, 1, 1, first);
     first[0] = 9; // the tag holds its own copy
     const std::unique_ptr<CIccTag> copy = tag.NewCopy();
     CIccTagvcgt assigned;
     assigned = tag;
 
     uint8_t second[3] = {7, 7, 7};
-    in.table = second;
-    tag.SetVCGT(in);
+    tag = vcgtTag(3, 1, 1, second);
 
     QCOMPARE(copy->GetType(), icSigVcgtType);
     QCOMPARE(QByteArray(copy->GetClassName()), QByteArray("CIccTagvcgt"));
@@ -163,13 +157,7 @@ void TestIccTags::vcgtReadRefuses()
     QFETCH(quint32, tagSize);
     // A tag that read fine before keeps what it had.
     uint8_t before[3] = {4, 5, 6};
-    icvcgtstruct in;
-    in.channels = 3;
-    in.entryCount = 1;
-    in.entrySize = 1;
-    in.table = before;
-    CIccTagvcgt tag;
-    tag.SetVCGT(in);
+    CIccTagvcgt tag = vcgtTag(3, 1, 1, before);
 
     CIccMemIO io(bytes);
     QVERIFY(!tag.Read(tagSize, &io));
@@ -178,14 +166,8 @@ void TestIccTags::vcgtReadRefuses()
 
 void TestIccTags::vcgtDescribe()
 {
-    icvcgtstruct in;
-    in.channels = 3;
-    in.entryCount = 256;
-    in.entrySize = 1;
     QByteArray table(768, '\0');
-    in.table = reinterpret_cast<uint8_t *>(table.data());
-    CIccTagvcgt tag;
-    tag.SetVCGT(in);
+    CIccTagvcgt tag = vcgtTag(3, 256, 1, reinterpret_cast<uint8_t *>(table.data()));
     std::string text;
     tag.Describe(text);
     QCOMPARE(

@@ -32,14 +32,6 @@ const QRect kRight(4480, 0, 1280, 1024);
 // Below every output: its centre lies on no CRTC.
 const QRect kNowhere(0, 1500, 800, 600);
 
-QVector<unsigned int> widen(const QVector<unsigned short> &v)
-{
-    QVector<unsigned int> out;
-    for (unsigned short x : v)
-        out.append(x);
-    return out;
-}
-
 CSpline curveThrough(double (*f)(double))
 {
     CSpline curve;
@@ -105,15 +97,15 @@ void TestVideoCardGamma::setThenReadThroughXlib()
     QCOMPARE(size, kSize);
 
     const XRamps ramps = xtest::pattern(kSize, 211, 17);
-    QCOMPARE(gamma.SetVideoCardGamma(widen(ramps.red), widen(ramps.green), widen(ramps.blue)), kOk);
+    QCOMPARE(xtest::load(gamma, ramps), kOk);
     QCOMPARE(xtest::crtcGamma("DUMMY0"), ramps);
 
     // A ramp set by one connection stays for the next: read through the class.
     QVector<unsigned int> r, g, b;
     QCOMPARE(gamma.GetVideoCardGamma(r, g, b), kOk);
-    QCOMPARE(r, widen(ramps.red));
-    QCOMPARE(g, widen(ramps.green));
-    QCOMPARE(b, widen(ramps.blue));
+    QCOMPARE(r, xtest::widen(ramps.red));
+    QCOMPARE(g, xtest::widen(ramps.green));
+    QCOMPARE(b, xtest::widen(ramps.blue));
 }
 
 void TestVideoCardGamma::identityRamp()
@@ -136,7 +128,7 @@ void TestVideoCardGamma::mirroredPairBothSetOthersUnchanged()
 
     CVideoCardGamma gamma(screenAt(kPair));
     const XRamps ramps = xtest::pattern(kSize, 250, 99);
-    QCOMPARE(gamma.SetVideoCardGamma(widen(ramps.red), widen(ramps.green), widen(ramps.blue)), kOk);
+    QCOMPARE(xtest::load(gamma, ramps), kOk);
     QCOMPARE(xtest::crtcGamma("DUMMY1"), ramps);
     QCOMPARE(xtest::crtcGamma("DUMMY2"), ramps);
     QCOMPARE(xtest::crtcGamma("DUMMY0"), left);

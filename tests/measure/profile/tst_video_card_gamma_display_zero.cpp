@@ -33,14 +33,6 @@ _MonitorData screenAt(const QRect &rect, int screenNumber = 0)
     return monitor;
 }
 
-QVector<unsigned int> widen(const QVector<unsigned short> &v)
-{
-    QVector<unsigned int> out;
-    for (unsigned short x : v)
-        out.append(x);
-    return out;
-}
-
 QVector<unsigned short> highBytes(const QVector<unsigned short> &v)
 {
     QVector<unsigned short> out;
@@ -128,7 +120,7 @@ void TestVideoCardGammaDisplayZero::displayUnsetOpensDisplayZero()
     QCOMPARE(gamma.GetLUTSize(maximum, size), kOk);
     QCOMPARE(size, kSize);
     const XRamps ramps = xtest::pattern(kSize, 199, 5);
-    QCOMPARE(gamma.SetVideoCardGamma(widen(ramps.red), widen(ramps.green), widen(ramps.blue)), kOk);
+    QCOMPARE(xtest::load(gamma, ramps), kOk);
     QCOMPARE(xtest::crtcGamma("DUMMY0"), ramps);
 
     qputenv("DISPLAY", "");
@@ -145,7 +137,7 @@ void TestVideoCardGammaDisplayZero::vidModeWriteAndRead()
     // The server keeps 8 bits of each XF86VidMode entry: the high bytes
     // round-trip.
     const XRamps ramps = xtest::pattern(kSize, 251, 77);
-    QCOMPARE(gamma.SetVideoCardGamma(widen(ramps.red), widen(ramps.green), widen(ramps.blue)), kOk);
+    QCOMPARE(xtest::load(gamma, ramps), kOk);
     const XRamps read = xtest::vidModeRamp(0);
     QCOMPARE(highBytes(read.red), highBytes(ramps.red));
     QCOMPARE(highBytes(read.green), highBytes(ramps.green));
@@ -153,9 +145,9 @@ void TestVideoCardGammaDisplayZero::vidModeWriteAndRead()
 
     QVector<unsigned int> r, g, b;
     QCOMPARE(gamma.GetVideoCardGamma(r, g, b), kOk);
-    QCOMPARE(r, widen(read.red));
-    QCOMPARE(g, widen(read.green));
-    QCOMPARE(b, widen(read.blue));
+    QCOMPARE(r, xtest::widen(read.red));
+    QCOMPARE(g, xtest::widen(read.green));
+    QCOMPARE(b, xtest::widen(read.blue));
 
     QCOMPARE(gamma.SetLinearVideoCardGamma(), kOk);
     QCOMPARE(highBytes(xtest::vidModeRamp(0).red)[255], static_cast<unsigned short>(255));

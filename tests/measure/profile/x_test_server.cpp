@@ -101,6 +101,14 @@ XRamps pattern(int n, int step, int offset)
     return ramps;
 }
 
+QVector<unsigned int> widen(const QVector<unsigned short> &ramp)
+{
+    QVector<unsigned int> out;
+    for (unsigned short x : ramp)
+        out.append(x);
+    return out;
+}
+
 XRamps vidModeRamp(int screen)
 {
     XRamps ramps;

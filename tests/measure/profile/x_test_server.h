@@ -28,6 +28,14 @@ XRamps crtcGamma(const char *output);
 bool setCrtcGamma(const char *output, const XRamps &ramps);
 // `n` ramps of entry i = i * step + offset (wrapping within 16 bits).
 XRamps pattern(int n, int step, int offset);
+// A ramp as the vectors the video-card code takes.
+QVector<unsigned int> widen(const QVector<unsigned short> &ramp);
+// Loads `ramps` through a CVideoCardGamma; its code.
+template<typename Gamma>
+int load(Gamma &gamma, const XRamps &ramps)
+{
+    return gamma.SetVideoCardGamma(widen(ramps.red), widen(ramps.green), widen(ramps.blue));
+}
 
 // The XF86VidMode gamma ramp of X screen `screen`; empty without it.
 XRamps vidModeRamp(int screen);
