@@ -17,12 +17,14 @@ constexpr milliseconds kSaveSettingsDelay {200};
 // Retry schedule of one exchange, attempt i counted from 0: a failed send
 // waits kSendRetryBase + i * kSendRetryStep (SendPacket) or delay + i *
 // kSendRetryStep (SendPacketGetReply); a read waits delay + i * kReadRetryStep.
+// The waits after a failure of SendPacketGetReply lead to the next attempt,
+// so the last attempt has none.
 constexpr milliseconds kSendRetryBase {50};
 constexpr milliseconds kSendRetryStep {200};
 constexpr milliseconds kReadRetryStep {50};
 // Settle time after every exchange with a reply.
 constexpr milliseconds kAfterExchange {50};
-// EDID read retries wait like failed sends.
+// EDID read retries wait like failed sends, before each next attempt.
 constexpr milliseconds kEdidRetryBase {50};
 constexpr milliseconds kEdidRetryStep {200};
 
@@ -88,7 +90,8 @@ void ddc_control::set_verbosity(int level)
 
 void ddc_control::set_retry_limit(int count)
 {
-    m_retryLimit = count;
+    // Below 0 the loops would make no attempt at all and report success.
+    m_retryLimit = std::max(count, 0);
 }
 
 void ddc_control::set_is_usb_connection(bool flag)
@@ -131,11 +134,15 @@ int ddc_control::SendPacketGetReply(const unsigned char *payload, unsigned int l
     const milliseconds base(delay);
     bool missingReply = false;
     for (int i = 0; i <= m_retryLimit; ++i) {
+        // The back-off waits lead to the next attempt; the last has none.
+        const bool anotherAttempt = i < m_retryLimit;
         missingReply = false;
         rc = lowLevel().ddcci_write(payload, length);
         if (rc != ddc::kOk) {
-            wait(base + i * kSendRetryStep);
-            wait(base + i * kReadRetryStep);
+            if (anotherAttempt) {
+                wait(base + i * kSendRetryStep);
+                wait(base + i * kReadRetryStep);
+            }
             continue;
         }
         wait(base + i * kReadRetryStep);
@@ -157,7 +164,8 @@ int ddc_control::SendPacketGetReply(const unsigned char *payload, unsigned int l
         } else {
             rc = k;
         }
-        wait(base + i * kReadRetryStep);
+        if (anotherAttempt)
+            wait(base + i * kReadRetryStep);
     }
     (void)lowLevel().close_port();
     wait(kAfterExchange);
@@ -342,7 +350,8 @@ int ddc_control::ReadEDID(unsigned char *buffer, bool check)
         rc = lowLevel().read_i2c_address(buffer, ddcframe::kEdidAddress, 0x00, kEdidBlock);
         if (rc >= 0)
             break;
-        wait(kEdidRetryBase + i * kEdidRetryStep);
+        if (i < m_retryLimit)
+            wait(kEdidRetryBase + i * kEdidRetryStep);
     }
     if (rc < 0 || !check) {
         (void)lowLevel().close_port();

@@ -178,7 +178,8 @@ int Zov_ddc_control::GetPagedVCP(unsigned int page, unsigned int code, unsigned 
             readPagedReply(reply, current, maximum, result, type);
             return ddc::kOk;
         }
-        wait(kPagedGetRetryBase + i * kPagedGetRetryStep);
+        if (i < m_retryLimit)
+            wait(kPagedGetRetryBase + i * kPagedGetRetryStep);
     }
     return failure;
 }
@@ -239,7 +240,8 @@ int Zov_ddc_control::SetPagedVCP(unsigned int page, unsigned int code, unsigned 
                 }
             }
         }
-        wait(kPagedSetRetryBase + i * kPagedSetRetryStep);
+        if (i < m_retryLimit)
+            wait(kPagedSetRetryBase + i * kPagedSetRetryStep);
     }
     return failure;
 }
@@ -426,7 +428,8 @@ int Zov_ddc_control::TheoreticalCurveWriteChunkVerifyAndRetry(const std::uint32_
         const int rc = TheoreticalCurveReadChunk(readBack, start, count);
         if (rc == ddc::kOk && sameValues(values, readBack, count))
             return rc;
-        wait(kCurveVerifyPause);
+        if (t < kCurveVerifyTries)
+            wait(kCurveVerifyPause);
     }
     return ddc::kChunkVerifyFailed;
 }

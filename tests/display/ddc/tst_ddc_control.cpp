@@ -58,6 +58,8 @@ private slots:
     void reportChecks_data();
     void reportChecks();
     void readEdid();
+    void extensionBlockRead_data();
+    void extensionBlockRead();
     void readEdidRetries();
     void clockFrequency_data();
     void clockFrequency();
@@ -134,8 +136,8 @@ void TestDdcControl::sendPacketGetReplySchedule_data()
     QTest::addColumn<int>("length");
     QTest::addColumn<QList<int>>("waits");
     // Before each read delay + 50i, after a failed read delay + 50i again,
-    // after a failed write delay + 200i and delay + 50i; a fixed 50 after
-    // closing, whatever the delay.
+    // after a failed write delay + 200i and delay + 50i, these two only when
+    // another attempt follows; a fixed 50 after closing, whatever the delay.
     QTest::newRow("reply at once") << "G" << true << 50u << 0 << 8 << QList<int> {50, 50};
     QTest::newRow("null reply accepted") << "N" << false << 50u << 0 << 0 << QList<int> {50, 50};
     QTest::newRow("null then reply")
@@ -146,19 +148,18 @@ void TestDdcControl::sendPacketGetReplySchedule_data()
         << "CWG" << true << 50u << 0 << 8 << QList<int> {50, 50, 250, 100, 150, 50};
     QTest::newRow("only null replies")
         << "NNNNN" << true << 50u << ddc::kNullReply << 0
-        << QList<int> {50, 50, 100, 100, 150, 150, 200, 200, 250, 250, 50};
+        << QList<int> {50, 50, 100, 100, 150, 150, 200, 200, 250, 50};
     QTest::newRow("last failure is a read error")
         << "NNNNE" << true << 50u << ddc::kReadFailed << 0
-        << QList<int> {50, 50, 100, 100, 150, 150, 200, 200, 250, 250, 50};
+        << QList<int> {50, 50, 100, 100, 150, 150, 200, 200, 250, 50};
     QTest::newRow("last failure is a null reply")
         << "EEEEN" << true << 50u << ddc::kNullReply << 0
-        << QList<int> {50, 50, 100, 100, 150, 150, 200, 200, 250, 250, 50};
+        << QList<int> {50, 50, 100, 100, 150, 150, 200, 200, 250, 50};
     QTest::newRow("checksum wrong every time")
         << "CCCCC" << true << 50u << ddc::kReplyChecksum << 0
-        << QList<int> {50, 50, 100, 100, 150, 150, 200, 200, 250, 250, 50};
-    QTest::newRow("write never succeeds")
-        << "WWWWW" << true << 50u << ddc::kWriteFailed << 0
-        << QList<int> {50, 50, 250, 100, 450, 150, 650, 200, 850, 250, 50};
+        << QList<int> {50, 50, 100, 100, 150, 150, 200, 200, 250, 50};
+    QTest::newRow("write never succeeds") << "WWWWW" << true << 50u << ddc::kWriteFailed << 0
+                                          << QList<int> {50, 50, 250, 100, 450, 150, 650, 200, 50};
     // With another delay the schedule moves with it; the wait after closing does not.
     QTest::newRow("delay 20, reply at once") << "G" << true << 20u << 0 << 8 << QList<int> {20, 50};
     QTest::newRow("delay 20, checksum wrong then reply")
@@ -167,7 +168,7 @@ void TestDdcControl::sendPacketGetReplySchedule_data()
         << "WWG" << true << 20u << 0 << 8 << QList<int> {20, 20, 220, 70, 120, 50};
     QTest::newRow("delay 120, only null replies")
         << "NNNNN" << true << 120u << ddc::kNullReply << 0
-        << QList<int> {120, 120, 170, 170, 220, 220, 270, 270, 320, 320, 50};
+        << QList<int> {120, 120, 170, 170, 220, 220, 270, 270, 320, 50};
 }
 
 void TestDdcControl::sendPacketGetReplySchedule()
@@ -479,11 +480,42 @@ void TestDdcControl::readEdid()
     QCOMPARE(m_fx->ddc->ReadEDID(buffer, true), ddc::kEdidChecksum);
 }
 
+void TestDdcControl::extensionBlockRead_data()
+{
+    QTest::addColumn<int>("extensions");
+    QTest::addColumn<int>("secondBlockReads");
+    // The monitor's memory holds a well-formed second block either way; only
+    // byte 126 says whether it belongs to the EDID.
+    QTest::newRow("byte 126 is 0") << 0 << 0;
+    QTest::newRow("byte 126 is 1") << 1 << 1;
+}
+
+void TestDdcControl::extensionBlockRead()
+{
+    QFETCH(int, extensions);
+    QFETCH(int, secondBlockReads);
+    Bytes edid = makeEdid("KV-24", "A1", 0x34, true);
+    edid[126] = std::uint8_t(extensions);
+    edid[127] = std::uint8_t(edid[127] + 1 - extensions);
+    device().edid = edid;
+
+    unsigned char buffer[256];
+    std::memset(buffer, 0xEE, sizeof buffer);
+    QCOMPARE(m_fx->ddc->ReadEDID(buffer, true), ddc::kOk);
+    const Bytes second(buffer + 128, buffer + 256);
+    QCOMPARE(second, extensions ? Bytes(edid.begin() + 128, edid.end()) : Bytes(128, 0));
+    int reads = 0;
+    for (const I2cTransfer &t : m_fx->bus.transfers)
+        reads += (t.address7 == 0x50 && !t.read && t.data == Bytes {0x80}) ? 1 : 0;
+    QCOMPARE(reads, secondBlockReads);
+}
+
 void TestDdcControl::readEdidRetries()
 {
     unsigned char buffer[256];
     QCOMPARE(m_fx->ddc->ReadEDID(buffer, true), ddc::kWriteFailed);
-    QCOMPARE(qlist(m_fx->clock.waits), (QList<int> {50, 250, 450, 650, 850}));
+    // Each wait leads to a next attempt: none after the fifth.
+    QCOMPARE(qlist(m_fx->clock.waits), (QList<int> {50, 250, 450, 650}));
 }
 
 void TestDdcControl::clockFrequency_data()

@@ -137,15 +137,19 @@ void TestZovDdcControl::pagedGetRetries_data()
     const QByteArray good = raw(pagedReply(0x02, 0x68, 0x1234));
     const QByteArray foreign = raw(pagedReply(0x02, 0x69, 0x1234));
     // Each exchange waits 50 before its read and 50 after closing; a failed
-    // attempt i then waits 300 + 100 i.
+    // attempt i then waits 300 + 100 i when another follows.
     QTest::newRow("at once") << QList<QByteArray> {good} << 0 << QList<int> {50, 50};
     QTest::newRow("foreign code, then good")
         << QList<QByteArray> {foreign, good} << 0 << QList<int> {50, 50, 300, 50, 50};
     QTest::newRow("short, then good") << QList<QByteArray> {QByteArray::fromHex("c700"), good} << 0
                                       << QList<int> {50, 50, 300, 50, 50};
+    // The code matches but the page does not: not the value asked for.
+    QTest::newRow("right code on another page, then good")
+        << QList<QByteArray> {raw(pagedReply(0x03, 0x68, 0x4321)), good} << 0
+        << QList<int> {50, 50, 300, 50, 50};
     QTest::newRow("foreign code every time")
         << QList<QByteArray>(5, foreign) << ddc::kVcpCodeMismatch
-        << QList<int> {50, 50, 300, 50, 50, 400, 50, 50, 500, 50, 50, 600, 50, 50, 700};
+        << QList<int> {50, 50, 300, 50, 50, 400, 50, 50, 500, 50, 50, 600, 50, 50};
     QTest::newRow("wrong opcode") << QList<QByteArray> {raw(pagedReply(0x02, 0x68, 1, 0xC5))}
                                   << ddc::kReplyMismatch << QList<int> {50, 50};
 }
@@ -224,8 +228,9 @@ void TestZovDdcControl::pagedSetGivesUp()
         if (w >= 700)
             resendWaits.append(w);
     }
+    // A resend wait only before each next request.
     QList<int> expected;
-    for (int i = 0; i < requests; ++i)
+    for (int i = 0; i + 1 < requests; ++i)
         expected.append(700 + 200 * i);
     QCOMPARE(resendWaits, expected);
     QCOMPARE(value, 1u);
@@ -247,7 +252,7 @@ void TestZovDdcControl::pagedSetReplyChecks_data()
     // Each exchange waits 50 before its read and 50 after closing.
     QTest::newRow("echo of another code, every time")
         << QList<QByteArray>(5, foreign) << ddc::kVcpCodeMismatch << 5 << 5
-        << QList<int> {50, 50, 700, 50, 50, 900, 50, 50, 1100, 50, 50, 1300, 50, 50, 1500};
+        << QList<int> {50, 50, 700, 50, 50, 900, 50, 50, 1100, 50, 50, 1300, 50, 50};
     QTest::newRow("wrong opcode ends at once")
         << QList<QByteArray> {wrongOpcode} << ddc::kReplyMismatch << 1 << 1 << QList<int> {50, 50};
     // Only an empty answer means busy; a short one is sent again.
@@ -259,6 +264,12 @@ void TestZovDdcControl::pagedSetReplyChecks_data()
         << QList<int> {50, 50, 100, 50, 50};
     QTest::newRow("poll for another code polls again")
         << QList<QByteArray> {QByteArray(), foreign, good} << 0 << 1 << 3
+        << QList<int> {50, 50, 100, 50, 50};
+    const QByteArray otherPage = raw(pagedReply(0x03, 0x68, 0x0042));
+    QTest::newRow("echo on another page is sent again")
+        << QList<QByteArray> {otherPage, good} << 0 << 2 << 2 << QList<int> {50, 50, 700, 50, 50};
+    QTest::newRow("poll answered for another page polls again")
+        << QList<QByteArray> {QByteArray(), otherPage, good} << 0 << 1 << 3
         << QList<int> {50, 50, 100, 50, 50};
 }
 
@@ -346,7 +357,7 @@ void TestZovDdcControl::curveVerify_data()
     QTest::addColumn<int>("pauses");
     QTest::addColumn<QList<int>>("waits");
     // Per try: the write (50), the read-back exchange at once (50, 50), and
-    // 2000 after a read-back that differs.
+    // 2000 after a read-back that differs when another try follows.
     const QList<int> tryWaits {50, 50, 50};
     QTest::newRow("matches at once") << "G" << 0 << 0 << tryWaits;
     QTest::newRow("third try") << "MMG" << 0 << 2
@@ -355,8 +366,9 @@ void TestZovDdcControl::curveVerify_data()
     QList<int> sevenTries;
     for (int t = 0; t < 7; ++t)
         sevenTries << tryWaits << 2000;
+    sevenTries.removeLast();
     QTest::newRow("seven differing tries")
-        << "MMMMMMM" << ddc::kChunkVerifyFailed << 7 << sevenTries;
+        << "MMMMMMM" << ddc::kChunkVerifyFailed << 6 << sevenTries;
 }
 
 void TestZovDdcControl::curveVerify()

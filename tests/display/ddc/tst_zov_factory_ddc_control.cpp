@@ -41,6 +41,8 @@ private slots:
     void writeEdidPages_data();
     void writeEdidPages();
     void writeEdidStopsOnFailure();
+    void negativeRetryLimit_data();
+    void negativeRetryLimit();
 
 private:
     FakeI2cDevice &device() { return m_fx->device(); }
@@ -233,6 +235,34 @@ void TestZovFactoryDdcControl::writeEdidStopsOnFailure()
     QCOMPARE(m_fx->ddc->WriteEDID(data, 16), ddc::kWriteFailed);
     QCOMPARE(m_fx->bus.transfers.size(), std::size_t(1));
     QVERIFY(m_fx->clock.waits.empty());
+}
+
+void TestZovFactoryDdcControl::negativeRetryLimit_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("SetVCP") << "SetVCP";
+    QTest::newRow("SaveCurrentSettings") << "SaveCurrentSettings";
+    QTest::newRow("WriteEEPROM") << "WriteEEPROM";
+}
+
+void TestZovFactoryDdcControl::negativeRetryLimit()
+{
+    // A limit below 0 counts as 0: one attempt, whose failure is reported.
+    QFETCH(QString, operation);
+    m_fx->ddc->set_retry_limit(-2);
+    QCOMPARE(m_fx->ddc->retry_limit(), 0);
+    for (int i = 0; i < 5; ++i)
+        device().writeErrors.push_back(EIO);
+    const unsigned char data[4] = {1, 2, 3, 4};
+    int rc = 0;
+    if (operation == "SetVCP")
+        rc = m_fx->ddc->SetVCP(0x10, 50);
+    else if (operation == "SaveCurrentSettings")
+        rc = m_fx->ddc->SaveCurrentSettings();
+    else
+        rc = m_fx->ddc->WriteEEPROM(data, 0x100, sizeof data);
+    QCOMPARE(rc, ddc::kWriteFailed);
+    QCOMPARE(m_fx->bus.ddcWrites.size(), std::size_t(1));
 }
 
 QTEST_GUILESS_MAIN(TestZovFactoryDdcControl)
