@@ -143,6 +143,12 @@ void TestParseCapabilityString::vcpLists_data()
     QTest::newRow("negative page is stepped over")
         << QByteArray("vcp(10 page-1(20 30(01)) 40)") << "10 40"
         << "";
+    QTest::newRow("page 255 is the highest")
+        << QByteArray("vcp(10 page255(20 30(01)) 40)") << "10 FF20 FF30 FF40"
+        << "FF30: 01";
+    QTest::newRow("page 256 is stepped over")
+        << QByteArray("vcp(10 page256(20 30(01)) 40)") << "10 40"
+        << "";
     QTest::newRow("page past 255 is stepped over")
         << QByteArray("vcp(10 page300(20 30(01)) 40)") << "10 40"
         << "";
