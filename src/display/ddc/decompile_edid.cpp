@@ -69,7 +69,11 @@ int CDecompile_EDID::Decompile_EDID(const unsigned char *edid, std::size_t lengt
 
     const unsigned char input = b[20];
     digitalInput = (input & 0x80) != 0;
-    if (digitalInput) {
+    if (isDigitalEdid14()) {
+        const int depth = (input >> 4) & 0x07;
+        colorBitDepth = depth == 0 ? 0 : depth == 7 ? -1 : 4 + 2 * depth;
+        digitalInterface = input & 0x0F;
+    } else if (digitalInput) {
         dfpCompatible = (input & 0x01) != 0;
     } else {
         signalLevel = (input >> 5) & 0x03;
@@ -88,7 +92,12 @@ int CDecompile_EDID::Decompile_EDID(const unsigned char *edid, std::size_t lengt
     dpmsStandby = (features & 0x80) != 0;
     dpmsSuspend = (features & 0x40) != 0;
     dpmsActiveOff = (features & 0x20) != 0;
-    displayType = (features >> 3) & 0x03;
+    if (isDigitalEdid14()) {
+        displayType = -1;
+        colorEncodingFormats = (features >> 3) & 0x03;
+    } else {
+        displayType = (features >> 3) & 0x03;
+    }
     defaultColorSpaceSrgb = (features & 0x04) != 0;
     preferredTimingMode = (features & 0x02) != 0;
     gtfSupported = (features & 0x01) != 0;
@@ -187,6 +196,22 @@ void CDecompile_EDID::decodeDescriptor(const unsigned char *bytes)
         maxVerticalRateHz = bytes[6];
         minHorizontalRateKHz = bytes[7];
         maxHorizontalRateKHz = bytes[8];
+        if (isAtLeastVersion(1, 4)) {
+            // Byte 4: rates above 255 carry 255 in offset flags, per pair
+            // "10" for the maximum, "11" for both (bits 1-0 vertical, 3-2
+            // horizontal).
+            constexpr unsigned int kOffset = 255;
+            const unsigned int vertical = bytes[4] & 0x03;
+            const unsigned int horizontal = (bytes[4] >> 2) & 0x03;
+            if (vertical & 0x02)
+                maxVerticalRateHz += kOffset;
+            if (vertical == 0x03)
+                minVerticalRateHz += kOffset;
+            if (horizontal & 0x02)
+                maxHorizontalRateKHz += kOffset;
+            if (horizontal == 0x03)
+                minHorizontalRateKHz += kOffset;
+        }
         maxPixelClockMHz = bytes[9] == 0xFF ? 0 : bytes[9] * 10;
         std::memcpy(secondaryTiming, bytes + 10, sizeof secondaryTiming);
         return;
@@ -309,7 +334,7 @@ int CDecompile_EDID::find_max_resolution_from_EDID()
         if (!t.used)
             continue;
         const int w = t.horizontalPixels;
-        int h = w;
+        int h = aspectCodeZeroIs16to10() ? w * 10 / 16 : w;
         switch (t.aspect) {
         case kEdidAspect4to3:
             h = w * 3 / 4;

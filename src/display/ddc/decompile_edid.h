@@ -48,7 +48,7 @@ enum EdidEstablishedTiming : int {
 };
 
 // Aspect codes of a standard timing (bits 7-6 of its second byte).
-inline constexpr int kEdidAspect1to1 = 0; // 16:10 from EDID 1.3 on; the decoder keeps 1:1
+inline constexpr int kEdidAspect1to1 = 0; // 1:1 before EDID 1.3, 16:10 from 1.3 on
 inline constexpr int kEdidAspect4to3 = 1;
 inline constexpr int kEdidAspect5to4 = 2;
 inline constexpr int kEdidAspect16to9 = 3;
@@ -128,9 +128,14 @@ public:
     int version = 0;
     int revision = 0;
 
-    // Video input; the analog fields stay 0 for a digital input.
+    // Video input; the analog fields stay 0 for a digital input. EDID 1.4
+    // gives a digital input a colour depth and an interface in place of the
+    // DFP flag.
     bool digitalInput = false;
-    bool dfpCompatible = false;
+    bool dfpCompatible = false; // before EDID 1.4
+    int colorBitDepth = 0; // EDID 1.4 digital: bits per primary, 0 undefined, -1 reserved
+    int digitalInterface = 0; // EDID 1.4 digital: 0 undefined, 1 DVI, 2 HDMI-a, 3 HDMI-b,
+                              // 4 MDDI, 5 DisplayPort, others reserved
     int signalLevel = 0;
     bool setup = false;
     bool separateSync = false;
@@ -146,7 +151,11 @@ public:
     bool dpmsStandby = false;
     bool dpmsSuspend = false;
     bool dpmsActiveOff = false;
+    // Bits 4-3: the display colour type, except for a digital input of EDID
+    // 1.4, where they give the colour encodings (colorEncodingFormats) and
+    // displayType is -1.
     int displayType = 0;
+    int colorEncodingFormats = 0; // 0 RGB 4:4:4, 1 + YCrCb 4:4:4, 2 + YCrCb 4:2:2, 3 both
     bool defaultColorSpaceSrgb = false;
     bool preferredTimingMode = false;
     bool gtfSupported = false;
@@ -165,11 +174,11 @@ public:
     EdidDescriptor descriptors[kMaxDescriptors] = {};
     int descriptorCount = 0;
 
-    // From the last range-limits descriptor.
-    unsigned char minVerticalRateHz = 0;
-    unsigned char maxVerticalRateHz = 0;
-    unsigned char minHorizontalRateKHz = 0;
-    unsigned char maxHorizontalRateKHz = 0;
+    // From the last range-limits descriptor, with the 255 offsets of EDID 1.4.
+    unsigned int minVerticalRateHz = 0;
+    unsigned int maxVerticalRateHz = 0;
+    unsigned int minHorizontalRateKHz = 0;
+    unsigned int maxHorizontalRateKHz = 0;
     int maxPixelClockMHz = 0; // 0 when unknown
     unsigned char secondaryTiming[8] = {};
 
@@ -184,6 +193,16 @@ public:
 
     // Bytes 8-9 little-endian << 16 | bytes 10-11 little-endian.
     std::uint32_t vendorProductCode = 0;
+
+    // Whether the decoded EDID is of the given version and revision or later.
+    bool isAtLeastVersion(int major, int minor) const
+    {
+        return version > major || (version == major && revision >= minor);
+    }
+    // Aspect code 0 of a standard timing means 16:10 from EDID 1.3 on.
+    bool aspectCodeZeroIs16to10() const { return isAtLeastVersion(1, 3); }
+    // EDID 1.4 reads video input and feature bits of a digital input anew.
+    bool isDigitalEdid14() const { return digitalInput && isAtLeastVersion(1, 4); }
 
 private:
     void clear();

@@ -57,6 +57,41 @@ const char *displayTypeText(int code)
     }
 }
 
+// The colour encodings of a digital EDID 1.4 (feature bits 4-3).
+const char *colorFormatsText(int code)
+{
+    switch (code) {
+    case 0:
+        return "RGB 4:4:4";
+    case 1:
+        return "RGB 4:4:4, YCrCb 4:4:4";
+    case 2:
+        return "RGB 4:4:4, YCrCb 4:2:2";
+    default:
+        return "RGB 4:4:4, YCrCb 4:4:4, YCrCb 4:2:2";
+    }
+}
+
+const char *digitalInterfaceText(int code)
+{
+    switch (code) {
+    case 0:
+        return "Undefined";
+    case 1:
+        return "DVI";
+    case 2:
+        return "HDMI-a";
+    case 3:
+        return "HDMI-b";
+    case 4:
+        return "MDDI";
+    case 5:
+        return "DisplayPort";
+    default:
+        return "Reserved";
+    }
+}
+
 const char *stereoText(int code)
 {
     switch (code) {
@@ -136,6 +171,15 @@ void videoInput(TextBuilder &out, const CDecompile_EDID &d)
     out.blank();
     out.line("Video:");
     out.line(std::string("   Input Signal: ") + (d.digitalInput ? "DIGITAL" : "ANALOG"));
+    if (d.isDigitalEdid14()) {
+        if (d.colorBitDepth > 0)
+            out.line(strprintf("   Color Bit Depth: %i Bits per Primary Color", d.colorBitDepth));
+        else
+            out.line(std::string("   Color Bit Depth: ")
+                     + (d.colorBitDepth == 0 ? "Undefined" : "Reserved"));
+        out.line(std::string("   Digital Interface: ") + digitalInterfaceText(d.digitalInterface));
+        return;
+    }
     if (d.digitalInput) {
         out.line(flagLine("   DFP Compatible: ", d.dfpCompatible));
         return;
@@ -159,7 +203,11 @@ void sizeAndFeatures(TextBuilder &out, const CDecompile_EDID &d)
     out.line(flagLine("GTF Support: ", d.gtfSupported));
     out.line(flagLine("Standard Default Color Space: ", d.defaultColorSpaceSrgb));
     out.line(flagLine("Preferred Timing Mode: ", d.preferredTimingMode));
-    out.line(std::string("Display Type: ") + displayTypeText(d.displayType));
+    if (d.isDigitalEdid14())
+        out.line(std::string("Supported Color Formats: ")
+                 + colorFormatsText(d.colorEncodingFormats));
+    else
+        out.line(std::string("Display Type: ") + displayTypeText(d.displayType));
 }
 
 void colour(TextBuilder &out, const CDecompile_EDID &d)
@@ -194,7 +242,7 @@ void establishedTimings(TextBuilder &out, const CDecompile_EDID &d)
 void standardTimings(TextBuilder &out, const CDecompile_EDID &d)
 {
     // EDID 1.0 to 1.2 meant 1:1 by aspect code 0; later versions mean 16:10.
-    const bool squareAspect = d.version == 1 && d.revision <= 2;
+    const bool squareAspect = !d.aspectCodeZeroIs16to10();
     for (unsigned int n = 1; n <= CDecompile_EDID::kStandardTimingCount; ++n) {
         const EdidStandardTiming &t = d.standardTimings[n - 1];
         out.blank();

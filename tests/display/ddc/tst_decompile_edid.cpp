@@ -100,12 +100,16 @@ private slots:
     void identity();
     void videoInput_data();
     void videoInput();
+    void featureBitsByVersion_data();
+    void featureBitsByVersion();
     void colourAndFeatures();
     void textDescriptors_data();
     void textDescriptors();
     void joinedTextsAreBounded();
     void detailedTiming();
     void rangeLimits();
+    void rangeLimitOffsets_data();
+    void rangeLimitOffsets();
     void frequencies_data();
     void frequencies();
     void maximumResolution_data();
@@ -233,14 +237,33 @@ void TestDecompileEdid::videoInput_data()
     QTest::addColumn<bool>("dfp");
     QTest::addColumn<int>("level");
     QTest::addColumn<QList<bool>>("analogFlags"); // setup, separate, composite, green, serration
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("interface");
 
     // The analog bits of a digital input are ignored.
-    QTest::newRow("digital, DFP") << 0xFF << true << true << 0 << QList<bool>(5, false);
-    QTest::newRow("digital, not DFP") << 0x80 << true << false << 0 << QList<bool>(5, false);
+    QTest::newRow("digital, DFP") << 0xFF << true << true << 0 << QList<bool>(5, false) << 3 << 0
+                                  << 0;
+    QTest::newRow("digital, not DFP")
+        << 0x80 << true << false << 0 << QList<bool>(5, false) << 3 << 0 << 0;
     QTest::newRow("analog, level 2, setup, separate, serration")
-        << 0x59 << false << false << 2 << QList<bool> {true, true, false, false, true};
+        << 0x59 << false << false << 2 << QList<bool> {true, true, false, false, true} << 3 << 0
+        << 0;
     QTest::newRow("analog, level 3, composite, green")
-        << 0x66 << false << false << 3 << QList<bool> {false, false, true, true, false};
+        << 0x66 << false << false << 3 << QList<bool> {false, false, true, true, false} << 3 << 0
+        << 0;
+    // EDID 1.4: bits 6-4 the colour depth, 3-0 the interface; no DFP flag.
+    QTest::newRow("EDID 1.4, 8 bits, DisplayPort")
+        << 0xA5 << true << false << 0 << QList<bool>(5, false) << 4 << 8 << 5;
+    QTest::newRow("EDID 1.4, bit 0 is the interface, not DFP")
+        << 0x81 << true << false << 0 << QList<bool>(5, false) << 4 << 0 << 1;
+    QTest::newRow("EDID 1.4, 16 bits, HDMI-a")
+        << 0xE2 << true << false << 0 << QList<bool>(5, false) << 4 << 16 << 2;
+    QTest::newRow("EDID 1.4, reserved depth")
+        << 0xF0 << true << false << 0 << QList<bool>(5, false) << 4 << -1 << 0;
+    QTest::newRow("EDID 1.4, analog as before")
+        << 0x59 << false << false << 2 << QList<bool> {true, true, false, false, true} << 4 << 0
+        << 0;
 }
 
 void TestDecompileEdid::videoInput()
@@ -250,7 +273,11 @@ void TestDecompileEdid::videoInput()
     QFETCH(bool, dfp);
     QFETCH(int, level);
     QFETCH(QList<bool>, analogFlags);
+    QFETCH(int, revision);
+    QFETCH(int, depth);
+    QFETCH(int, interface);
     Edid e = baseEdid();
+    e[19] = static_cast<unsigned char>(revision);
     e[20] = static_cast<unsigned char>(byte20);
     seal(e);
     CDecompile_EDID d;
@@ -261,6 +288,42 @@ void TestDecompileEdid::videoInput()
     QCOMPARE(
         (QList<bool> {d.setup, d.separateSync, d.compositeSync, d.syncOnGreen, d.vsyncSerration}),
         analogFlags);
+    QCOMPARE(d.colorBitDepth, depth);
+    QCOMPARE(d.digitalInterface, interface);
+}
+
+void TestDecompileEdid::featureBitsByVersion_data()
+{
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<int>("byte20");
+    QTest::addColumn<int>("byte24");
+    QTest::addColumn<int>("displayType");
+    QTest::addColumn<int>("encodings");
+
+    QTest::newRow("EDID 1.3 digital, monochrome") << 3 << 0x80 << 0x00 << 0 << 0;
+    QTest::newRow("EDID 1.3 digital, code 3") << 3 << 0x80 << 0x18 << 3 << 0;
+    // Bits 4-3 of a digital EDID 1.4 are its colour encodings.
+    QTest::newRow("EDID 1.4 digital, RGB 4:4:4 only") << 4 << 0xA5 << 0x00 << -1 << 0;
+    QTest::newRow("EDID 1.4 digital, both YCrCb") << 4 << 0xA5 << 0x18 << -1 << 3;
+    QTest::newRow("EDID 1.4 analog, colour type as before") << 4 << 0x00 << 0x08 << 1 << 0;
+}
+
+void TestDecompileEdid::featureBitsByVersion()
+{
+    QFETCH(int, revision);
+    QFETCH(int, byte20);
+    QFETCH(int, byte24);
+    QFETCH(int, displayType);
+    QFETCH(int, encodings);
+    Edid e = baseEdid();
+    e[19] = static_cast<unsigned char>(revision);
+    e[20] = static_cast<unsigned char>(byte20);
+    e[24] = static_cast<unsigned char>(byte24);
+    seal(e);
+    CDecompile_EDID d;
+    QCOMPARE(d.Decompile_EDID(e.data()), kEdidOk);
+    QCOMPARE(d.displayType, displayType);
+    QCOMPARE(d.colorEncodingFormats, encodings);
 }
 
 void TestDecompileEdid::colourAndFeatures()
@@ -444,6 +507,45 @@ void TestDecompileEdid::rangeLimits()
     QCOMPARE(int(d.maxVerticalRateHz), 75);
 }
 
+void TestDecompileEdid::rangeLimitOffsets_data()
+{
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<int>("flags"); // descriptor byte 4
+    QTest::addColumn<QList<uint>>("rates"); // min V, max V, min H, max H
+
+    QTest::newRow("EDID 1.3 has no offset flags") << 3 << 0x0F << QList<uint> {48, 144, 1, 9};
+    QTest::newRow("EDID 1.4 without flags") << 4 << 0x00 << QList<uint> {48, 144, 1, 9};
+    QTest::newRow("EDID 1.4, maximum horizontal + 255")
+        << 4 << 0x08 << QList<uint> {48, 144, 1, 264};
+    QTest::newRow("EDID 1.4, both horizontal + 255")
+        << 4 << 0x0C << QList<uint> {48, 144, 256, 264};
+    QTest::newRow("EDID 1.4, maximum vertical + 255") << 4 << 0x02 << QList<uint> {48, 399, 1, 9};
+    QTest::newRow("EDID 1.4, both vertical + 255") << 4 << 0x03 << QList<uint> {303, 399, 1, 9};
+    QTest::newRow("EDID 1.4, reserved pattern 01 adds nothing")
+        << 4 << 0x05 << QList<uint> {48, 144, 1, 9};
+}
+
+void TestDecompileEdid::rangeLimitOffsets()
+{
+    QFETCH(int, revision);
+    QFETCH(int, flags);
+    QFETCH(QList<uint>, rates);
+    Edid e = baseEdid();
+    e[19] = static_cast<unsigned char>(revision);
+    const unsigned char range[18] = {0,    0,    0,    0xFD, static_cast<unsigned char>(flags),
+                                     48,   144,  1,    9,    0x3C,
+                                     0,    0x0A, 0x20, 0x20, 0x20,
+                                     0x20, 0x20, 0x20};
+    std::memcpy(e.data() + 54, range, 18);
+    seal(e);
+    CDecompile_EDID d;
+    QCOMPARE(d.Decompile_EDID(e.data()), kEdidOk);
+    QCOMPARE((QList<uint> {d.minVerticalRateHz, d.maxVerticalRateHz, d.minHorizontalRateKHz,
+                           d.maxHorizontalRateKHz}),
+             rates);
+    QCOMPARE(d.maxPixelClockMHz, 600);
+}
+
 void TestDecompileEdid::frequencies_data()
 {
     QTest::addColumn<float>("clockMHz");
@@ -487,36 +589,44 @@ void TestDecompileEdid::maximumResolution_data()
     QTest::addColumn<bool>("withDtd"); // a 1920x1080 detailed timing in the first descriptor
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
+    QTest::addColumn<int>("revision");
 
     const QByteArray none("\x00\x00\x00", 3);
-    QTest::newRow("nothing") << none << QByteArray() << false << 0 << 0;
+    QTest::newRow("nothing") << none << QByteArray() << false << 0 << 0 << 3;
     QTest::newRow("640x480 at 60 only")
-        << QByteArray("\x20\x00\x00", 3) << QByteArray() << false << 640 << 480;
+        << QByteArray("\x20\x00\x00", 3) << QByteArray() << false << 640 << 480 << 3;
     // 640x480 comes after 720x400 and only raises the width.
     QTest::newRow("720x400 and 640x480")
-        << QByteArray("\xA0\x00\x00", 3) << QByteArray() << false << 720 << 480;
+        << QByteArray("\xA0\x00\x00", 3) << QByteArray() << false << 720 << 480 << 3;
     QTest::newRow("1280x1024 wins over 1152x870")
-        << QByteArray("\x00\x01\x80", 3) << QByteArray() << false << 1280 << 1024;
+        << QByteArray("\x00\x01\x80", 3) << QByteArray() << false << 1280 << 1024 << 3;
     QTest::newRow("1152x870 alone")
-        << QByteArray("\x00\x00\x80", 3) << QByteArray() << false << 1152 << 870;
+        << QByteArray("\x00\x00\x80", 3) << QByteArray() << false << 1152 << 870 << 3;
     // (0xD1 + 31) * 8 = 1920.
     QTest::newRow("standard 1920, 16:9")
-        << none << QByteArray("\xD1\xC0", 2) << false << 1920 << 1080;
-    QTest::newRow("standard 1920, aspect code 0 is 1:1")
-        << none << QByteArray("\xD1\x00", 2) << false << 1920 << 1920;
+        << none << QByteArray("\xD1\xC0", 2) << false << 1920 << 1080 << 3;
+    // Aspect code 0 is 16:10 from EDID 1.3 on, 1:1 before.
+    QTest::newRow("standard 1920, aspect code 0 in EDID 1.3 is 16:10")
+        << none << QByteArray("\xD1\x00", 2) << false << 1920 << 1200 << 3;
+    QTest::newRow("standard 1920, aspect code 0 in EDID 1.4 is 16:10")
+        << none << QByteArray("\xD1\x00", 2) << false << 1920 << 1200 << 4;
+    QTest::newRow("standard 1920, aspect code 0 in EDID 1.2 is 1:1")
+        << none << QByteArray("\xD1\x00", 2) << false << 1920 << 1920 << 2;
+    QTest::newRow("standard 1000, 16:10 truncates")
+        << none << QByteArray("\x5C\x00", 2) << false << 984 << 615 << 3;
     QTest::newRow("standard 256, 5:4 truncates")
-        << none << QByteArray("\x01\x80", 2) << false << 256 << 204;
+        << none << QByteArray("\x01\x80", 2) << false << 256 << 204 << 3;
     QTest::newRow("standard 1280, 4:3")
-        << none << QByteArray("\x81\x40", 2) << false << 1280 << 960;
+        << none << QByteArray("\x81\x40", 2) << false << 1280 << 960 << 3;
     // Width and height are raised separately.
     QTest::newRow("widest and tallest come from different timings")
-        << none << QByteArray("\xD1\xC0\x81\x80", 4) << false << 1920 << 1080;
+        << none << QByteArray("\xD1\xC0\x81\x80", 4) << false << 1920 << 1080 << 3;
     QTest::newRow("tall 5:4 beside wide 16:9")
-        << none << QByteArray("\xA9\xC0\x81\x80", 4) << false << 1600 << 1024;
+        << none << QByteArray("\xA9\xC0\x81\x80", 4) << false << 1600 << 1024 << 3;
     QTest::newRow("detailed timing raises")
-        << QByteArray("\x00\x01\x00", 3) << QByteArray() << true << 1920 << 1080;
+        << QByteArray("\x00\x01\x00", 3) << QByteArray() << true << 1920 << 1080 << 3;
     QTest::newRow("standard timings never lower an established one")
-        << QByteArray("\x00\x01\x00", 3) << QByteArray("\x31\x40", 2) << false << 1280 << 1024;
+        << QByteArray("\x00\x01\x00", 3) << QByteArray("\x31\x40", 2) << false << 1280 << 1024 << 3;
 }
 
 void TestDecompileEdid::maximumResolution()
@@ -526,7 +636,9 @@ void TestDecompileEdid::maximumResolution()
     QFETCH(bool, withDtd);
     QFETCH(int, width);
     QFETCH(int, height);
+    QFETCH(int, revision);
     Edid e = baseEdid();
+    e[19] = static_cast<unsigned char>(revision);
     for (int i = 0; i < 3; ++i)
         e[35 + i] = static_cast<unsigned char>(established[i]);
     for (int i = 0; i < standard.size(); ++i)

@@ -208,6 +208,40 @@ void TestEdidTextDump::variants_data()
         << EdidFixture::typical().set(20, {0x81}).bytes()
         << QStringList {"   Input Signal: DIGITAL", "   DFP Compatible: YES", ""}
         << QStringList {"   Setup: NO"};
+    // EDID 1.4 gives a digital input a colour depth and an interface, and
+    // its feature bits 4-3 the colour encodings.
+    QTest::newRow("EDID 1.4 digital: depth and interface in place of DFP")
+        << EdidFixture::typical().set(18, {1, 4}).set(20, {0xA5}).bytes()
+        << QStringList {"   Input Signal: DIGITAL", "   Color Bit Depth: 8 Bits per Primary Color",
+                        "   Digital Interface: DisplayPort", ""}
+        << QStringList {"   DFP Compatible: NO", "   DFP Compatible: YES"};
+    QTest::newRow("EDID 1.4 digital: bit 0 alone is DVI")
+        << EdidFixture::typical().set(18, {1, 4}).set(20, {0x81}).bytes()
+        << QStringList {"   Color Bit Depth: Undefined", "   Digital Interface: DVI", ""}
+        << QStringList {"   DFP Compatible: YES"};
+    QTest::newRow("EDID 1.4 digital: colour formats in place of the display type")
+        << EdidFixture::typical().set(18, {1, 4}).set(20, {0xA5}).bytes()
+        << QStringList {"Preferred Timing Mode: YES",
+                        "Supported Color Formats: RGB 4:4:4, YCrCb 4:4:4", ""}
+        << QStringList {"Display Type: RGB Color"};
+    QTest::newRow("EDID 1.4 digital: bits 4-3 clear are RGB, not monochrome")
+        << EdidFixture::typical().set(18, {1, 4}).set(20, {0xA5}).set(24, {0xE2}).bytes()
+        << QStringList {"Supported Color Formats: RGB 4:4:4"}
+        << QStringList {"Display Type: Monochrome/Gray Scale"};
+    QTest::newRow("EDID 1.4 analog keeps the display type")
+        << EdidFixture::typical().set(18, {1, 4}).set(20, {0x5A}).bytes()
+        << QStringList {"Display Type: RGB Color"} << QStringList {};
+    QTest::newRow("EDID 1.4 range offsets")
+        << EdidFixture::typical().set(18, {1, 4}).set(range1 + 4, {0x0E}).bytes()
+        << QStringList {"   Minimum Vertical Rate: 56 Hz", "   Maximum Vertical Rate: 331 Hz",
+                        "   Minimum Horizontal Rate: 285 kHz",
+                        "   Maximum Horizontal Rate: 338 kHz"}
+        << QStringList {};
+    QTest::newRow("EDID 1.3 range without offsets")
+        << EdidFixture::typical().set(range1 + 4, {0x0E}).bytes()
+        << QStringList {"   Minimum Vertical Rate: 56 Hz", "   Maximum Vertical Rate: 76 Hz",
+                        "   Minimum Horizontal Rate: 30 kHz", "   Maximum Horizontal Rate: 83 kHz"}
+        << QStringList {};
     QTest::newRow("aspect code 0 in EDID 1.2 is 1:1")
         << EdidFixture::typical().set(18, {1, 2}).set(38, {0xD1, 0x00}).bytes()
         << QStringList {"   Horizontal Active Pixels: 1920", "   Aspect Ratio: 1:1",

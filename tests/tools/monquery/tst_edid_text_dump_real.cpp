@@ -40,7 +40,58 @@ struct Fields
     QList<Timing> timings;
     QStringList names, serials, texts;
     QList<int> ranges; // minV, maxV, minH, maxH, clock, per range block
+    // Video input and colour type or encodings, as neutral tokens.
+    QStringList video;
 };
+
+// The tokens of the reference's basic display parameters.
+QString referenceVideoToken(const QString &body)
+{
+    static const QHash<QString, QString> fixed = {
+        {QStringLiteral("Digital display"), QStringLiteral("digital")},
+        {QStringLiteral("Analog display"), QStringLiteral("analog")},
+        {QStringLiteral("DFP 1.x compatible TMDS"), QStringLiteral("dfp")},
+        {QStringLiteral("Color depth is undefined"), QStringLiteral("depth Undefined")},
+        {QStringLiteral("Digital interface is not defined"), QStringLiteral("interface Undefined")},
+        {QStringLiteral("DVI interface"), QStringLiteral("interface DVI")},
+        {QStringLiteral("HDMIa interface"), QStringLiteral("interface HDMI-a")},
+        {QStringLiteral("HDMIb interface"), QStringLiteral("interface HDMI-b")},
+        {QStringLiteral("MDDI interface"), QStringLiteral("interface MDDI")},
+        {QStringLiteral("DisplayPort interface"), QStringLiteral("interface DisplayPort")},
+        {QStringLiteral("RGB color display"), QStringLiteral("type RGB Color")},
+        {QStringLiteral("Monochrome or grayscale display"),
+         QStringLiteral("type Monochrome/Gray Scale")},
+        {QStringLiteral("Non-RGB color display"), QStringLiteral("type Non-RGB multicolor")},
+        {QStringLiteral("Undefined display color type"), QStringLiteral("type ")},
+    };
+    if (const auto it = fixed.find(body); it != fixed.end())
+        return *it;
+    if (body.startsWith(QStringLiteral("Bits per primary color channel: ")))
+        return QStringLiteral("depth ") + body.mid(32);
+    if (body.startsWith(QStringLiteral("Supported color formats: ")))
+        return QStringLiteral("formats ") + body.mid(25);
+    return QString();
+}
+
+// The same tokens from the dump's lines.
+QString dumpVideoToken(const QString &line)
+{
+    if (line == QStringLiteral("   Input Signal: DIGITAL"))
+        return QStringLiteral("digital");
+    if (line == QStringLiteral("   Input Signal: ANALOG"))
+        return QStringLiteral("analog");
+    if (line == QStringLiteral("   DFP Compatible: YES"))
+        return QStringLiteral("dfp");
+    if (line.startsWith(QStringLiteral("   Color Bit Depth: ")))
+        return QStringLiteral("depth ") + line.mid(20).section(QLatin1Char(' '), 0, 0);
+    if (line.startsWith(QStringLiteral("   Digital Interface: ")))
+        return QStringLiteral("interface ") + line.mid(22);
+    if (line.startsWith(QStringLiteral("Display Type: ")))
+        return QStringLiteral("type ") + line.mid(14);
+    if (line.startsWith(QStringLiteral("Supported Color Formats: ")))
+        return QStringLiteral("formats ") + line.mid(25);
+    return QString();
+}
 
 int toInt(const QRegularExpressionMatch &m, int group)
 {
@@ -83,6 +134,11 @@ Fields parseReference(const QString &text)
             continue;
         }
         const QString body = line.trimmed();
+        if (blockNumber == 0
+            && currentSection == QStringLiteral("Basic Display Parameters & Features")) {
+            if (const QString token = referenceVideoToken(body); !token.isEmpty())
+                f.video << token;
+        }
         if (blockNumber == 0) {
             if (body.startsWith(QStringLiteral("Manufacturer: ")))
                 f.manufacturer = body.mid(14);
@@ -147,6 +203,7 @@ Fields parseReference(const QString &text)
         }
     }
     f.established.sort();
+    f.video.sort();
     return f;
 }
 
@@ -168,6 +225,8 @@ Fields parseDump(const QString &text)
     Timing *timing = nullptr;
     QList<int> rangeEntry;
     for (const QString &line : lines) {
+        if (const QString token = dumpVideoToken(line); !token.isEmpty())
+            f.video << token;
         if (line.startsWith(QStringLiteral("Manufacturer Code: ")))
             f.manufacturer = valueAfter(line, QStringLiteral("Manufacturer Code: "));
         else if (line.startsWith(QStringLiteral("Product Code (DEC): ")))
@@ -252,6 +311,7 @@ Fields parseDump(const QString &text)
         }
     }
     f.established.sort();
+    f.video.sort();
     return f;
 }
 
@@ -350,6 +410,7 @@ void TestEdidTextDumpReal::againstReferenceDecoder()
                                 .arg(ours.chroma[i])
                                 .arg(ref.chroma[i])));
     QCOMPARE(ours.established, ref.established);
+    QCOMPARE(ours.video, ref.video);
 
     // The reference also passes over entries whose first byte is 00 or 01;
     // the decoder takes only 01 01 as unused.
@@ -419,11 +480,27 @@ void TestEdidTextDumpReal::againstReferenceDecoder()
         QVERIFY(ours.ranges.size() >= 5);
         const QList<int> oursLast = ours.ranges.mid(ours.ranges.size() - 5);
         const QList<int> last = ref.ranges.mid(ref.ranges.size() - 5);
-        const bool offsetsUsed =
-            std::any_of(last.begin(), last.end(), [](int v) { return v > 255; });
-        if (!offsetsUsed)
-            QCOMPARE(oursLast.mid(0, 4), last.mid(0, 4));
+        QCOMPARE(oursLast.mid(0, 4), last.mid(0, 4));
     }
+
+    // The largest width and the largest height among the established,
+    // standard and detailed timings (an interlaced one counts its field).
+    int width = 0;
+    int height = 0;
+    for (const QString &mode : ref.established) {
+        width = std::max(width, mode.section(QLatin1Char('x'), 0, 0).toInt());
+        height = std::max(height, mode.section(QLatin1Char('x'), 1, 1).toInt());
+    }
+    for (const QList<int> &mode : ref.standard) {
+        width = std::max(width, mode[0]);
+        height = std::max(height, mode[1]);
+    }
+    for (const Timing &t : ref.timings) {
+        width = std::max(width, t.width);
+        height = std::max(height, t.interlaced ? t.height / 2 : t.height);
+    }
+    QCOMPARE(decoder.maxWidth, width);
+    QCOMPARE(decoder.maxHeight, height);
 }
 
 QTEST_GUILESS_MAIN(TestEdidTextDumpReal)
