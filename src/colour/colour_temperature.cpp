@@ -6,6 +6,7 @@
 #include <QDataStream>
 
 #include <cmath>
+#include <limits>
 
 const DaylightIlluminant gDaylightIlluminant_tbl[kDaylightIlluminantCount] = {
     {0.3457, 0.3585, "D50"},
@@ -77,10 +78,23 @@ constexpr unsigned short kFirstPlanckianSplitKelvin = 2222;
 constexpr unsigned short kFirstDaylightKelvin = 4000;
 constexpr unsigned short kLastLowDaylightKelvin = 7000;
 
-// Thousandths used when comparing white points given by chromaticity.
-int thousandths(double v)
+// Thousandths used when comparing white points given by chromaticity: 1000 v
+// + 0.5 truncated, kept as a double so that no value converts out of range;
+// a value that is not a number equals nothing.
+double thousandths(double v)
 {
-    return int(1000.0 * v + 0.5);
+    return std::trunc(1000.0 * v + 0.5);
+}
+
+// What a stored white point may hold: a finite chromaticity whose thousandths
+// fit an int.
+bool storableChromaticity(double v)
+{
+    if (!std::isfinite(v))
+        return false;
+    const double t = thousandths(v);
+    return t >= double(std::numeric_limits<int>::min())
+        && t <= double(std::numeric_limits<int>::max());
 }
 
 void toUv(double x, double y, double &u, double &v)
@@ -311,6 +325,12 @@ void CColorTemperature::readBody(QDataStream &stream)
     } else {
         _CIExy xy;
         stream >> xy.x >> xy.y;
+        // A damaged record: refuse it before anything computes with it.
+        if (stream.status() == QDataStream::Ok
+            && (!storableChromaticity(xy.x) || !storableChromaticity(xy.y))) {
+            stream.setStatus(QDataStream::ReadCorruptData);
+            return;
+        }
         read = CColorTemperature(xy);
     }
     stream >> native;

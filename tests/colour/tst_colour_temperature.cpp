@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -319,6 +320,17 @@ void TestColourTemperature::equality_data()
     QTest::newRow("both native") << native << CColorTemperature(static_cast<unsigned short>(0))
                                  << true;
     QTest::newRow("kelvin and its chromaticity") << k6500 << CColorTemperature(k6500.xy()) << false;
+    // Values no record can hold still compare without converting out of range.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("not a number equals nothing")
+        << CColorTemperature(_CIExy {nan, 0.3290}) << CColorTemperature(_CIExy {nan, 0.3290})
+        << false;
+    QTest::newRow("far beyond the int range, different")
+        << CColorTemperature(_CIExy {1e12, 0.3290}) << CColorTemperature(_CIExy {2e12, 0.3290})
+        << false;
+    QTest::newRow("far beyond the int range, same")
+        << CColorTemperature(_CIExy {-1e12, 0.3290}) << CColorTemperature(_CIExy {-1e12, 0.3290})
+        << true;
 }
 
 void TestColourTemperature::equality()
@@ -444,6 +456,21 @@ void TestColourTemperature::streamRejectsForeignRecord_data()
                                                         "1964"
                                                         "00")
                                  << FileError::kVersion;
+    // Chromaticities no white point has: a damaged or crafted record.
+    const QByteArray header = QByteArray::fromHex("0000fadf"
+                                                  "00000065"
+                                                  "00");
+    const QByteArray x = QByteArray::fromHex("3fd40346dc5d6388");
+    const QByteArray y = QByteArray::fromHex("3fd50e5604189375");
+    const QByteArray native = QByteArray::fromHex("00");
+    QTest::newRow("x not a number")
+        << header + QByteArray::fromHex("7ff8000000000000") + y + native << FileError::kRead;
+    QTest::newRow("y infinite") << header + x + QByteArray::fromHex("7ff0000000000000") + native
+                                << FileError::kRead;
+    QTest::newRow("x beyond the int range in thousandths")
+        << header + QByteArray::fromHex("41e65a0bc0000000") + y + native << FileError::kRead;
+    QTest::newRow("y below the int range in thousandths")
+        << header + x + QByteArray::fromHex("c1e65a0bc0000000") + native << FileError::kRead;
 }
 
 void TestColourTemperature::streamRejectsForeignRecord()
