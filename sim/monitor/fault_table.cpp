@@ -13,6 +13,11 @@ constexpr std::uint8_t kOpGetVcp = 0x01;
 constexpr std::uint8_t kOpSetVcp = 0x03;
 constexpr std::uint8_t kOpGetPagedVcp = 0xC6;
 constexpr std::uint8_t kOpSetPagedVcp = 0xC8;
+constexpr std::uint8_t kOpTables = 0xC2;
+constexpr std::uint8_t kSubGammaRead = 0x04;
+constexpr std::uint8_t kSubGammaWrite = 0x05;
+constexpr std::uint8_t kSubCurveRead = 0x0A;
+constexpr std::uint8_t kSubCurveWrite = 0x0B;
 
 const std::array<std::pair<FaultKind, const char *>, 13> kNames = {{
     {FaultKind::NoReply, "no_reply"},
@@ -36,6 +41,19 @@ std::optional<std::uint16_t> requestedVcp(const std::uint8_t *payload, std::size
         return payload[1];
     if (length >= 3 && (payload[0] == kOpGetPagedVcp || payload[0] == kOpSetPagedVcp))
         return std::uint16_t(payload[1] << 8 | payload[2]);
+    return std::nullopt;
+}
+
+// Values of a table chunk: the count byte of a read (C2 04/0A start count),
+// the value pairs of a write (C2 05/0B start values...).
+std::optional<std::uint8_t> chunkValues(const std::uint8_t *payload, std::size_t length)
+{
+    if (length < 5 || payload[0] != kOpTables)
+        return std::nullopt;
+    if (payload[1] == kSubGammaRead || payload[1] == kSubCurveRead)
+        return payload[4];
+    if (payload[1] == kSubGammaWrite || payload[1] == kSubCurveWrite)
+        return std::uint8_t((length - 4) / 2);
     return std::nullopt;
 }
 
@@ -68,6 +86,8 @@ bool FaultMatch::matchesRequest(const std::uint8_t *payload, std::size_t length)
     if (sub && (length < 2 || payload[1] != *sub))
         return false;
     if (vcp && requestedVcp(payload, length) != vcp)
+        return false;
+    if (values && chunkValues(payload, length) != values)
         return false;
     return true;
 }
@@ -127,8 +147,9 @@ bool FaultTable::addFromJson(const QJsonArray &rules, QString *error)
             out = std::uint8_t(*n);
             return true;
         };
-        if (!byteField("opcode", rule.match.opcode) || !byteField("sub", rule.match.sub))
-            return fail(i, QStringLiteral("bad opcode or sub"));
+        if (!byteField("opcode", rule.match.opcode) || !byteField("sub", rule.match.sub)
+            || !byteField("values", rule.match.values))
+            return fail(i, QStringLiteral("bad opcode, sub or values"));
         if (const QJsonValue v = match.value(QLatin1String("vcp")); !v.isUndefined()) {
             const auto n = jsonInteger(v);
             if (!n || *n < 0 || *n > 0xFFFF)

@@ -40,6 +40,8 @@ struct FaultMatch
     std::optional<std::uint8_t> opcode;
     std::optional<std::uint8_t> sub; // second payload byte (0xC0/0xC2 sub-command)
     std::optional<std::uint16_t> vcp; // page * 256 + code of a VCP get or set
+    // Number of values of a gamma-table or curve chunk read or write.
+    std::optional<std::uint8_t> values;
 
     bool matchesEdid() const { return edid; }
     bool matchesRequest(const std::uint8_t *payload, std::size_t length) const;

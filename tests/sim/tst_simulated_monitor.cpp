@@ -191,6 +191,7 @@ private slots:
     void readbackMismatchOnChunks();
     void oddLengthChunkIsIgnored();
     void faultCountsSkipsAndMatches();
+    void chunkFaultMatchesValueCount();
     void faultTableFromJson_data();
     void faultTableFromJson();
     void edidFaults();
@@ -733,6 +734,33 @@ void TestSimulatedMonitor::faultCountsSkipsAndMatches()
     QCOMPARE(talk(monitor, {0x01, 0x68}).size(), std::size_t(8));
 }
 
+void TestSimulatedMonitor::chunkFaultMatchesValueCount()
+{
+    SimulatedMonitor monitor(fixtureModel());
+    FaultMatch sixteen;
+    sixteen.values = 16;
+    monitor.faults().add(rule(FaultKind::ReadbackMismatch, sixteen, FaultRule::kAlways));
+
+    Bytes four {0xC2, 0x05, 0x00, 0x00};
+    Bytes full {0xC2, 0x05, 0x00, 0x10};
+    for (int i = 0; i < 16; ++i) {
+        if (i < 4)
+            append(four, {0x12, std::uint8_t(0x30 + i)});
+        append(full, {0x12, std::uint8_t(0x40 + i)});
+    }
+    send(monitor, four);
+    send(monitor, full);
+    QCOMPARE(monitor.state().gammaTable[0], 0x1230); // four values: not matched
+    QCOMPARE(monitor.state().gammaTable[16], 0x1241); // sixteen: first value bit 0 flipped
+    QCOMPARE(monitor.state().gammaTable[17], 0x1241);
+
+    // Reads are matched by the count they ask for.
+    const Bytes readFour = talk(monitor, {0xC2, 0x04, 0x00, 0x00, 0x04});
+    QCOMPARE(readFour.back(), 0x33);
+    const Bytes readSixteen = talk(monitor, {0xC2, 0x04, 0x00, 0x10, 0x10});
+    QCOMPARE(readSixteen.back(), std::uint8_t(0x4F ^ 0x01));
+}
+
 void TestSimulatedMonitor::faultTableFromJson_data()
 {
     QTest::addColumn<QByteArray>("json");
@@ -747,6 +775,9 @@ void TestSimulatedMonitor::faultTableFromJson_data()
     QTest::newRow("unknown kind") << QByteArray(R"([{"fault": "smoke"}])") << false << 0;
     QTest::newRow("zero times") << QByteArray(R"([{"fault": "no_reply", "times": 0}])") << false
                                 << 0;
+    QTest::newRow("chunk value count") << QByteArray(R"([{"fault": "readback_mismatch",
+                                                          "match": {"values": 16}}])")
+                                       << true << 1;
     QTest::newRow("opcode too big") << QByteArray(R"([{"fault": "no_reply",
                                                        "match": {"opcode": 300}}])")
                                     << false << 0;
