@@ -1,13 +1,76 @@
 #include "display/target_display.h"
 
 #include "display/ddc/kyv_usb_products.h"
+#include "display/ddc/monapi2.h"
+#include "display/ddc_monitor.h"
 #include "display/display_types.h"
+
+#include <QByteArray>
 
 using namespace lumenvale;
 
+namespace {
+
+constexpr int kFirstDisplayType = 1;
+constexpr int kLastDisplayType = 18;
+
+} // namespace
+
 CTargetDisplay::CTargetDisplay() = default;
 
-CTargetDisplay::~CTargetDisplay() = default;
+CTargetDisplay::~CTargetDisplay()
+{
+    delete pDDCMonitor;
+}
+
+CDDCMonitor *CTargetDisplay::createMonitorObject(int displayType)
+{
+    if (displayType < kFirstDisplayType || displayType > kLastDisplayType)
+        return nullptr;
+    // Until each family has its class, every supported type gets the base
+    // monitor interface.
+    return new CDDCMonitor;
+}
+
+int CTargetDisplay::SetMonitorData(_MonitorData record)
+{
+    m_monitorData = record;
+    delete pDDCMonitor;
+    pDDCMonitor = nullptr;
+    m_screenType = kScreenLCD;
+    if (record.port < 0 || !record.monitorPresent)
+        return 0;
+
+    pDDCMonitor =
+        createMonitorObject(GetDisplayType(static_cast<unsigned long>(record.vendorProductCode)));
+    if (!pDDCMonitor) {
+        m_screenType = kScreenUndetermined;
+        return kUnsupportedDisplay;
+    }
+    if (!pCMonAPIDummy)
+        return kNoInterfaceTable;
+    INTERFACE_INFO info {};
+    info.size = sizeof info;
+    const auto port = static_cast<unsigned int>(record.port);
+    if (pCMonAPIDummy->GetDisplayInterfaceInfo(port, &info) != 0)
+        return kInterfaceNotDescribed;
+    if (const int rc = pDDCMonitor->InitInterface(port); rc != 0)
+        return rc;
+    (void)pDDCMonitor->SetIsUSBConnection(record.usb);
+    if (record.usb) {
+        (void)pDDCMonitor->SetIsUSBConnection(true);
+        (void)pDDCMonitor->SetEDID(record.edid.data(), CDDCMonitor::kEdidSize);
+        pDDCMonitor->SetUSBMonitorSerialNumber(record.serialNumber);
+        pDDCMonitor->SetUSBMonitorModelName(record.modelName);
+        pDDCMonitor->SetUSBVendorProductDigit(static_cast<unsigned long>(record.vendorProductCode));
+    }
+    if (!record.capabilityString.isEmpty()) {
+        // Capability strings carry bytes, not text: Latin-1 keeps each one.
+        const QByteArray bytes = record.capabilityString.toLatin1();
+        (void)pDDCMonitor->SetCapabilityString(bytes.constData());
+    }
+    return 0;
+}
 
 int CTargetDisplay::GetDisplayType() const
 {

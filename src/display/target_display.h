@@ -6,6 +6,8 @@
 
 #include "display/monitor_records.h"
 
+class CDDCMonitor;
+
 class CTargetDisplay
 {
 public:
@@ -19,11 +21,19 @@ public:
         kGamutWideOther = 4,
     };
 
+    // Results of SetMonitorData.
+    static constexpr int kUnsupportedDisplay = -1;
+    static constexpr int kNoInterfaceTable = -2;
+    static constexpr int kInterfaceNotDescribed = -3;
+
     CTargetDisplay();
     virtual ~CTargetDisplay();
     CTargetDisplay(const CTargetDisplay &) = delete;
     CTargetDisplay &operator=(const CTargetDisplay &) = delete;
 
+    // Takes the screen's record and makes its monitor object, bound to the
+    // record's display interface. 0 also when the screen has no monitor.
+    int SetMonitorData(_MonitorData record);
     _MonitorData GetMonitorData() const { return m_monitorData; }
 
     int GetDisplayType() const;
@@ -45,7 +55,14 @@ public:
     // link; true otherwise, unlisted codes included.
     static bool GetDoesDisplaySupportUSBConnection(unsigned long vendorProductCode);
 
+    // The monitor object, owned; null when the screen has no supported
+    // monitor. Callers keep no pointer to it across a change of screen.
+    CDDCMonitor *pDDCMonitor = nullptr;
+
 private:
+    // The monitor object of a display type 1 to 18; null for any other.
+    static CDDCMonitor *createMonitorObject(int displayType);
+
     _MonitorData m_monitorData;
     typeMonitorScreenType m_screenType = kScreenUndetermined;
 };
