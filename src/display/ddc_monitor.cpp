@@ -1219,55 +1219,54 @@ int CDDCMonitor::RestoreSixAxisColorSettings()
     return 0;
 }
 
-int CDDCMonitor::GetSixAxisColorHueValue(unsigned int axis, unsigned int &value,
-                                         unsigned int &maximum)
+int CDDCMonitor::storedSixAxisValue(const SixAxisControl &control, unsigned int axis,
+                                    unsigned int &value, unsigned int &maximum) const
 {
     if (axis >= kSixAxisCount)
         return kBadArgument;
-    value = m_sixAxisHue.value[axis];
-    maximum = m_sixAxisHue.maximum[axis];
+    value = control.value[axis];
+    maximum = control.maximum[axis];
     return 0;
+}
+
+int CDDCMonitor::writeSixAxisValue(unsigned int firstCode, unsigned int axis, unsigned int &value)
+{
+    if (axis >= kSixAxisCount)
+        return kBadArgument;
+    return SetVCP(sixAxisCode(firstCode, axis), &value);
+}
+
+int CDDCMonitor::GetSixAxisColorHueValue(unsigned int axis, unsigned int &value,
+                                         unsigned int &maximum)
+{
+    return storedSixAxisValue(m_sixAxisHue, axis, value, maximum);
 }
 
 int CDDCMonitor::GetSixAxisColorSaturationValue(unsigned int axis, unsigned int &value,
                                                 unsigned int &maximum)
 {
-    if (axis >= kSixAxisCount)
-        return kBadArgument;
-    value = m_sixAxisSaturation.value[axis];
-    maximum = m_sixAxisSaturation.maximum[axis];
-    return 0;
+    return storedSixAxisValue(m_sixAxisSaturation, axis, value, maximum);
 }
 
 int CDDCMonitor::GetSixAxisColorOffsetValue(unsigned int axis, unsigned int &value,
                                             unsigned int &maximum)
 {
-    if (axis >= kSixAxisCount)
-        return kBadArgument;
-    value = m_sixAxisOffset.value[axis];
-    maximum = m_sixAxisOffset.maximum[axis];
-    return 0;
+    return storedSixAxisValue(m_sixAxisOffset, axis, value, maximum);
 }
 
 int CDDCMonitor::SetSixAxisColorHueValue(unsigned int axis, unsigned int &value)
 {
-    if (axis >= kSixAxisCount)
-        return kBadArgument;
-    return SetVCP(sixAxisCode(kVcpSixAxisHue, axis), &value);
+    return writeSixAxisValue(kVcpSixAxisHue, axis, value);
 }
 
 int CDDCMonitor::SetSixAxisColorSaturationValue(unsigned int axis, unsigned int &value)
 {
-    if (axis >= kSixAxisCount)
-        return kBadArgument;
-    return SetVCP(sixAxisCode(kVcpSixAxisSaturation, axis), &value);
+    return writeSixAxisValue(kVcpSixAxisSaturation, axis, value);
 }
 
 int CDDCMonitor::SetSixAxisColorOffsetValue(unsigned int axis, unsigned int &value)
 {
-    if (axis >= kSixAxisCount)
-        return kBadArgument;
-    return SetVCP(sixAxisCode(kVcpSixAxisOffset, axis), &value);
+    return writeSixAxisValue(kVcpSixAxisOffset, axis, value);
 }
 
 int CDDCMonitor::GetSixAxisControlOffsetValues(int &hue, int &offset, int &saturation)

@@ -296,6 +296,11 @@ protected:
     int setVCPAndWait(unsigned int code, unsigned int *value, int settleMs);
     // Writes a control from a copy, so the caller's value stays as given.
     int setVCPValue(unsigned int code, unsigned int value);
+    // One six-axis control's stored value and maximum, or its write; -1 for
+    // an axis above 5.
+    int storedSixAxisValue(const SixAxisControl &control, unsigned int axis, unsigned int &value,
+                           unsigned int &maximum) const;
+    int writeSixAxisValue(unsigned int firstCode, unsigned int axis, unsigned int &value);
     // The wait after a batch write of code with value: the first column of
     // the batch table, or the second after a read that differed.
     int batchWriteWait(unsigned int code, unsigned int value, bool afterDifferingRead) const;

@@ -120,6 +120,16 @@ inline QString freshSerial(const char *prefix)
         .arg(++counter, 5, 10, QLatin1Char('0'));
 }
 
+// A fault that hits every request of one VCP code.
+inline lumenvale::sim::FaultRule alwaysOnVcp(lumenvale::sim::FaultKind kind, std::uint16_t code)
+{
+    lumenvale::sim::FaultRule rule;
+    rule.kind = kind;
+    rule.match.vcp = code;
+    rule.times = lumenvale::sim::FaultRule::kAlways;
+    return rule;
+}
+
 class DeskFixture
 {
 public:

@@ -515,11 +515,7 @@ void TestDdcMonitor::targetCurveUpload()
     standardDesk();
     SimulatedMonitor &sim = m_fx->monitor(monitor);
     if (input < 0) {
-        FaultRule lost;
-        lost.kind = FaultKind::NoReply;
-        lost.match.vcp = 0x60;
-        lost.times = FaultRule::kAlways;
-        sim.faults().add(lost);
+        sim.faults().add(alwaysOnVcp(FaultKind::NoReply, 0x60));
     } else {
         sim.mutableState().vcp[0x60] = std::uint16_t(input);
     }
@@ -702,11 +698,7 @@ void TestDdcMonitor::batchContinuesPastUnsupported()
 void TestDdcMonitor::batchStopsAtTransportError()
 {
     standardDesk();
-    FaultRule lost;
-    lost.kind = FaultKind::NoReply;
-    lost.match.vcp = 0x12;
-    lost.times = FaultRule::kAlways;
-    m_fx->monitor("full").faults().add(lost);
+    m_fx->monitor("full").faults().add(alwaysOnVcp(FaultKind::NoReply, 0x12));
     TestMonitor &m = bind("full");
     QList<set_get_vcp_list> batch {
         {false, false, 0x10, 0, 0, 77},
@@ -866,11 +858,7 @@ void TestDdcMonitor::sixAxisReadChangeRestore()
 void TestDdcMonitor::sixAxisReadErrorRestoresNothing()
 {
     standardDesk();
-    FaultRule lost;
-    lost.kind = FaultKind::NoReply;
-    lost.match.vcp = 0x214;
-    lost.times = FaultRule::kAlways;
-    m_fx->monitor("full").faults().add(lost);
+    m_fx->monitor("full").faults().add(alwaysOnVcp(FaultKind::NoReply, 0x214));
     TestMonitor &m = bind("full");
     QVERIFY(m.ReadSixAxisColorSettings(false) < 0);
     unsigned value = 1, maximum = 1;
