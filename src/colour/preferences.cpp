@@ -3,11 +3,10 @@
 #include "app/services/folders.h"
 #include "app/services/string_resource.h"
 #include "colour/file_errors.h"
+#include "colour/record_file.h"
 
 #include <QDataStream>
-#include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <array>
 
@@ -117,26 +116,9 @@ int CPreferences::WritePreferencesData()
 {
     // Nothing else creates the preferences folder, and settings changed on a
     // first run would otherwise be lost.
-    if (!QDir().mkpath(GetPreferencesFolder()))
-        return FileError::kOpen;
-
-    // Written to a temporary file and renamed over the old one, so a failed
-    // write never leaves a truncated settings file. New files get the
-    // permissions the umask allows.
-    QSaveFile file(GetPreferencesFileNameAndPath());
-    if (!file.open(QIODevice::WriteOnly))
-        return FileError::kOpen;
-    QDataStream stream(&file);
-    stream.setVersion(QDataStream::Qt_4_8);
-    stream.setByteOrder(QDataStream::BigEndian);
-    const int result = WriteFile(stream);
-    if (result != 0) {
-        file.cancelWriting();
-        return result;
-    }
-    if (!file.commit())
-        return FileError::kWrite;
-    return 0;
+    return WriteRecordFile(
+        GetPreferencesFileNameAndPath(), [this](QDataStream &stream) { return WriteFile(stream); },
+        RecordFolder::kCreate);
 }
 
 int CPreferences::ReadFile(QDataStream &stream)

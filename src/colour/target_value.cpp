@@ -1,13 +1,13 @@
 #include "colour/target_value.h"
 
 #include "app/services/string_resource.h"
-#include "colour/ui_units.h"
 #include "colour/file_errors.h"
+#include "colour/record_file.h"
+#include "colour/ui_units.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <iterator>
@@ -329,20 +329,10 @@ bool CTargetValue::IsValidFile(const QString &path)
 
 int CTargetValue::WriteFile(const QString &path) const
 {
-    // Written beside the old file and renamed over it, so a failed write never
-    // leaves a truncated target; new files get the permissions the umask allows.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileError::kOpen;
-    QDataStream stream(&file);
-    stream.setVersion(QDataStream::Qt_4_8);
-    stream.setByteOrder(QDataStream::BigEndian);
-    stream << *this;
-    if (stream.status() != QDataStream::Ok) {
-        file.cancelWriting();
-        return FileError::kWrite;
-    }
-    return file.commit() ? 0 : FileError::kWrite;
+    return WriteRecordFile(path, [this](QDataStream &stream) {
+        stream << *this;
+        return 0;
+    });
 }
 
 int CTargetValue::ReadFile(const QString &path)
