@@ -285,7 +285,16 @@ void TestDisplayTypes::simulatedModelsAreSupported()
     const unsigned long edidCode =
         (byteAt(9) << 24) | (byteAt(8) << 16) | (byteAt(11) << 8) | byteAt(10);
     const int edidType = GetDisplayTypeFromVendorProductDigit(edidCode);
-    QVERIFY2(edidType != 0, qPrintable(QString::number(edidCode, 16)));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject expect =
+        QJsonDocument::fromJson(file.readAll()).object()["expect"].toObject();
+    // A model declared as another maker's stays unsupported; every other one
+    // must be drivable.
+    if (expect.contains("displayType"))
+        QCOMPARE(edidType, expect["displayType"].toInt());
+    else
+        QVERIFY2(edidType != 0, qPrintable(QString::number(edidCode, 16)));
 
     if (model->usbProductId != 0) {
         // One model, one type, whichever link reaches it.
@@ -293,13 +302,6 @@ void TestDisplayTypes::simulatedModelsAreSupported()
         QCOMPARE(GetDisplayTypeFromVendorProductDigit(usbCode), edidType);
         QVERIFY(CTargetDisplay::GetDoesDisplaySupportUSBConnection(edidCode));
     }
-
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QJsonObject expect =
-        QJsonDocument::fromJson(file.readAll()).object()["expect"].toObject();
-    if (expect.contains("displayType"))
-        QCOMPARE(edidType, expect["displayType"].toInt());
 }
 
 QTEST_GUILESS_MAIN(TestDisplayTypes)
