@@ -28,7 +28,9 @@ int WriteRecordFile(const QString &path, const std::function<int(QDataStream &)>
         file.cancelWriting();
         return result;
     }
-    if (stream.status() != QDataStream::Ok) {
+    // Flushed here, not left to commit(): a failure in commit's own final
+    // flush does not stop it renaming a cut-short file over the old one.
+    if (stream.status() != QDataStream::Ok || !file.flush()) {
         file.cancelWriting();
         return FileError::kWrite;
     }

@@ -127,25 +127,30 @@ void TestRecordFile::folder()
 void TestRecordFile::failedWriteKeepsTheOldFile_data()
 {
     QTest::addColumn<int>("failure");
+    QTest::addColumn<int>("bytes");
     QTest::addColumn<int>("result");
 
     // The disk fills up while the new file is written.
-    QTest::newRow("disk full") << 0 << FileError::kWrite;
+    QTest::newRow("disk full") << 0 << 64 * 1024 << FileError::kWrite;
+    // The disk is full, and the records are small enough to sit in the
+    // file's buffer until the final flush.
+    QTest::newRow("disk full at the last flush") << 0 << 3000 << FileError::kWrite;
     // The records cannot be written (the writer reports its own error).
-    QTest::newRow("writer's error") << 1 << FileError::kRead;
+    QTest::newRow("writer's error") << 1 << 64 * 1024 << FileError::kRead;
 }
 
 void TestRecordFile::failedWriteKeepsTheOldFile()
 {
     QFETCH(int, failure);
+    QFETCH(int, bytes);
     QFETCH(int, result);
 
     const QString path = m_home.filePath(QStringLiteral("record.dat"));
     const QByteArray old("the old records");
     QVERIFY(putFile(path, old));
-    const QByteArray big(64 * 1024, 'n');
+    const QByteArray big(bytes, 'n');
     if (failure == 0) {
-        FileSizeLimit limit(1024);
+        FileSizeLimit limit(100);
         QCOMPARE(WriteRecordFile(path, raw(big)), result);
     } else {
         QCOMPARE(WriteRecordFile(path,
