@@ -1,0 +1,138 @@
+#pragma once
+
+// Shared by the graph tests: a pinned font, showing a plot at device pixel
+// ratio 1, grabbing its picture, looking for colours and ink, sending mouse
+// events, and the opt-in PNG dump (LUMENVALE_GRAPH_PNG_DIR names a folder).
+
+#include "ui/calibration/plotter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QImage>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+
+namespace graphtest {
+
+inline const char kPinnedFamily[] = "DejaVu Sans";
+
+// Widgets made after this use the pinned font at 10 points (the plot makes
+// it 9). False when the font is not installed.
+inline bool pinFont()
+{
+    if (!QFontDatabase::families().contains(QLatin1String(kPinnedFamily)))
+        return false;
+    QApplication::setFont(QFont(QLatin1String(kPinnedFamily), 10));
+    return true;
+}
+
+// Shows the plot as a square window and waits for it.
+inline bool show(QWidget &plot, int side)
+{
+    plot.resize(side, side);
+    plot.show();
+    if (!QTest::qWaitForWindowExposed(&plot))
+        return false;
+    if (!QTest::qWaitFor([&] { return plot.size() == QSize(side, side); }))
+        return false;
+    // The focus frame would draw over the plot's edge.
+    plot.clearFocus();
+    return plot.devicePixelRatioF() == 1.0 && !plot.hasFocus();
+}
+
+inline QImage grab(QWidget &plot)
+{
+    return plot.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// With LUMENVALE_GRAPH_PNG_DIR set, keeps a picture for people to look at.
+inline void savePng(QWidget &plot, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("LUMENVALE_GRAPH_PNG_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QVERIFY(plot.grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+}
+
+inline bool near(QRgb a, QColor b, int tolerance)
+{
+    return std::abs(qRed(a) - b.red()) <= tolerance && std::abs(qGreen(a) - b.green()) <= tolerance
+        && std::abs(qBlue(a) - b.blue()) <= tolerance;
+}
+
+inline QString describe(QRgb c)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
+}
+
+// True when a pixel within `reach` pixels of p has the colour.
+inline bool colourNear(const QImage &image, QPointF p, QColor colour, int reach = 1,
+                       int tolerance = 0)
+{
+    const int cx = int(std::floor(p.x()));
+    const int cy = int(std::floor(p.y()));
+    for (int y = cy - reach; y <= cy + reach; ++y)
+        for (int x = cx - reach; x <= cx + reach; ++x)
+            if (image.rect().contains(x, y) && near(image.pixel(x, y), colour, tolerance))
+                return true;
+    return false;
+}
+
+// Counts the pixels of r that the predicate accepts.
+inline int countPixels(const QImage &image, const QRect &r, const std::function<bool(QRgb)> &accept)
+{
+    int count = 0;
+    const QRect inside = r & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (accept(image.pixel(x, y)))
+                ++count;
+    return count;
+}
+
+inline bool isInk(QRgb c)
+{
+    return c != qRgb(255, 255, 255);
+}
+
+inline void sendMouse(QWidget &widget, QEvent::Type type, QPoint pos, Qt::MouseButton button,
+                      Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(pos), QPointF(widget.mapToGlobal(pos)), button, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+// A left-button drag from one point to another.
+inline void drag(QWidget &widget, QPoint from, QPoint to)
+{
+    sendMouse(widget, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(widget, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    sendMouse(widget, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+inline void sendWheel(QWidget &widget, QPoint angleDelta)
+{
+    const QPoint pos = widget.rect().center();
+    QWheelEvent event(QPointF(pos), QPointF(widget.mapToGlobal(pos)), QPoint(), angleDelta,
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &event);
+}
+
+// A data point whose pixel lies on a pixel centre of the plot's mapping, so
+// that an antialiased horizontal line through it covers one row fully.
+inline double yOnPixelCentre(const Plotter &plot, double y)
+{
+    const QRect r = plot.plotRect();
+    const PlotSettings &s = plot.plotSettings();
+    const double py = std::floor(plot.DataToDrawPoint(s.xMin, y, r).y()) + 0.5;
+    return s.yMin + (r.bottom() - py) * (s.yMax - s.yMin) / (r.bottom() - r.top());
+}
+
+} // namespace graphtest
