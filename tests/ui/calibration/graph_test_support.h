@@ -84,6 +84,29 @@ inline bool colourNear(const QImage &image, QPointF p, QColor colour, int reach 
     return false;
 }
 
+// True when a pixel within `reach` pixels of p is the colour, or the colour
+// partly covering a black background (as antialiased lines on the plot area).
+inline bool blendNear(const QImage &image, QPointF p, QColor colour, int reach = 1,
+                      int tolerance = 12)
+{
+    const int cx = int(std::floor(p.x()));
+    const int cy = int(std::floor(p.y()));
+    const double sum = colour.red() + colour.green() + colour.blue();
+    for (int y = cy - reach; y <= cy + reach; ++y) {
+        for (int x = cx - reach; x <= cx + reach; ++x) {
+            if (!image.rect().contains(x, y))
+                continue;
+            const QRgb c = image.pixel(x, y);
+            const double coverage = (qRed(c) + qGreen(c) + qBlue(c)) / sum;
+            if (coverage >= 0.4 && std::abs(qRed(c) - coverage * colour.red()) <= tolerance
+                && std::abs(qGreen(c) - coverage * colour.green()) <= tolerance
+                && std::abs(qBlue(c) - coverage * colour.blue()) <= tolerance)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Counts the pixels of r that the predicate accepts.
 inline int countPixels(const QImage &image, const QRect &r, const std::function<bool(QRgb)> &accept)
 {
