@@ -84,26 +84,46 @@ inline bool colourNear(const QImage &image, QPointF p, QColor colour, int reach 
     return false;
 }
 
-// True when a pixel within `reach` pixels of p is the colour, or the colour
-// partly covering a black background (as antialiased lines on the plot area).
+// True when c is the colour drawn over the background with a coverage of at
+// least 30 % (as antialiased lines are).
+inline bool blendOf(QRgb c, QColor colour, QRgb background, int tolerance)
+{
+    const int channels[3][3] = {{qRed(c), colour.red(), qRed(background)},
+                                {qGreen(c), colour.green(), qGreen(background)},
+                                {qBlue(c), colour.blue(), qBlue(background)}};
+    // The coverage from the channel where colour and background differ most.
+    int widest = 0;
+    for (int i = 1; i < 3; ++i)
+        if (std::abs(channels[i][1] - channels[i][2])
+            > std::abs(channels[widest][1] - channels[widest][2]))
+            widest = i;
+    const int span = channels[widest][1] - channels[widest][2];
+    if (span == 0)
+        return false;
+    const double coverage = double(channels[widest][0] - channels[widest][2]) / span;
+    if (coverage < 0.3 || coverage > 1.05)
+        return false;
+    for (const auto &channel : channels)
+        if (std::abs(channel[0] - (coverage * channel[1] + (1.0 - coverage) * channel[2]))
+            > tolerance)
+            return false;
+    return true;
+}
+
+// True when a pixel within `reach` pixels of p shows the colour drawn (partly
+// covering, as antialiased lines do) over the same pixel of `under`, or over
+// black when no picture is given.
 inline bool blendNear(const QImage &image, QPointF p, QColor colour, int reach = 1,
-                      int tolerance = 12)
+                      int tolerance = 12, const QImage *under = nullptr)
 {
     const int cx = int(std::floor(p.x()));
     const int cy = int(std::floor(p.y()));
-    const double sum = colour.red() + colour.green() + colour.blue();
-    for (int y = cy - reach; y <= cy + reach; ++y) {
-        for (int x = cx - reach; x <= cx + reach; ++x) {
-            if (!image.rect().contains(x, y))
-                continue;
-            const QRgb c = image.pixel(x, y);
-            const double coverage = (qRed(c) + qGreen(c) + qBlue(c)) / sum;
-            if (coverage >= 0.4 && std::abs(qRed(c) - coverage * colour.red()) <= tolerance
-                && std::abs(qGreen(c) - coverage * colour.green()) <= tolerance
-                && std::abs(qBlue(c) - coverage * colour.blue()) <= tolerance)
+    for (int y = cy - reach; y <= cy + reach; ++y)
+        for (int x = cx - reach; x <= cx + reach; ++x)
+            if (image.rect().contains(x, y)
+                && blendOf(image.pixel(x, y), colour, under ? under->pixel(x, y) : qRgb(0, 0, 0),
+                           tolerance))
                 return true;
-        }
-    }
     return false;
 }
 
