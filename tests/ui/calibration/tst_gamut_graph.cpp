@@ -39,6 +39,18 @@ QPoint fillPixel(QPointF p)
     return QPoint(int(std::floor(p.x())), int(std::floor(p.y())));
 }
 
+// The colour fill of a triangle on its own, on a transparent picture of the
+// rectangle's size.
+QImage fillAlone(const LW_gamut_graph &graph, const QVector<QPointF> &corners, const QRect &rect)
+{
+    QImage canvas(rect.size(), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    graph.DrawColorTriangle(corners, rect, &painter);
+    painter.end();
+    return canvas.convertToFormat(QImage::Format_ARGB32);
+}
+
 bool isDark(QRgb c)
 {
     return qRed(c) < 40 && qGreen(c) < 40 && qBlue(c) < 40;
@@ -330,12 +342,7 @@ void TestGamutGraph::fillColours()
     const QRect rect(0, 0, 360, 360);
     const QVector<QPointF> corners = {QPointF(0.64, 0.33), QPointF(0.30, 0.60), QPointF(0.15, 0.06),
                                       QPointF(0.3127, 0.3290)};
-    QImage canvas(rect.size(), QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::transparent);
-    QPainter painter(&canvas);
-    graph.DrawColorTriangle(corners, rect, &painter);
-    painter.end();
-    const QImage image = canvas.convertToFormat(QImage::Format_ARGB32);
+    const QImage image = fillAlone(graph, corners, rect);
 
     QPoint px[4];
     for (int i = 0; i < 4; ++i)
@@ -394,12 +401,7 @@ void TestGamutGraph::fillWithWhiteOutside()
     // The white lies below and left of the blue corner.
     const QVector<QPointF> corners = {QPointF(0.64, 0.33), QPointF(0.30, 0.60), QPointF(0.15, 0.06),
                                       QPointF(0.05, 0.02)};
-    QImage canvas(rect.size(), QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::transparent);
-    QPainter painter(&canvas);
-    graph.DrawColorTriangle(corners, rect, &painter);
-    painter.end();
-    const QImage image = canvas.convertToFormat(QImage::Format_ARGB32);
+    const QImage image = fillAlone(graph, corners, rect);
     const QPoint red = fillPixel(graph.DataToDrawPoint(corners[0], rect));
     const QPoint white = fillPixel(graph.DataToDrawPoint(corners[3], rect));
     // The corners keep their colours; nothing lands outside the triangle's box.
