@@ -96,6 +96,24 @@ QImage controlBall()
     return image;
 }
 
+// The plot's zoom buttons: a magnifying glass with a plus or a minus.
+QImage zoomLens(bool plus)
+{
+    QImage image = blank(16, 16);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 60), 1.6));
+    p.setBrush(QColor(225, 235, 250));
+    p.drawEllipse(QPointF(6.5, 6.5), 5.0, 5.0);
+    p.setPen(QPen(QColor(60, 60, 60), 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(10.3, 10.3), QPointF(14.5, 14.5));
+    p.setPen(QPen(QColor(20, 20, 20), 1.4));
+    p.drawLine(QPointF(4.0, 6.5), QPointF(9.0, 6.5));
+    if (plus)
+        p.drawLine(QPointF(6.5, 4.0), QPointF(6.5, 9.0));
+    return image;
+}
+
 // Colour context around the target white point: redder to the right (more
 // x), greener upward (more y), bluer toward the lower left.
 QImage whitePointField()
@@ -544,6 +562,8 @@ int main(int argc, char **argv)
     bool ok = true;
     ok &= save(colourWheel(), QStringLiteral("white point color circle.png"));
     ok &= save(controlBall(), QStringLiteral("control ball.png"));
+    ok &= save(zoomLens(true), QStringLiteral("zoomin.png"));
+    ok &= save(zoomLens(false), QStringLiteral("zoomout.png"));
     ok &= save(whitePointField(), QStringLiteral("white point adjustment xy.png"));
     ok &= drawTaskPictures();
     ok &= save(smallArrow(true), QStringLiteral("small arrow left.png"));

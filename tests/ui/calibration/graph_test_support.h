@@ -1,10 +1,11 @@
 #pragma once
 
 // Shared by the graph tests: a pinned font, showing a plot at device pixel
-// ratio 1, grabbing its picture, looking for colours and ink, sending mouse
-// events, and the opt-in PNG dump (LUMENVALE_GRAPH_PNG_DIR names a folder).
+// ratio 1, looking for colours and ink, dragging and wheeling, and the opt-in
+// PNG dump (LUMENVALE_GRAPH_PNG_DIR names a folder).
 
 #include "ui/calibration/plotter.h"
+#include "widget_pixels.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,11 +46,6 @@ inline bool show(QWidget &plot, int side)
     return plot.devicePixelRatioF() == 1.0 && !plot.hasFocus();
 }
 
-inline QImage grab(QWidget &plot)
-{
-    return plot.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 // With LUMENVALE_GRAPH_PNG_DIR set, keeps a picture for people to look at.
 inline void savePng(QWidget &plot, const QString &name)
 {
@@ -58,17 +54,6 @@ inline void savePng(QWidget &plot, const QString &name)
         return;
     QDir().mkpath(folder);
     QVERIFY(plot.grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
-}
-
-inline bool near(QRgb a, QColor b, int tolerance)
-{
-    return std::abs(qRed(a) - b.red()) <= tolerance && std::abs(qGreen(a) - b.green()) <= tolerance
-        && std::abs(qBlue(a) - b.blue()) <= tolerance;
-}
-
-inline QString describe(QRgb c)
-{
-    return QStringLiteral("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
 }
 
 // True when a pixel within `reach` pixels of p has the colour.
@@ -142,14 +127,6 @@ inline int countPixels(const QImage &image, const QRect &r, const std::function<
 inline bool isInk(QRgb c)
 {
     return c != qRgb(255, 255, 255);
-}
-
-inline void sendMouse(QWidget &widget, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-                      Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, QPointF(pos), QPointF(widget.mapToGlobal(pos)), button, buttons,
-                      Qt::NoModifier);
-    QApplication::sendEvent(&widget, &event);
 }
 
 // A left-button drag from one point to another.

@@ -81,7 +81,7 @@ void TestCurvesGraph::samplesFollowThePlotWidth()
     graph.SetSplines({diagonal(), diagonal()}, {QPen(Qt::red), QPen(Qt::green)});
     QVERIFY(show(graph, kSide));
     graph.sampledX.clear();
-    grab(graph);
+    renderWidget(graph);
     const QRect r = graph.plotRect();
     const int n = r.width() / 2;
     QCOMPARE(graph.sampledX.size(), 2 * (n + 1));
@@ -95,7 +95,7 @@ void TestCurvesGraph::samplesFollowThePlotWidth()
     graph.resize(side, side);
     QTRY_COMPARE(graph.plotRect().width(), 200);
     graph.sampledX.clear();
-    grab(graph);
+    renderWidget(graph);
     QCOMPARE(graph.sampledX.size(), 2 * 101);
 }
 
@@ -112,7 +112,7 @@ void TestCurvesGraph::zoomResamplesTheVisibleRange()
     QVERIFY(s.xMin > 0.0 && s.xMax < 1.0);
 
     graph.sampledX.clear();
-    grab(graph);
+    renderWidget(graph);
     QVERIFY(!graph.sampledX.isEmpty());
     QCOMPARE(graph.sampledX.first(), s.xMin);
     QVERIFY(std::abs(graph.sampledX.last() - s.xMax) < 1e-12);
@@ -142,7 +142,7 @@ void TestCurvesGraph::pens()
     graph.WhiteBackground(whiteBackground);
     const double level = yOnPixelCentre(graph, 0.55);
     graph.SetSplines({flatCurve(level)}, {QPen(penColour)});
-    const QImage image = grab(graph);
+    const QImage image = renderWidget(graph);
     const QRect r = graph.plotRect();
     // Between two grid columns.
     const QPointF p = graph.DataToDrawPoint(0.45, level, r);
@@ -161,7 +161,7 @@ void TestCurvesGraph::invalidCurveLeavesAGap()
     invalid.setValid(false);
     graph.SetSplines({flatCurve(low), invalid, flatCurve(high)},
                      {QPen(Qt::red), QPen(Qt::green), QPen(Qt::blue)});
-    const QImage image = grab(graph);
+    const QImage image = renderWidget(graph);
     const QRect r = graph.plotRect();
     QVERIFY(colourNear(image, graph.DataToDrawPoint(0.45, low, r), Qt::red, 1, 2));
     QVERIFY(colourNear(image, graph.DataToDrawPoint(0.45, high, r), Qt::blue, 1, 2));
@@ -175,7 +175,7 @@ void TestCurvesGraph::curveWithoutPen()
     QVERIFY(show(graph, kSide));
     const double level = yOnPixelCentre(graph, 0.35);
     graph.SetSplines({diagonal(), flatCurve(level)}, {QPen(Qt::red)});
-    const QImage image = grab(graph);
+    const QImage image = renderWidget(graph);
     // Drawn in the plain foreground colour.
     QVERIFY(
         colourNear(image, graph.DataToDrawPoint(0.45, level, graph.plotRect()), Qt::white, 1, 2));

@@ -102,7 +102,7 @@ void TestDicomGraph::freshGraph()
     QCOMPARE(graph.plotSettings().yTicks, 0);
     QVERIFY(show(graph, kSide));
     const QRect r = graph.plotRect();
-    QVERIFY(near(grab(graph).pixel(r.left() + r.width() / 20, r.top() + 3), Qt::black, 0));
+    QVERIFY(near(renderWidget(graph).pixel(r.left() + r.width() / 20, r.top() + 3), Qt::black, 0));
     // Once the owner has set (empty) data: 0..400 and decades -3..-1.
     graph.SetDICOMContrastGraphData(nullptr, nullptr, nullptr, nullptr, nullptr, 0);
     graph.SetGraphTypeJND_PER_DDL(false);
@@ -175,7 +175,7 @@ void TestDicomGraph::countsAreClamped()
     QVERIFY(show(graph, kSide));
     graph.SetGraphTypeJND_PER_DDL(true);
     graph.mapped.clear();
-    grab(graph);
+    renderWidget(graph);
     QCOMPARE(graph.mapped.size(), LW_dicom_graph::kMaxEntries);
     QCOMPARE(graph.mapped.last().x(), 255.0);
 
@@ -184,14 +184,14 @@ void TestDicomGraph::countsAreClamped()
     QCOMPARE(graph.plotSettings().xMax,
              std::ceil(data.measuredJnd[LW_dicom_graph::kMaxEntries - 1] / 100.0) * 100.0);
     graph.mapped.clear();
-    grab(graph);
+    renderWidget(graph);
     QCOMPARE(graph.mapped.size(), LW_dicom_graph::kMaxEntries);
 
     // Null arrays clear.
     graph.SetDICOMGraphData(nullptr, 5, 1.0, 0.1, 0.9, 0.001);
     graph.SetGraphTypeJND_PER_DDL(true);
     graph.mapped.clear();
-    grab(graph);
+    renderWidget(graph);
     QVERIFY(graph.mapped.isEmpty());
 }
 
@@ -206,7 +206,7 @@ void TestDicomGraph::jndSquaresSitOnDrivingLevels()
     graph.SetGraphTypeJND_PER_DDL(true);
     QVERIFY(show(graph, kSide));
     graph.mapped.clear();
-    const QImage image = grab(graph);
+    const QImage image = renderWidget(graph);
     QCOMPARE(graph.mapped.size(), 15);
     const QRect r = graph.plotRect();
     for (int i = 0; i < 15; ++i) {
@@ -233,7 +233,7 @@ void TestDicomGraph::jndValueAboveRangeKeepsAxis()
     QVERIFY(show(graph, kSide));
     // On a white background the squares are black.
     graph.WhiteBackground(true);
-    const QImage image = grab(graph);
+    const QImage image = renderWidget(graph);
     const QRect r = graph.plotRect();
     const QPointF clipped = graph.DataToDrawPoint(170.0, 4.6, r);
     QVERIFY(clipped.y() < r.top());
@@ -256,13 +256,13 @@ void TestDicomGraph::overlayLines()
     const QPointF onAverage = graph.DataToDrawPoint(100.0, 1.5, r) + QPointF(0.5, 0.5);
     const QPointF onFit = graph.DataToDrawPoint(100.0, 1.0 + 100.0 * 0.004, r) + QPointF(0.5, 0.5);
 
-    QImage image = grab(graph);
+    QImage image = renderWidget(graph);
     QVERIFY(!blendNear(image, onAverage, average));
     QVERIFY(!blendNear(image, onFit, fit));
 
     graph.SetShow_Average_JND_PER_DDL(true);
     graph.SetShow_Linear_Fit_JND_PER_DDL(true);
-    image = grab(graph);
+    image = renderWidget(graph);
     QVERIFY(blendNear(image, onAverage, average));
     QVERIFY(blendNear(image, onFit, fit));
     savePng(graph, QStringLiteral("dicom-jnd-lines"));
@@ -270,7 +270,7 @@ void TestDicomGraph::overlayLines()
     // A zero intercept hides the fitted line; an average of 0 the average line.
     graph.SetDICOMGraphData(values.data(), 15, 0.0, 0.2, 0.0, 0.004);
     graph.refreshPixmap();
-    image = grab(graph);
+    image = renderWidget(graph);
     QVERIFY(!blendNear(image, onAverage, average));
     QVERIFY(!blendNear(image, graph.DataToDrawPoint(100.0, 0.4, r) + QPointF(0.5, 0.5), fit));
 }
@@ -301,7 +301,7 @@ void TestDicomGraph::measuredPointColours()
     graph.SetGraphTypeJND_PER_DDL(false);
     QVERIFY(show(graph, kSide));
     graph.WhiteBackground(whiteBackground);
-    const QImage image = grab(graph);
+    const QImage image = renderWidget(graph);
     const QPointF p = graph.DataToDrawPoint(330.0, 0.015, graph.plotRect());
     QVERIFY2(colourNear(image, p - QPointF(2.0, 0.0), colour, 1),
              qPrintable(describe(image.pixel(p.toPoint() - QPoint(2, 0)))));
@@ -324,14 +324,14 @@ void TestDicomGraph::contrastOverlays()
             graph.DataToDrawPoint(data.expectedJnd[8], factor * data.expectedContrast[8], r);
         return (a + b) / 2.0;
     };
-    QImage image = grab(graph);
+    QImage image = renderWidget(graph);
     QVERIFY(!blendNear(image, onCurve(1.0), kBarten));
     QVERIFY(!blendNear(image, onCurve(1.2), kLimits));
 
     graph.SetShow_Barten_model(true);
     graph.SetShow_10Percent_Limits(true);
     graph.SetShow_20Percent_Limits(true);
-    image = grab(graph);
+    image = renderWidget(graph);
     QVERIFY(blendNear(image, onCurve(1.0), kBarten));
     for (double factor : {0.8, 0.9, 1.1, 1.2})
         QVERIFY2(blendNear(image, onCurve(factor), kLimits), qPrintable(QString::number(factor)));

@@ -296,7 +296,7 @@ void TestGamutGraph::freshDiagram()
     QCOMPARE(graph.GetGraphLabelString(), QStringLiteral("CIE 1931 xy"));
     QVERIFY(!graph.GetShowGraphLabel());
     QVERIFY(show(graph, kSide));
-    const QImage image = grab(graph);
+    const QImage image = renderWidget(graph);
     const QRect r = graph.plotRect();
     // The locus in white; the inside of the diagram is plain plot area.
     QVERIFY(blendNear(image,
@@ -313,7 +313,7 @@ void TestGamutGraph::colourspaceSwitch()
     std::array<CCIEYxy, 4> colours = kSrgb;
     setMonitor(graph, colours);
     QVERIFY(show(graph, kSide));
-    grab(graph);
+    renderWidget(graph);
     const QVector<QPointF> inXy = graph.handles();
     QCOMPARE(inXy.size(), 3);
 
@@ -325,14 +325,14 @@ void TestGamutGraph::colourspaceSwitch()
     QCOMPARE(s.yMax, 0.7);
     QCOMPARE(s.xTicks, 7);
     QCOMPARE(s.yTicks, 7);
-    grab(graph);
+    renderWidget(graph);
     const QRect r = graph.plotRect();
     QCOMPARE(graph.handles()[1],
              graph.DataToDrawPoint(graph.CIExy_to_Screen_CIE(QPointF(0.30, 0.60)), r));
     QVERIFY(graph.handles()[1] != inXy[1]);
 
     graph.SetColorspace(false);
-    grab(graph);
+    renderWidget(graph);
     QCOMPARE(graph.handles(), inXy);
 }
 
@@ -416,7 +416,7 @@ void TestGamutGraph::fillOnThePlot()
     LW_gamut_graph graph;
     setMonitor(graph, kSrgb);
     QVERIFY(show(graph, kSide));
-    const QImage image = grab(graph);
+    const QImage image = renderWidget(graph);
     const QRect r = graph.plotRect();
     QCOMPARE(graph.handles().size(), 3);
     QCOMPARE(graph.handles()[0], graph.DataToDrawPoint(0.64, 0.33, r));
@@ -451,14 +451,14 @@ void TestGamutGraph::whiteMarkOnlyWhenMeasured()
         });
     };
     setMonitor(graph, kSrgb);
-    QVERIFY(crossAt(grab(graph), QPointF(0.3127, 0.3290)) >= 6);
+    QVERIFY(crossAt(renderWidget(graph), QPointF(0.3127, 0.3290)) >= 6);
 
     // A white of x 0 becomes the mean of the primaries, with no mark: the fill
     // turns white there (at 75 %).
     std::array<CCIEYxy, 4> derived = kSrgb;
     derived[3] = CCIEYxy();
     setMonitor(graph, derived);
-    const QImage image = grab(graph);
+    const QImage image = renderWidget(graph);
     const QPointF mean((0.64 + 0.30 + 0.15) / 3, (0.33 + 0.60 + 0.06) / 3);
     QVERIFY(near(image.pixel(fillPixel(graph.DataToDrawPoint(mean, r))), QColor(191, 191, 191), 3));
     QCOMPARE(crossAt(image, mean), 0);
@@ -467,7 +467,7 @@ void TestGamutGraph::whiteMarkOnlyWhenMeasured()
     // Only-RGB marks sit on the three primaries instead.
     setMonitor(graph, kSrgb);
     graph.SetOnlyAdjustRGB(true);
-    const QImage marks = grab(graph);
+    const QImage marks = renderWidget(graph);
     QCOMPARE(crossAt(marks, QPointF(0.3127, 0.3290)), 0);
 }
 
@@ -479,7 +479,7 @@ void TestGamutGraph::fixedWhiteFill()
     graph.SetFixedWhiteDiagramWhitePoint(CCIEYxy(1.0, fixed.x(), fixed.y()));
     graph.SetShowFixedWhiteDiagram(true);
     QVERIFY(show(graph, kSide));
-    const QImage image = grab(graph);
+    const QImage image = renderWidget(graph);
     const QRect r = graph.plotRect();
     // The fill turns white (at 75 %) at the fixed white, not at the display's.
     QVERIFY(
@@ -501,13 +501,13 @@ void TestGamutGraph::zoomThreeTimesIntoACorner()
     graph.SetShowGamutsRGB(true);
     QVERIFY(show(graph, kSide));
     for (int zoom = 1; zoom <= 3; ++zoom) {
-        grab(graph);
+        renderWidget(graph);
         const QPoint red = graph.handles()[0].toPoint();
         // A band of six pixels around the red corner.
         drag(graph, red - QPoint(3, 3), red + QPoint(2, 2));
         QCOMPARE(graph.zoomLevel(), zoom);
     }
-    const QImage image = grab(graph);
+    const QImage image = renderWidget(graph);
     savePng(graph, QStringLiteral("gamut-zoomed"));
     const QRect r = graph.plotRect();
     // The far corners lie millions of pixels away.
@@ -532,7 +532,7 @@ void TestGamutGraph::gamutOutsideTheViewDrawsNoFill()
     const QPoint from = graph.DataToDrawPoint(0.78, 0.88, r).toPoint();
     drag(graph, from, from + QPoint(30, 30));
     QCOMPARE(graph.zoomLevel(), 1);
-    const QImage image = grab(graph);
+    const QImage image = renderWidget(graph);
     const QRect plot = graph.plotRect();
     const int coloured = countPixels(image, plot.adjusted(1, 1, -1, -1), [](QRgb c) {
         return !(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c));
@@ -563,7 +563,7 @@ void TestGamutGraph::dragPrimaries()
     graph.SetHasAdjustablePoints(true);
     setMonitor(graph, kSrgb);
     QVERIFY(show(graph, kSide));
-    grab(graph);
+    renderWidget(graph);
     QSignalSpy spy(&graph, &LW_gamut_graph::dragging_point);
 
     // The press lies exactly |offset| or less from the green handle: the
@@ -620,7 +620,7 @@ void TestGamutGraph::hatching()
     graph.SetShowMonitorNativeGamut(true);
     setMonitor(graph, displayReachesBeyond ? kWideGreen : kSrgb);
     QVERIFY(show(graph, kSide));
-    const QImage image = grab(graph);
+    const QImage image = renderWidget(graph);
     savePng(graph, QStringLiteral("gamut-hatched-%1").arg(displayReachesBeyond));
     const QRect r = graph.plotRect();
     const auto box = [&](double x, double y) {
@@ -659,10 +659,10 @@ void TestGamutGraph::referenceGamutOrder()
         return best;
     };
     graph.SetShowGamutsRGB(true);
-    QRgb line = mostCovered(grab(graph));
+    QRgb line = mostCovered(renderWidget(graph));
     QVERIFY2(qRed(line) < 20 && qGreen(line) > 150, qPrintable(describe(line)));
     graph.SetShowGamutHDTV(true);
-    line = mostCovered(grab(graph));
+    line = mostCovered(renderWidget(graph));
     // (128, 128, 255) over the cyan.
     QVERIFY2(qRed(line) >= 60, qPrintable(describe(line)));
     savePng(graph, QStringLiteral("gamut-references"));
@@ -689,9 +689,9 @@ void TestGamutGraph::whiteCurveColours()
     graph.SetUseClipboardColors(clipboard);
     graph.WhiteBackground(clipboard);
     QVERIFY(show(graph, kSide));
-    const QImage without = grab(graph);
+    const QImage without = renderWidget(graph);
     graph.SetShowPlankianLocus(true);
-    const QImage image = grab(graph);
+    const QImage image = renderWidget(graph);
     savePng(graph, QStringLiteral("gamut-daylight-%1%2").arg(displayGamut).arg(clipboard));
     const QRect r = graph.plotRect();
     // Along the curve, clear of the labelled temperatures, the curve's colour
@@ -712,7 +712,7 @@ void TestGamutGraph::clipboardLocus()
     graph.SetUseClipboardColors(true);
     graph.WhiteBackground(true);
     QVERIFY(show(graph, kSide));
-    const QImage image = grab(graph);
+    const QImage image = renderWidget(graph);
     QImage white(image.size(), QImage::Format_RGB32);
     white.fill(Qt::white);
     const QRect r = graph.plotRect();

@@ -304,7 +304,7 @@ void TestPlotter::freshPlot()
     QVERIFY(!plot.zoomOutButton()->icon().isNull());
     QCOMPARE(plot.font().pointSize(), 9);
 
-    const QImage image = grab(plot);
+    const QImage image = renderWidget(plot);
     const QRect r = plot.plotRect();
     // Black plot area (away from the grid lines) on white.
     const QPoint inCell(r.left() + (r.right() - r.left()) / 10,
@@ -380,7 +380,7 @@ void TestPlotter::gridLinesAndFrame()
     Plotter plot;
     plot.setPlotSettings(settings(0.0, 1.0, 5, 0.0, 1.0, 4));
     QVERIFY(show(plot, kSide));
-    const QImage image = grab(plot);
+    const QImage image = renderWidget(plot);
     const QRect r = plot.plotRect();
     const int midY = r.top() + (r.bottom() - r.top()) / 8; // between two horizontal lines
     for (int i = 0; i <= 5; ++i) {
@@ -415,7 +415,7 @@ void TestPlotter::gradientBars()
     plot.SetShowYGradient(true);
     plot.SetGradientColor(QColor(0, 0, 255), QColor(255, 0, 0));
     QVERIFY(show(plot, kSide));
-    const QImage image = grab(plot);
+    const QImage image = renderWidget(plot);
     const QRect r = plot.plotRect();
 
     // Upright bar 2 to 12 pixels left of the plot: red at the top, blue at the bottom.
@@ -469,7 +469,7 @@ void TestPlotter::captionsStayInTheirBoxes()
     plot.SetYAxisLabelString(QStringLiteral("JND per DDL"));
     plot.SetGraphLabelString(QStringLiteral("CIE 1931 xy"));
     QVERIFY(show(plot, kSide));
-    const QImage image = grab(plot);
+    const QImage image = renderWidget(plot);
     const QRect r = plot.plotRect();
     const int fontHeight = plot.fontMetrics().height();
 
@@ -519,7 +519,7 @@ void TestPlotter::crowdedXLabels()
     plot.SetShowYAxisLabel(false);
     plot.setPlotSettings(settings(0.0, 1.0, ticks, 0.0, 1.0, 5));
     QVERIFY(show(plot, side));
-    const QImage image = grab(plot);
+    const QImage image = renderWidget(plot);
     const QRect r = plot.plotRect();
     const QFontMetrics fm = plot.fontMetrics();
     const int widest = fm.horizontalAdvance(QStringLiteral("0.0"));
@@ -577,7 +577,7 @@ void TestPlotter::logarithmicRows()
         const PlotSettings &s = plot.plotSettings();
         QVERIFY2(std::floor(s.yMax) < s.yMin, qPrintable(text(s)));
     }
-    const QImage image = grab(plot);
+    const QImage image = renderWidget(plot);
     savePng(plot,
             QStringLiteral("plotter-log-%1%2")
                 .arg(lastDecade - firstDecade)
@@ -632,7 +632,7 @@ void TestPlotter::curveColoursById()
         const double y = yOnPixelCentre(plot, 0.1 + 0.15 * i);
         plot.setCurveData(ids[i], {QPointF(0.0, y), QPointF(1.0, y)});
     }
-    const QImage image = grab(plot);
+    const QImage image = renderWidget(plot);
     const QRect r = plot.plotRect();
     for (int i = 0; i < ids.size(); ++i) {
         const double y = yOnPixelCentre(plot, 0.1 + 0.15 * i);
@@ -646,7 +646,7 @@ void TestPlotter::curveColoursById()
     plot.clearCurve(0);
     plot.clearCurve(6);
     plot.clearCurve(99);
-    const QImage cleared = grab(plot);
+    const QImage cleared = renderWidget(plot);
     const double y = yOnPixelCentre(plot, 0.1);
     QVERIFY(!colourNear(cleared, plot.DataToDrawPoint(0.55, y, r), Qt::red, 1));
 }
@@ -660,9 +660,9 @@ void TestPlotter::whiteBackground()
     const QRect r = plot.plotRect();
     const QPoint inCell(r.left() + (r.right() - r.left()) / 10,
                         r.top() + (r.bottom() - r.top()) / 10);
-    QVERIFY(near(grab(plot).pixel(inCell), Qt::white, 0));
+    QVERIFY(near(renderWidget(plot).pixel(inCell), Qt::white, 0));
     plot.WhiteBackground(false);
-    QVERIFY(near(grab(plot).pixel(inCell), Qt::black, 0));
+    QVERIFY(near(renderWidget(plot).pixel(inCell), Qt::black, 0));
 }
 
 void TestPlotter::degenerateSettingsDrawSafely_data()
@@ -690,7 +690,7 @@ void TestPlotter::degenerateSettingsDrawSafely()
     plot.setCurveData(1, {QPointF(0.0, 0.0), QPointF(1.0, 1.0)});
     plot.setPlotSettings(given);
     QVERIFY(show(plot, kSide));
-    const QImage image = grab(plot);
+    const QImage image = renderWidget(plot);
     const QRect r = plot.plotRect();
     // Nothing crashed or ran away; where labels leave room, the plot area is
     // still filled.

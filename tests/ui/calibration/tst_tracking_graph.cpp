@@ -122,7 +122,7 @@ void TestTrackingGraph::tooManyStepsAreLeftOut()
     graph.SetColorTrackingGraphData(deltaE.data(), luminance.data(), 300);
     QCOMPARE(graph.plotSettings().yMax, 300.0);
     QVERIFY(show(graph, kSide));
-    grab(graph);
+    renderWidget(graph);
     graph.SetColorTrackingGraphData(nullptr, nullptr, 5);
     QCOMPARE(graph.plotSettings().yMax, 100.0);
 }
@@ -135,7 +135,7 @@ void TestTrackingGraph::barFollowsTheColourScale()
     LW_tracking_graph graph;
     graph.SetColorTrackingGraphData(deltaE, luminance, 2);
     QVERIFY(show(graph, kSide));
-    const QImage image = grab(graph);
+    const QImage image = renderWidget(graph);
     savePng(graph, QStringLiteral("tracking-bar"));
     const QRect r = graph.plotRect();
     const QPointF start = graph.DataToDrawPoint(0.0, 55.0, r);
@@ -178,7 +178,7 @@ void TestTrackingGraph::averageMarker()
     graph.SetShowAverage(true);
     graph.SetColorTrackingGraphData(deltaE, luminance, 3);
     QVERIFY(show(graph, kSide));
-    const QImage image = grab(graph);
+    const QImage image = renderWidget(graph);
     savePng(graph, QStringLiteral("tracking"));
     const QRect r = graph.plotRect();
     const int x = int(std::floor(graph.DataToDrawPoint(3.2, 0.0, r).x()));
@@ -205,7 +205,7 @@ void TestTrackingGraph::averageMarker()
 
     graph.SetShowAverage(false);
     graph.refreshPixmap();
-    QVERIFY(qRed(grab(graph).pixel(x, clearRow)) < 60);
+    QVERIFY(qRed(renderWidget(graph).pixel(x, clearRow)) < 60);
 }
 
 QTEST_MAIN(TestTrackingGraph)
