@@ -13,13 +13,15 @@ constexpr std::uint8_t kOpGetVcp = 0x01;
 constexpr std::uint8_t kOpSetVcp = 0x03;
 constexpr std::uint8_t kOpGetPagedVcp = 0xC6;
 constexpr std::uint8_t kOpSetPagedVcp = 0xC8;
+constexpr std::uint8_t kOpSettings = 0xC0;
 constexpr std::uint8_t kOpTables = 0xC2;
+constexpr std::uint8_t kSubEepromWrite = 0x02;
 constexpr std::uint8_t kSubGammaRead = 0x04;
 constexpr std::uint8_t kSubGammaWrite = 0x05;
 constexpr std::uint8_t kSubCurveRead = 0x0A;
 constexpr std::uint8_t kSubCurveWrite = 0x0B;
 
-const std::array<std::pair<FaultKind, const char *>, 13> kNames = {{
+const std::array<std::pair<FaultKind, const char *>, 14> kNames = {{
     {FaultKind::NoReply, "no_reply"},
     {FaultKind::NullReply, "null_reply"},
     {FaultKind::Busy, "busy"},
@@ -33,6 +35,7 @@ const std::array<std::pair<FaultKind, const char *>, 13> kNames = {{
     {FaultKind::ReadbackMismatch, "readback_mismatch"},
     {FaultKind::StaleReply, "stale_reply"},
     {FaultKind::ShortReport, "short_report"},
+    {FaultKind::Unsupported, "unsupported"},
 }};
 
 std::optional<std::uint16_t> requestedVcp(const std::uint8_t *payload, std::size_t length)
@@ -57,6 +60,15 @@ std::optional<std::uint8_t> chunkValues(const std::uint8_t *payload, std::size_t
     return std::nullopt;
 }
 
+// First and last address of an EEPROM chunk write.
+std::optional<std::pair<int, int>> eepromWriteRange(const std::uint8_t *payload, std::size_t length)
+{
+    if (length < 5 || payload[0] != kOpSettings || payload[1] != kSubEepromWrite || payload[2] == 0)
+        return std::nullopt;
+    const int first = payload[3] << 8 | payload[4];
+    return std::make_pair(first, first + payload[2] - 1);
+}
+
 } // namespace
 
 std::optional<FaultKind> faultKindFromName(const QString &name)
@@ -77,6 +89,38 @@ QString faultKindName(FaultKind kind)
     return QString();
 }
 
+bool FaultMatch::readFromJson(const QJsonObject &match)
+{
+    edid = match.value(QLatin1String("edid")).toBool(false);
+    auto byteField = [&](const char *name, std::optional<std::uint8_t> &out) {
+        const QJsonValue v = match.value(QLatin1String(name));
+        if (v.isUndefined())
+            return true;
+        const auto n = jsonInteger(v);
+        if (!n || *n < 0 || *n > 0xFF)
+            return false;
+        out = std::uint8_t(*n);
+        return true;
+    };
+    if (!byteField("opcode", opcode) || !byteField("sub", sub) || !byteField("values", values))
+        return false;
+    if (const QJsonValue v = match.value(QLatin1String("vcp")); !v.isUndefined()) {
+        const auto n = jsonInteger(v);
+        if (!n || *n < 0 || *n > 0xFFFF)
+            return false;
+        vcp = std::uint16_t(*n);
+    }
+    if (const QJsonValue v = match.value(QLatin1String("eeprom")); !v.isUndefined()) {
+        const QJsonArray range = v.toArray();
+        const auto first = range.size() == 2 ? jsonInteger(range[0]) : std::nullopt;
+        const auto last = range.size() == 2 ? jsonInteger(range[1]) : std::nullopt;
+        if (!first || !last || *first < 0 || *last < *first || *last > 0xFFFF)
+            return false;
+        eeprom = std::make_pair(int(*first), int(*last));
+    }
+    return true;
+}
+
 bool FaultMatch::matchesRequest(const std::uint8_t *payload, std::size_t length) const
 {
     if (edid)
@@ -89,6 +133,11 @@ bool FaultMatch::matchesRequest(const std::uint8_t *payload, std::size_t length)
         return false;
     if (values && chunkValues(payload, length) != values)
         return false;
+    if (eeprom) {
+        const auto range = eepromWriteRange(payload, length);
+        if (!range || range->second < eeprom->first || range->first > eeprom->second)
+            return false;
+    }
     return true;
 }
 
@@ -135,27 +184,8 @@ bool FaultTable::addFromJson(const QJsonArray &rules, QString *error)
             return fail(i, QStringLiteral("unknown fault kind"));
         rule.kind = *kind;
 
-        const QJsonObject match = object.value(QLatin1String("match")).toObject();
-        rule.match.edid = match.value(QLatin1String("edid")).toBool(false);
-        auto byteField = [&](const char *name, std::optional<std::uint8_t> &out) {
-            const QJsonValue v = match.value(QLatin1String(name));
-            if (v.isUndefined())
-                return true;
-            const auto n = jsonInteger(v);
-            if (!n || *n < 0 || *n > 0xFF)
-                return false;
-            out = std::uint8_t(*n);
-            return true;
-        };
-        if (!byteField("opcode", rule.match.opcode) || !byteField("sub", rule.match.sub)
-            || !byteField("values", rule.match.values))
-            return fail(i, QStringLiteral("bad opcode, sub or values"));
-        if (const QJsonValue v = match.value(QLatin1String("vcp")); !v.isUndefined()) {
-            const auto n = jsonInteger(v);
-            if (!n || *n < 0 || *n > 0xFFFF)
-                return fail(i, QStringLiteral("bad vcp code"));
-            rule.match.vcp = std::uint16_t(*n);
-        }
+        if (!rule.match.readFromJson(object.value(QLatin1String("match")).toObject()))
+            return fail(i, QStringLiteral("bad match"));
 
         const QJsonValue times = object.value(QLatin1String("times"));
         if (times.toString() == QLatin1String("always")) {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace lumenvale::sim {
@@ -28,6 +29,7 @@ enum class FaultKind {
     ReadbackMismatch, // a chunk write stores, or a chunk read returns, one wrong value
     StaleReply, // the reply comes late; the read before it sees the previous one
     ShortReport, // USB input report of only its 3 header bytes
+    Unsupported, // a VCP reply with result byte 1; a set is not carried out
 };
 
 std::optional<FaultKind> faultKindFromName(const QString &name);
@@ -42,6 +44,12 @@ struct FaultMatch
     std::optional<std::uint16_t> vcp; // page * 256 + code of a VCP get or set
     // Number of values of a gamma-table or curve chunk read or write.
     std::optional<std::uint8_t> values;
+    // EEPROM chunk writes that touch this address range (first, last)
+    std::optional<std::pair<int, int>> eeprom;
+
+    // Reads {"opcode", "sub", "vcp", "values", "eeprom": [first, last], "edid"};
+    // false on a bad value.
+    bool readFromJson(const QJsonObject &match);
 
     bool matchesEdid() const { return edid; }
     bool matchesRequest(const std::uint8_t *payload, std::size_t length) const;

@@ -2,9 +2,14 @@
 
 #include "sim/monitor/sim_json.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <algorithm>
+#include <set>
 
 namespace lumenvale::sim {
 
@@ -16,6 +21,12 @@ constexpr int kDescriptorSize = 18;
 constexpr int kDescriptorCount = 4;
 constexpr std::uint8_t kSerialTag = 0xFF;
 constexpr int kDescriptorTextLength = 13;
+constexpr int kMaxBaseDepth = 8;
+constexpr int kEepromLimit = 0x10000; // 16-bit addresses
+constexpr std::uint8_t kOpSaveSettings = 0x0C;
+constexpr std::uint8_t kOpTables = 0xC2;
+constexpr std::uint8_t kSubGammaSave = 0x07;
+constexpr int kSaveGapMs = 200;
 
 bool readInt(const QJsonObject &object, const char *key, int minimum, int maximum, int &out,
              QString *error)
@@ -33,7 +44,288 @@ bool readInt(const QJsonObject &object, const char *key, int minimum, int maximu
     return true;
 }
 
+std::optional<std::uint16_t> readCode(const QJsonValue &v)
+{
+    const auto n = jsonInteger(v);
+    if (!n || *n < 0 || *n > 0xFFFF)
+        return std::nullopt;
+    return std::uint16_t(*n);
+}
+
+bool readCodes(const QJsonValue &v, std::vector<std::uint16_t> &out)
+{
+    if (!v.isArray())
+        return false;
+    for (const QJsonValue &item : v.toArray()) {
+        const auto code = readCode(item);
+        if (!code)
+            return false;
+        out.push_back(*code);
+    }
+    return true;
+}
+
+std::optional<std::uint16_t> codeOf(const QJsonValue &entry)
+{
+    return readCode(entry.toObject().value(QLatin1String("code")));
+}
+
+bool readLut(const QJsonObject &o, LutGeometry &lut, QString *error)
+{
+    auto fail = [&](const char *what) {
+        if (error)
+            *error = QStringLiteral("\"lut\": %1").arg(QLatin1String(what));
+        return false;
+    };
+    lut.declared = true;
+    const QString layout = o.value(QLatin1String("layout")).toString(QStringLiteral("flat"));
+    if (layout == QLatin1String("flat"))
+        lut.layout = LutGeometry::Layout::Flat;
+    else if (layout == QLatin1String("channels"))
+        lut.layout = LutGeometry::Layout::Channels;
+    else
+        return fail("\"layout\" is \"flat\" or \"channels\"");
+    if (!readInt(o, "entries", 2, 0x4000, lut.entries, error)
+        || !readInt(o, "stride", 1, 0x4000, lut.stride, error))
+        return false;
+    if (lut.entries == 0)
+        return fail("\"entries\" missing");
+    if (lut.layout == LutGeometry::Layout::Channels && lut.entries > lut.stride)
+        return fail("more entries than the channel stride");
+    const QJsonValue full = o.value(QLatin1String("fullScale"));
+    if (full.isObject()) {
+        const auto code = readCode(full.toObject().value(QLatin1String("vcp")));
+        if (!code)
+            return fail("bad \"fullScale\" code");
+        lut.fullScaleVcp = *code;
+    } else if (!full.isUndefined()) {
+        const auto n = jsonInteger(full);
+        if (!n || *n < 1 || *n > 0xFFFF)
+            return fail("bad \"fullScale\"");
+        lut.fullScale = int(*n);
+    }
+    if (const QJsonValue modes = o.value(QLatin1String("modes")); !modes.isUndefined()) {
+        lut.modes.clear();
+        if (!readCodes(modes, lut.modes))
+            return fail("bad \"modes\"");
+    }
+    return true;
+}
+
+bool readControls(const QJsonObject &o, ControlCodes &c, QString *error)
+{
+    auto code = [&](const char *key, std::uint16_t &out) {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isUndefined())
+            return true;
+        const auto n = readCode(v);
+        if (n)
+            out = *n;
+        return n.has_value();
+    };
+    bool ok = code("brightness", c.brightness) && code("contrast", c.contrast)
+        && code("gammaMode", c.gammaMode);
+    if (const QJsonValue gains = o.value(QLatin1String("gains")); ok && !gains.isUndefined()) {
+        std::vector<std::uint16_t> codes;
+        ok = readCodes(gains, codes) && codes.size() == 3;
+        if (ok)
+            std::copy(codes.begin(), codes.end(), c.gains);
+    }
+    if (!ok && error)
+        *error = QStringLiteral("bad \"controls\"");
+    return ok;
+}
+
+bool readDdcTiming(const QJsonObject &o, DdcTiming &t, QString *error)
+{
+    if (!readInt(o, "replyMs", 0, 60000, t.replyMs, error)
+        || !readInt(o, "gapMs", 0, 60000, t.gapMs, error))
+        return false;
+    if (const QJsonValue after = o.value(QLatin1String("after")); !after.isUndefined()) {
+        t.after.clear();
+        for (const QJsonValue &v : after.toArray()) {
+            DdcTiming::After a;
+            const QJsonObject item = v.toObject();
+            if (!a.match.readFromJson(item.value(QLatin1String("match")).toObject())
+                || !readInt(item, "gapMs", 0, 600000, a.gapMs, error)) {
+                if (error && error->isEmpty())
+                    *error = QStringLiteral("bad \"ddc\" \"after\" entry");
+                return false;
+            }
+            t.after.push_back(a);
+        }
+    }
+    return true;
+}
+
+bool readBehaviour(const QString &name, const QJsonObject &o, Behaviours &b, QString *error)
+{
+    auto fail = [&](const QString &what) {
+        if (error)
+            *error = QStringLiteral("behaviour \"%1\": %2").arg(name, what);
+        return false;
+    };
+    const QString kind = o.value(QLatin1String("kind")).toString();
+    const auto code = readCode(o.value(QLatin1String("code")));
+    auto codes = [&](const char *key, std::vector<std::uint16_t> &out) {
+        return readCodes(o.value(QLatin1String(key)), out);
+    };
+    auto number = [&](const char *key, int minimum, int maximum, int &out) {
+        QString ignored;
+        return readInt(o, key, minimum, maximum, out, &ignored);
+    };
+    if (kind == QLatin1String("restoreDefaults")) {
+        RestoreDefaults r;
+        if (!code || !codes("codes", r.codes))
+            return fail(QStringLiteral("needs \"code\" and \"codes\""));
+        r.code = *code;
+        b.restoreDefaults.push_back(r);
+    } else if (kind == QLatin1String("resetTable")) {
+        if (!code)
+            return fail(QStringLiteral("needs \"code\""));
+        b.tableResets.push_back(TableReset {*code});
+    } else if (kind == QLatin1String("settle")) {
+        Settle s;
+        if (!codes("codes", s.codes) || !codes("after", s.after) || !number("ms", 0, 3600000, s.ms)
+            || !number("swing", 0, 0xFFFF, s.swing))
+            return fail(QStringLiteral("needs \"codes\", \"after\" and \"ms\""));
+        s.never = o.value(QLatin1String("never")).toBool(false);
+        b.settles.push_back(s);
+    } else if (kind == QLatin1String("busy")) {
+        Busy s;
+        int value = s.value;
+        if (!code || !codes("after", s.after) || !number("ms", 0, 3600000, s.ms)
+            || !number("value", 1, 0xFFFF, value))
+            return fail(QStringLiteral("needs \"code\", \"after\" and \"ms\""));
+        s.code = *code;
+        s.value = std::uint16_t(value);
+        s.stuck = o.value(QLatin1String("stuck")).toBool(false);
+        b.busies.push_back(s);
+    } else if (kind == QLatin1String("countdown")) {
+        Countdown c;
+        if (!code || !number("seconds", 0, 0xFFFF, c.seconds))
+            return fail(QStringLiteral("needs \"code\" and \"seconds\""));
+        c.code = *code;
+        b.countdowns.push_back(c);
+    } else if (kind == QLatin1String("slots")) {
+        Slots s;
+        if (!code || !codes("codes", s.codes))
+            return fail(QStringLiteral("needs \"code\" and \"codes\""));
+        s.code = *code;
+        b.slotSelectors.push_back(s);
+    } else if (kind == QLatin1String("derived")) {
+        Derived d;
+        const auto source = readCode(o.value(QLatin1String("source")));
+        if (!code || !source || !number("multiply", -0xFFFF, 0xFFFF, d.multiply)
+            || !number("divide", 1, 0xFFFF, d.divide) || !number("add", -0xFFFF, 0xFFFF, d.add))
+            return fail(QStringLiteral("needs \"code\" and \"source\""));
+        d.code = *code;
+        d.source = *source;
+        b.derived.push_back(d);
+    } else {
+        return fail(QStringLiteral("unknown kind"));
+    }
+    return true;
+}
+
 } // namespace
+
+int LutGeometry::addressSpace() const
+{
+    return layout == Layout::Channels ? 2 * stride + entries : 3 * entries;
+}
+
+int LutGeometry::address(int channel, int i) const
+{
+    return channel * (layout == Layout::Channels ? stride : entries) + i;
+}
+
+bool LutGeometry::holds(int start, int count) const
+{
+    if (start < 0 || count <= 0)
+        return false;
+    if (layout == Layout::Flat)
+        return start + count <= 3 * entries;
+    const int channel = start / stride;
+    return channel < 3 && start % stride + count <= entries;
+}
+
+DdcTiming DdcTiming::defaults()
+{
+    DdcTiming t;
+    After save;
+    save.match.opcode = kOpSaveSettings;
+    save.gapMs = kSaveGapMs;
+    After gammaSave;
+    gammaSave.match.opcode = kOpTables;
+    gammaSave.match.sub = kSubGammaSave;
+    gammaSave.gapMs = kSaveGapMs;
+    t.after = {save, gammaSave};
+    return t;
+}
+
+int DdcTiming::gapAfter(const std::uint8_t *payload, std::size_t length) const
+{
+    for (const After &a : after) {
+        if (a.match.matchesRequest(payload, length))
+            return std::max(a.gapMs, gapMs);
+    }
+    return gapMs;
+}
+
+QJsonObject mergeModelObjects(QJsonObject base, const QJsonObject &over)
+{
+    for (auto it = over.begin(); it != over.end(); ++it) {
+        const QString key = it.key();
+        const QJsonValue value = it.value();
+        if (value.isNull()) {
+            base.remove(key);
+        } else if (key == QLatin1String("vcp") && value.isArray()) {
+            QJsonArray merged = base.value(key).toArray();
+            for (const QJsonValue &entry : value.toArray()) {
+                const auto code = codeOf(entry);
+                bool replaced = false;
+                for (int i = 0; code && i < merged.size(); ++i) {
+                    if (codeOf(merged[i]) == code) {
+                        QJsonObject combined = merged[i].toObject();
+                        const QJsonObject fields = entry.toObject();
+                        for (auto f = fields.begin(); f != fields.end(); ++f)
+                            combined.insert(f.key(), f.value());
+                        merged[i] = combined;
+                        replaced = true;
+                        break;
+                    }
+                }
+                if (!replaced)
+                    merged.append(entry);
+            }
+            base.insert(key, merged);
+        } else if (key == QLatin1String("vcpRemove") && value.isArray()) {
+            std::set<std::uint16_t> drop;
+            for (const QJsonValue &v : value.toArray()) {
+                if (const auto code = readCode(v))
+                    drop.insert(*code);
+            }
+            QJsonArray kept;
+            for (const QJsonValue &entry : base.value(QLatin1String("vcp")).toArray()) {
+                const auto code = codeOf(entry);
+                if (!code || !drop.count(*code))
+                    kept.append(entry);
+            }
+            base.insert(QLatin1String("vcp"), kept);
+        } else if (key == QLatin1String("eepromInit") && value.isArray()) {
+            QJsonArray joined = base.value(key).toArray();
+            for (const QJsonValue &v : value.toArray())
+                joined.append(v);
+            base.insert(key, joined);
+        } else if (value.isObject() && base.value(key).isObject()) {
+            base.insert(key, mergeModelObjects(base.value(key).toObject(), value.toObject()));
+        } else {
+            base.insert(key, value);
+        }
+    }
+    return base;
+}
 
 void fixEdidChecksums(QByteArray &edid)
 {
@@ -122,7 +414,7 @@ std::optional<MonitorModel> MonitorModel::fromJson(const QJsonObject &object, QS
     MemorySizes &m = model.memory;
     if (!readInt(memory, "gammaTable", 0, 0x10000, m.gammaTable, error)
         || !readInt(memory, "curve", 0, 0x10000, m.curve, error)
-        || !readInt(memory, "eeprom", 0, 0x10000, m.eeprom, error)
+        || !readInt(memory, "eeprom", 0, kEepromLimit, m.eeprom, error)
         || !readInt(memory, "ram", 0, 0x10000, m.ram, error)
         || !readInt(memory, "asset", 0, 0xFF, m.asset, error)
         || !readInt(memory, "lut3dSize", 0, 33, m.lut3dSize, error)
@@ -172,26 +464,114 @@ std::optional<MonitorModel> MonitorModel::fromJson(const QJsonObject &object, QS
         return std::nullopt;
     model.usbProductId = std::uint16_t(productId);
     model.optical = object.value(QLatin1String("optical")).toObject();
+
+    model.defaultSerial = object.value(QLatin1String("serial")).toString();
+    model.about = object.value(QLatin1String("about")).toString();
+    model.expect = object.value(QLatin1String("expect")).toObject();
+    if (const QJsonValue lut = object.value(QLatin1String("lut")); lut.isObject()) {
+        if (!readLut(lut.toObject(), model.lut, error))
+            return std::nullopt;
+        if (model.lut.addressSpace() > 0x10000)
+            return fail(QStringLiteral("\"lut\" is larger than the table address space"));
+        model.memory.gammaTable = model.lut.addressSpace();
+    }
+    if (!readControls(object.value(QLatin1String("controls")).toObject(), model.controls, error)
+        || !readDdcTiming(object.value(QLatin1String("ddc")).toObject(), model.ddc, error))
+        return std::nullopt;
+    for (const QJsonValue &v : object.value(QLatin1String("eepromInit")).toArray()) {
+        const QJsonObject item = v.toObject();
+        const auto address = jsonInteger(item.value(QLatin1String("address")));
+        const auto bytes = bytesFromHex(item.value(QLatin1String("hex")).toString());
+        if (!address || !bytes || *address < 0 || *address + bytes->size() > model.memory.eeprom)
+            return fail(QStringLiteral("\"eepromInit\" entry outside the EEPROM"));
+        model.eepromInit.push_back(EepromInit {int(*address), *bytes});
+    }
+    if (const QJsonValue modes = object.value(QLatin1String("eepromWriteModes"));
+        !modes.isUndefined()) {
+        std::vector<std::uint16_t> values;
+        if (!readCodes(modes, values)
+            || std::any_of(values.begin(), values.end(), [](std::uint16_t m) { return m > 0xFF; }))
+            return fail(QStringLiteral("bad \"eepromWriteModes\""));
+        for (std::uint16_t m : values)
+            model.eepromWriteModes.push_back(std::uint8_t(m));
+    }
+    for (const QJsonValue &v : object.value(QLatin1String("eepromValues")).toArray()) {
+        const QJsonObject item = v.toObject();
+        EepromValue e;
+        const auto code = readCode(item.value(QLatin1String("code")));
+        const auto address = jsonInteger(item.value(QLatin1String("address")));
+        int size = e.size;
+        QString ignored;
+        if (!code || !address || !readInt(item, "size", 1, 2, size, &ignored) || *address < 0
+            || *address + size > model.memory.eeprom)
+            return fail(QStringLiteral("bad \"eepromValues\" entry"));
+        e.code = *code;
+        e.address = int(*address);
+        e.size = size;
+        e.littleEndian = item.value(QLatin1String("littleEndian")).toBool(false);
+        model.eepromValues.push_back(e);
+    }
+    if (!readInt(object.value(QLatin1String("mpuReset")).toObject(), "restartMs", 0, 600000,
+                 model.restartMs, error))
+        return std::nullopt;
+    const QJsonObject behaviours = object.value(QLatin1String("behaviours")).toObject();
+    for (auto it = behaviours.begin(); it != behaviours.end(); ++it) {
+        if (!readBehaviour(it.key(), it.value().toObject(), model.behaviours, error))
+            return std::nullopt;
+    }
     return model;
 }
 
-std::optional<MonitorModel> MonitorModel::fromFile(const QString &path, QString *error)
+namespace {
+
+QJsonObject resolveModelFile(const QString &path, int depth, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    auto fail = [&](const QString &message) {
         if (error)
-            *error = QStringLiteral("cannot read %1").arg(path);
-        return std::nullopt;
-    }
+            *error = message;
+        return QJsonObject();
+    };
+    if (depth > kMaxBaseDepth)
+        return fail(QStringLiteral("%1: \"base\" files nest too deep").arg(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read %1").arg(path));
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (!document.isObject()) {
+    if (!document.isObject())
+        return fail(QStringLiteral("%1: %2").arg(path, parseError.errorString()));
+    QJsonObject object = document.object();
+    const QString base = object.value(QLatin1String("base")).toString();
+    object.remove(QLatin1String("base"));
+    if (base.isEmpty())
+        return object;
+    const QString basePath = QFileInfo(path).absoluteDir().absoluteFilePath(base);
+    const QJsonObject resolved = resolveModelFile(basePath, depth + 1, error);
+    if (resolved.isEmpty())
+        return resolved;
+    return mergeModelObjects(resolved, object);
+}
+
+} // namespace
+
+QJsonObject MonitorModel::resolvedObject(const QString &path, QString *error)
+{
+    return resolveModelFile(path, 0, error);
+}
+
+std::optional<MonitorModel> MonitorModel::fromFile(const QString &path, QString *error,
+                                                   const QJsonObject &overrides)
+{
+    QString message;
+    QJsonObject object = resolvedObject(path, &message);
+    if (object.isEmpty()) {
         if (error)
-            *error = QStringLiteral("%1: %2").arg(path, parseError.errorString());
+            *error = message;
         return std::nullopt;
     }
-    QString message;
-    auto model = fromJson(document.object(), &message);
+    if (!overrides.isEmpty())
+        object = mergeModelObjects(object, overrides);
+    auto model = fromJson(object, &message);
     if (!model && error)
         *error = QStringLiteral("%1: %2").arg(path, message);
     return model;

@@ -85,13 +85,39 @@ QString vcpKey(std::uint16_t code)
 
 } // namespace
 
+int MonitorState::lutFullScale(const MonitorModel &model) const
+{
+    const LutGeometry &lut = model.lut;
+    if (lut.fullScaleVcp) {
+        const auto it = vcp.find(*lut.fullScaleVcp);
+        if (it != vcp.end() && it->second > 0)
+            return it->second;
+    }
+    return lut.fullScale;
+}
+
+std::vector<std::uint16_t> MonitorState::factoryGammaTable(const MonitorModel &model) const
+{
+    const LutGeometry &lut = model.lut;
+    if (!lut.declared)
+        return rampChannels(model.memory.gammaTable, 3);
+    std::vector<std::uint16_t> table(std::size_t(lut.addressSpace()), 0);
+    const std::uint32_t full = std::uint32_t(lutFullScale(model));
+    for (int c = 0; c < 3; ++c) {
+        for (int i = 0; i < lut.entries; ++i)
+            table[std::size_t(lut.address(c, i))] =
+                std::uint16_t(std::uint32_t(i) * full / std::uint32_t(lut.entries - 1));
+    }
+    return table;
+}
+
 MonitorState MonitorState::fromModel(const MonitorModel &model)
 {
     MonitorState s;
     for (const auto &[code, entry] : model.vcp)
         s.vcp[code] = entry.value;
     const MemorySizes &m = model.memory;
-    s.gammaTable = rampChannels(m.gammaTable, 3);
+    s.gammaTable = s.factoryGammaTable(model);
     s.curve = rampChannels(m.curve, 1);
     const int n = m.lut3dSize;
     s.lut3d.resize(std::size_t(n * n * n * 3));
@@ -109,6 +135,8 @@ MonitorState MonitorState::fromModel(const MonitorModel &model)
         }
     }
     s.eeprom = QByteArray(m.eeprom, char(0xFF)); // erased cells
+    for (const EepromInit &init : model.eepromInit)
+        s.eeprom.replace(init.address, int(init.bytes.size()), init.bytes);
     s.ram = QByteArray(m.ram, char(0));
     s.asset = QByteArray(m.asset, char(0));
     s.asset.replace(0, model.assetString.size(), model.assetString);
@@ -161,6 +189,24 @@ QJsonObject MonitorState::toJson() const
     o.insert(QLatin1String("gammaTableSaves"), gammaTableSaves);
     o.insert(QLatin1String("gammaTableRefreshes"), gammaTableRefreshes);
     o.insert(QLatin1String("mpuResets"), mpuResets);
+    o.insert(QLatin1String("refusedWrites"), refusedWrites);
+    o.insert(QLatin1String("ignoredEepromWrites"), ignoredEepromWrites);
+    QJsonObject eventTimes;
+    for (const auto &[name, us] : events)
+        eventTimes.insert(name, double(us));
+    o.insert(QLatin1String("events"), eventTimes);
+    QJsonObject slotObject;
+    for (const auto &[selector, bySlot] : slotValues) {
+        QJsonObject perSlot;
+        for (const auto &[slot, values] : bySlot) {
+            QJsonObject codes;
+            for (const auto &[code, value] : values)
+                codes.insert(vcpKey(code), int(value));
+            perSlot.insert(QString::number(slot), codes);
+        }
+        slotObject.insert(vcpKey(selector), perSlot);
+    }
+    o.insert(QLatin1String("slots"), slotObject);
     return o;
 }
 
@@ -215,6 +261,41 @@ void MonitorState::mergeJson(const QJsonObject &o)
     gammaTableSaves = o.value(QLatin1String("gammaTableSaves")).toInt(gammaTableSaves);
     gammaTableRefreshes = o.value(QLatin1String("gammaTableRefreshes")).toInt(gammaTableRefreshes);
     mpuResets = o.value(QLatin1String("mpuResets")).toInt(mpuResets);
+    refusedWrites = o.value(QLatin1String("refusedWrites")).toInt(refusedWrites);
+    ignoredEepromWrites = o.value(QLatin1String("ignoredEepromWrites")).toInt(ignoredEepromWrites);
+    if (const QJsonValue e = o.value(QLatin1String("events")); e.isObject()) {
+        events.clear();
+        const QJsonObject times = e.toObject();
+        for (auto it = times.begin(); it != times.end(); ++it) {
+            if (it.value().isDouble())
+                events[it.key()] = std::int64_t(it.value().toDouble());
+        }
+    }
+    if (const QJsonValue v = o.value(QLatin1String("slots")); v.isObject()) {
+        slotValues.clear();
+        const QJsonObject bySelector = v.toObject();
+        for (auto s = bySelector.begin(); s != bySelector.end(); ++s) {
+            const auto selector = jsonInteger(QJsonValue(s.key()));
+            if (!selector || *selector < 0 || *selector > 0xFFFF)
+                continue;
+            const QJsonObject bySlot = s.value().toObject();
+            for (auto slot = bySlot.begin(); slot != bySlot.end(); ++slot) {
+                bool ok = false;
+                const int number = slot.key().toInt(&ok);
+                if (!ok)
+                    continue;
+                auto &values = slotValues[std::uint16_t(*selector)][number];
+                const QJsonObject codes = slot.value().toObject();
+                for (auto c = codes.begin(); c != codes.end(); ++c) {
+                    const auto code = jsonInteger(QJsonValue(c.key()));
+                    const auto value = jsonInteger(c.value());
+                    if (code && value && *code >= 0 && *code <= 0xFFFF && *value >= 0
+                        && *value <= 0xFFFF)
+                        values[std::uint16_t(*code)] = std::uint16_t(*value);
+                }
+            }
+        }
+    }
 }
 
 bool MonitorState::save(const QString &path, QString *error) const

@@ -49,9 +49,24 @@ struct MonitorState
     int gammaTableSaves = 0;
     int gammaTableRefreshes = 0;
     int mpuResets = 0;
+    // Table chunks and EEPROM chunks that fell outside the memory, and EEPROM
+    // writes that came outside the model's service mode: not carried out.
+    int refusedWrites = 0;
+    int ignoredEepromWrites = 0;
+    // When things happened, in desk microseconds, by name ("powerOn",
+    // "mpuReset", "settle:0x028E", "busy:0x1097"); timed behaviours read them.
+    std::map<QString, std::int64_t> events;
+    // Values kept by the slots of a slot-selecting code: selector -> slot -> code -> value.
+    std::map<std::uint16_t, std::map<int, std::map<std::uint16_t, std::uint16_t>>> slotValues;
 
     // Factory state of a monitor of this model.
     static MonitorState fromModel(const MonitorModel &model);
+    // The factory gamma table of the model, in its layout (a straight line
+    // from 0 to full scale in every channel), with the full scale as this
+    // state reads it.
+    std::vector<std::uint16_t> factoryGammaTable(const MonitorModel &model) const;
+    // The full-scale value of a table entry.
+    int lutFullScale(const MonitorModel &model) const;
 
     QJsonObject toJson() const;
     // Takes every item the object holds over a factory state; items of the

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <set>
 #include <unistd.h>
 
@@ -105,6 +106,7 @@ SimulatedDesk::fromJson(const QJsonObject &deskObject, const QString &baseDir,
     }
 
     auto desk = std::make_unique<SimulatedDesk>();
+    desk->m_stateDir = stateDir;
     for (const QJsonValue &v : deskObject.value(QLatin1String("emptyI2cBuses")).toArray()) {
         const auto bus = jsonInteger(v);
         if (!bus || *bus < 0 || *bus > 9999 || desk->hasI2cBus(int(*bus)))
@@ -121,7 +123,8 @@ SimulatedDesk::fromJson(const QJsonObject &deskObject, const QString &baseDir,
             return fail(QStringLiteral("monitor %1: missing, repeated or bad \"name\"").arg(i));
         QString message;
         const QString modelPath = base.absoluteFilePath(m.value(QLatin1String("model")).toString());
-        auto model = MonitorModel::fromFile(modelPath, &message);
+        const QJsonObject overrides = m.value(QLatin1String("overrides")).toObject();
+        auto model = MonitorModel::fromFile(modelPath, &message, overrides);
         if (!model)
             return fail(QStringLiteral("monitor %1: %2").arg(name, message));
         if (!model->mergeVcp(m.value(QLatin1String("vcp")).toArray(), &message))
@@ -161,6 +164,7 @@ SimulatedMonitor &SimulatedDesk::addI2cMonitor(int bus, MonitorModel model, cons
     p.monitor = std::make_unique<SimulatedMonitor>(std::move(model), statePath, serial);
     m_placements.push_back(std::move(p));
     m_buses.push_back(bus);
+    attach(m_placements.back());
     return *m_placements.back().monitor;
 }
 
@@ -179,7 +183,33 @@ SimulatedMonitor &SimulatedDesk::addUsbMonitor(std::uint16_t productId, MonitorM
     p.hidPath = hidPathFor(usbIndex);
     p.monitor = std::make_unique<SimulatedMonitor>(std::move(model), statePath, serial);
     m_placements.push_back(std::move(p));
+    attach(m_placements.back());
     return *m_placements.back().monitor;
+}
+
+void SimulatedDesk::attach(Placement &p)
+{
+    p.monitor->setClock(m_clock);
+    const QString channel =
+        p.i2cBus ? QStringLiteral("i2c-%1").arg(*p.i2cBus) : QStringLiteral("hid:") + p.hidPath;
+    p.monitor->setNoteSink([this, channel](const QString &note) {
+        if (m_noteLogger)
+            m_noteLogger(channel, note);
+    });
+}
+
+void SimulatedDesk::setNoteLogger(NoteLogger logger)
+{
+    std::lock_guard lock(m_mutex);
+    m_noteLogger = std::move(logger);
+}
+
+void SimulatedDesk::setClock(DeskClock *clock)
+{
+    std::lock_guard lock(m_mutex);
+    m_clock = clock;
+    for (Placement &p : m_placements)
+        p.monitor->setClock(clock);
 }
 
 void SimulatedDesk::addEmptyI2cBus(int bus)
@@ -364,14 +394,29 @@ int SimulatedDesk::write(Handle handle, const std::uint8_t *data, std::size_t le
 }
 
 int SimulatedDesk::readTimeout(Handle handle, std::uint8_t *data, std::size_t length,
-                               int /*milliseconds*/)
+                               int milliseconds)
 {
-    std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
     const auto it = m_handles.find(handle);
     if (it == m_handles.end())
         return -1;
     Placement &p = m_placements[it->second->placement];
-    const int result = p.monitor->hidRead(data, length);
+    int result = p.monitor->hidRead(data, length);
+    if (result == 0 && m_clock && milliseconds != 0) {
+        // Wait for a report on its way, or let the time-out pass.
+        DeskClock *clock = m_clock;
+        const std::int64_t now = clock->nowUs();
+        const std::int64_t limit = milliseconds < 0 ? std::numeric_limits<std::int64_t>::max()
+                                                    : now + std::int64_t(milliseconds) * 1000;
+        const auto next = p.monitor->hidNextReportUs();
+        const bool arrives = next && *next <= limit;
+        lock.unlock();
+        if (arrives || milliseconds > 0)
+            clock->passUs((arrives ? *next : limit) - now);
+        lock.lock();
+        if (arrives)
+            result = p.monitor->hidRead(data, length);
+    }
     log(p.hidPath, false, 0, data, result > 0 ? std::size_t(result) : 0, result);
     return result;
 }

@@ -49,6 +49,9 @@ public:
         int result = 0;
     };
     using TransferLogger = std::function<void(const Transfer &)>;
+    // What a monitor noticed and did not carry out (SimulatedMonitor::notes),
+    // with the channel it came on.
+    using NoteLogger = std::function<void(const QString &channel, const QString &note)>;
 
     SimulatedDesk() = default;
     ~SimulatedDesk() override;
@@ -85,6 +88,14 @@ public:
     bool hasUsbMonitors() const;
 
     void setTransferLogger(TransferLogger logger) { m_logger = std::move(logger); }
+    void setNoteLogger(NoteLogger logger);
+
+    // The clock of every monitor on the desk (also those added later);
+    // nullptr: no clock (no timing enforced, timed behaviours over at once).
+    void setClock(DeskClock *clock);
+    DeskClock *clock() const { return m_clock; }
+    // The folder of the state files, when the desk was read from a file.
+    const QString &stateDir() const { return m_stateDir; }
 
     // One I2C message on a bus: 0 or -errno.
     int i2cTransfer(int bus, std::uint16_t address7, bool read, std::uint8_t *data,
@@ -99,7 +110,10 @@ public:
                  std::uint16_t length) override;
     int closeDevice(int fd) override;
 
-    // lumenvale::HidAccess. Reads never wait: a simulated report is there or not.
+    // lumenvale::HidAccess. Without a clock reads never wait: a simulated
+    // report is there or not. With one, a read waits (on the desk clock) for
+    // a report that is on its way, up to its time-out, and a read that finds
+    // nothing lets the whole time-out pass.
     int init() override;
     int exit() override;
     std::vector<HidDeviceEntry> enumerate(std::uint16_t vendorId, std::uint16_t productId) override;
@@ -119,6 +133,7 @@ private:
     };
 
     Placement *placementOnBus(int bus);
+    void attach(Placement &p);
     int i2cTransferLocked(int bus, std::uint16_t address7, bool read, std::uint8_t *data,
                           std::uint16_t length);
     void log(const QString &channel, bool write, std::uint16_t address7, const std::uint8_t *data,
@@ -130,6 +145,9 @@ private:
     int m_nextFd = 1000;
     std::map<Handle, std::unique_ptr<HidHandle>> m_handles;
     TransferLogger m_logger;
+    NoteLogger m_noteLogger;
+    DeskClock *m_clock = nullptr;
+    QString m_stateDir;
     mutable std::recursive_mutex m_mutex;
 };
 

@@ -1,10 +1,18 @@
 #include "sim/monitor/simulated_monitor.h"
 
+#include "sim/monitor/sim_json.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <limits>
 #include <sys/stat.h>
 #include <utility>
 
@@ -91,6 +99,15 @@ constexpr std::uint8_t kStatusOk = 0x00;
 
 constexpr std::uint8_t kHidOutputMarker = 0x01;
 
+// A timed event this far ahead of the clock belongs to another clock (a state
+// file from a run on another desk clock) and counts as long past.
+constexpr std::int64_t kFutureToleranceUs = 3600LL * 1000 * 1000;
+
+QString milliseconds(std::int64_t us)
+{
+    return QString::number(double(us) / 1000.0, 'f', 1);
+}
+
 std::uint16_t be16(const std::uint8_t *p)
 {
     return std::uint16_t(p[0] << 8 | p[1]);
@@ -124,6 +141,8 @@ SimulatedMonitor::SimulatedMonitor(MonitorModel model, QString statePath, QStrin
     , m_statePath(std::move(statePath))
     , m_serial(std::move(serial))
 {
+    if (m_serial.isEmpty())
+        m_serial = m_model.defaultSerial;
     if (!m_serial.isEmpty())
         m_model.edid = edidWithSerial(m_model.edid, m_serial);
     m_state = MonitorState::fromModel(m_model);
@@ -174,6 +193,130 @@ bool SimulatedMonitor::saveState()
     const bool saved = m_state.save(m_statePath, &m_lastError);
     m_stateStamp = stampOf(m_statePath);
     return saved;
+}
+
+std::optional<std::int64_t> SimulatedMonitor::now() const
+{
+    if (!m_clock)
+        return std::nullopt;
+    return m_clock->nowUs();
+}
+
+std::int64_t SimulatedMonitor::sinceEvent(const QString &name) const
+{
+    constexpr std::int64_t kLongAgo = std::numeric_limits<std::int64_t>::max();
+    const auto t = now();
+    const auto it = m_state.events.find(name);
+    if (!t || it == m_state.events.end() || it->second > *t + kFutureToleranceUs)
+        return kLongAgo;
+    return std::max<std::int64_t>(*t - it->second, 0);
+}
+
+void SimulatedMonitor::markEvent(const QString &name, std::int64_t offsetUs)
+{
+    // Without a clock the event is kept at time 0: it happened, and is long
+    // over for everything but what never ends.
+    m_state.events[name] = now().value_or(0) + offsetUs;
+    changed();
+}
+
+void SimulatedMonitor::note(const QString &text)
+{
+    m_notes.push_back(text);
+    if (m_noteSink)
+        m_noteSink(text);
+}
+
+void SimulatedMonitor::powerOnOnce()
+{
+    // The monitor came up when a host first met it on this clock.
+    const auto it = m_state.events.find(QStringLiteral("powerOn"));
+    const auto t = now();
+    if (t && (it == m_state.events.end() || it->second > *t + kFutureToleranceUs))
+        markEvent(QStringLiteral("powerOn"));
+}
+
+bool SimulatedMonitor::silent() const
+{
+    return m_model.restartMs > 0
+        && sinceEvent(QStringLiteral("mpuReset")) < std::int64_t(m_model.restartMs) * 1000;
+}
+
+void SimulatedMonitor::setDerivedRegister(std::uint16_t code, DerivedRegister compute)
+{
+    if (compute)
+        m_derivedHooks[code] = std::move(compute);
+    else
+        m_derivedHooks.erase(code);
+}
+
+QString SimulatedMonitor::linkPath() const
+{
+    if (m_statePath.isEmpty())
+        return QString();
+    // Hidden beside the state file: ".<name>.link".
+    const QFileInfo info(m_statePath);
+    return info.dir().filePath(QLatin1Char('.') + info.completeBaseName()
+                               + QStringLiteral(".link"));
+}
+
+void SimulatedMonitor::followLinkFile()
+{
+    const QString path = linkPath();
+    if (path.isEmpty())
+        return;
+    const FileStamp stamp = stampOf(path);
+    if (stamp == m_linkStamp)
+        return;
+    m_linkStamp = stamp;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
+    auto time = [&](const char *key) -> std::optional<std::int64_t> {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (!v.isDouble())
+            return std::nullopt;
+        return std::int64_t(v.toDouble());
+    };
+    m_link.lastRequestUs = time("lastRequest");
+    m_link.gapUs = time("gap").value_or(0);
+    m_pending = PendingReply {};
+    if (const auto frame = bytesFromHex(o.value(QLatin1String("reply")).toString());
+        frame && !frame->isEmpty()) {
+        m_pending.frame.assign(frame->begin(), frame->end());
+        m_pending.present = true;
+        m_pending.readyAtUs = time("readyAt");
+    }
+}
+
+void SimulatedMonitor::saveLinkFile()
+{
+    const QString path = linkPath();
+    if (path.isEmpty())
+        return;
+    QJsonObject o;
+    if (m_link.lastRequestUs) {
+        o.insert(QLatin1String("lastRequest"), double(*m_link.lastRequestUs));
+        o.insert(QLatin1String("gap"), double(m_link.gapUs));
+    }
+    if (m_pending.present && !m_pending.lost) {
+        o.insert(QLatin1String("reply"),
+                 hexFromBytes(QByteArray(reinterpret_cast<const char *>(m_pending.frame.data()),
+                                         qsizetype(m_pending.frame.size()))));
+        if (m_pending.readyAtUs)
+            o.insert(QLatin1String("readyAt"), double(*m_pending.readyAtUs));
+    }
+    // Written often and small: a plain write and an atomic rename, no sync.
+    const QString temporary = path + QStringLiteral(".new");
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.write(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    file.close();
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData())
+        == 0)
+        m_linkStamp = stampOf(path);
 }
 
 std::vector<std::uint8_t> SimulatedMonitor::replyFrame(const std::vector<std::uint8_t> &payload)
@@ -249,6 +392,14 @@ void SimulatedMonitor::applyReplyFault(const FaultRule &rule, std::vector<std::u
 int SimulatedMonitor::ddcWrite(const std::uint8_t *data, std::size_t length, bool *lost)
 {
     *lost = false;
+    const auto t = now();
+    if (t && m_link.lastRequestUs && *t - *m_link.lastRequestUs < m_link.gapUs) {
+        // Still busy with the last request: this one is not heard.
+        note(QStringLiteral("timing: request %1 ms after the previous one, the monitor needs "
+                            "%2 ms; not heard")
+                 .arg(milliseconds(*t - *m_link.lastRequestUs), milliseconds(m_link.gapUs)));
+        return 0;
+    }
     const auto payload = requestPayload(data, length);
     m_pending = PendingReply {};
     if (!payload) {
@@ -263,9 +414,15 @@ int SimulatedMonitor::ddcWrite(const std::uint8_t *data, std::size_t length, boo
         *lost = true;
         return 0;
     }
+    if (t) {
+        m_link.lastRequestUs = *t;
+        m_link.gapUs = std::int64_t(m_model.ddc.gapAfter(payload->data(), payload->size())) * 1000;
+    }
     m_corruptChunk = fault && fault->kind == FaultKind::ReadbackMismatch;
+    m_unsupported = fault && fault->kind == FaultKind::Unsupported;
     auto reply = execute(payload->data(), payload->size());
     m_corruptChunk = false;
+    m_unsupported = false;
     if (m_dirty)
         saveState();
 
@@ -285,13 +442,29 @@ int SimulatedMonitor::ddcWrite(const std::uint8_t *data, std::size_t length, boo
     if (fault && fault->kind == FaultKind::BadChecksum)
         m_pending.frame.back() ^= 0x5A;
     m_pending.present = true;
+    if (t)
+        m_pending.readyAtUs = *t + std::int64_t(m_model.ddc.replyMs) * 1000;
     return 0;
 }
 
-SimulatedMonitor::ReadOutcome SimulatedMonitor::takeReply(std::vector<std::uint8_t> &frame)
+SimulatedMonitor::ReadOutcome SimulatedMonitor::takeReply(std::vector<std::uint8_t> &frame,
+                                                          bool checkTime)
 {
     if (m_pending.lost)
         return ReadOutcome::NoAnswer;
+    if (checkTime && m_pending.present && m_pending.readyAtUs) {
+        const auto t = now();
+        if (t && *t < *m_pending.readyAtUs) {
+            const std::int64_t requested =
+                *m_pending.readyAtUs - std::int64_t(m_model.ddc.replyMs) * 1000;
+            note(QStringLiteral("timing: reply read %1 ms after its request, the monitor needs "
+                                "%2 ms; no reply yet")
+                     .arg(milliseconds(*t - requested),
+                          milliseconds(std::int64_t(m_model.ddc.replyMs) * 1000)));
+            frame = nullFrame();
+            return ReadOutcome::Frame;
+        }
+    }
     if (m_pending.readFailure) {
         m_pending = PendingReply {};
         return ReadOutcome::Failure;
@@ -359,33 +532,46 @@ int SimulatedMonitor::edidRead(std::uint8_t *data, std::size_t length)
 int SimulatedMonitor::i2cWrite(std::uint16_t address7, const std::uint8_t *data, std::size_t length)
 {
     followStateFile();
+    powerOnOnce();
+    if (address7 != kEdidAddress7 && address7 != kDdcAddress7)
+        return -ENXIO;
+    if (silent())
+        return -ENXIO;
     if (address7 == kEdidAddress7)
         return edidWrite(data, length);
-    if (address7 != kDdcAddress7)
-        return -ENXIO;
+    followLinkFile();
     bool lost = false;
-    return ddcWrite(data, length, &lost);
+    const int result = ddcWrite(data, length, &lost);
+    saveLinkFile();
+    return result;
 }
 
 int SimulatedMonitor::i2cRead(std::uint16_t address7, std::uint8_t *data, std::size_t length)
 {
+    if (address7 != kEdidAddress7 && address7 != kDdcAddress7)
+        return -ENXIO;
+    if (silent())
+        return -ENXIO;
     if (address7 == kEdidAddress7)
         return edidRead(data, length);
-    if (address7 != kDdcAddress7)
-        return -ENXIO;
+    followLinkFile();
+    const bool wasPending = m_pending.present;
     std::vector<std::uint8_t> frame;
-    switch (takeReply(frame)) {
+    switch (takeReply(frame, true)) {
     case ReadOutcome::NoAnswer:
         return -ENXIO;
     case ReadOutcome::Failure:
+        saveLinkFile();
         return -EIO;
     case ReadOutcome::Short: // a USB matter; on I2C the reply follows as usual
-        takeReply(frame);
+        takeReply(frame, true);
         break;
     case ReadOutcome::Frame:
     case ReadOutcome::Late:
         break;
     }
+    if (wasPending != m_pending.present)
+        saveLinkFile();
     std::memset(data, 0, length);
     std::memcpy(data, frame.data(), std::min(length, frame.size()));
     return 0;
@@ -394,6 +580,7 @@ int SimulatedMonitor::i2cRead(std::uint16_t address7, std::uint8_t *data, std::s
 int SimulatedMonitor::hidWrite(const std::uint8_t *report, std::size_t length)
 {
     followStateFile();
+    powerOnOnce();
     // 00 01 00 count address data... check, count = data bytes + 2
     if (length < 6 || report[0] != 0 || report[1] != kHidOutputMarker || report[2] != 0)
         return -1;
@@ -409,6 +596,8 @@ int SimulatedMonitor::hidWrite(const std::uint8_t *report, std::size_t length)
     if (check != report[5 + n])
         return -1;
 
+    if (silent())
+        return int(length); // taken by the USB bridge, lost by the restarting monitor
     if (address == kEdidAddress) {
         if (edidWrite(data, n) != 0)
             return -1;
@@ -430,10 +619,11 @@ int SimulatedMonitor::hidWrite(const std::uint8_t *report, std::size_t length)
     if (lost || !(m_pending.present || m_pending.readFailure || m_pending.shortReport))
         return int(length);
 
-    // The monitor pushes its answer as one input report.
+    // The monitor pushes its answer as one input report once it is ready.
     HidInput input;
+    input.availableAtUs = m_pending.readyAtUs;
     std::vector<std::uint8_t> frame;
-    switch (takeReply(frame)) {
+    switch (takeReply(frame, false)) {
     case ReadOutcome::NoAnswer:
         return int(length);
     case ReadOutcome::Failure:
@@ -444,7 +634,7 @@ int SimulatedMonitor::hidWrite(const std::uint8_t *report, std::size_t length)
         break;
     case ReadOutcome::Late:
         // The reply proper arrives after the host has stopped waiting.
-        takeReply(frame);
+        takeReply(frame, false);
         input.late = true;
         [[fallthrough]];
     case ReadOutcome::Frame:
@@ -460,11 +650,24 @@ int SimulatedMonitor::hidWrite(const std::uint8_t *report, std::size_t length)
     return int(length);
 }
 
+std::optional<std::int64_t> SimulatedMonitor::hidNextReportUs() const
+{
+    if (m_hidInput.empty() || m_hidInput.front().late)
+        return std::nullopt;
+    const auto t = now();
+    const auto at = m_hidInput.front().availableAtUs;
+    if (!t || !at)
+        return t.value_or(0);
+    return std::max(*t, *at);
+}
+
 int SimulatedMonitor::hidRead(std::uint8_t *data, std::size_t length)
 {
     if (m_hidInput.empty())
         return 0;
     HidInput &front = m_hidInput.front();
+    if (const auto t = now(); t && front.availableAtUs && *t < *front.availableAtUs)
+        return 0; // not there yet
     if (front.late) {
         front.late = false;
         return 0;
@@ -479,31 +682,104 @@ int SimulatedMonitor::hidRead(std::uint8_t *data, std::size_t length)
     return int(n);
 }
 
+namespace {
+
+QString eventName(const char *kind, std::uint16_t code)
+{
+    return QStringLiteral("%1:0x%2").arg(QLatin1String(kind)).arg(code, 4, 16, QLatin1Char('0'));
+}
+
+bool listed(const std::vector<std::uint16_t> &codes, std::uint16_t code)
+{
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+} // namespace
+
+std::uint16_t SimulatedMonitor::readValue(std::uint16_t code, bool countRead)
+{
+    const auto entry = m_model.vcp.find(code);
+    if (entry == m_model.vcp.end())
+        return 0;
+    const std::uint16_t maximum = entry->second.maximum;
+    std::int64_t value = m_state.vcp[code];
+    const Behaviours &b = m_model.behaviours;
+    if (const auto hook = m_derivedHooks.find(code); hook != m_derivedHooks.end()) {
+        value = hook->second(m_state);
+    } else {
+        for (const Derived &d : b.derived) {
+            if (d.code == code)
+                value = std::int64_t(m_state.vcp[d.source]) * d.multiply / d.divide + d.add;
+        }
+    }
+    for (const Countdown &c : b.countdowns) {
+        if (c.code != code)
+            continue;
+        const std::int64_t elapsed = sinceEvent(QStringLiteral("powerOn"));
+        const std::int64_t total = std::int64_t(c.seconds) * 1000000;
+        // Whole seconds left, rounded up, as a warm-up display counts.
+        value = elapsed >= total ? 0 : (total - elapsed + 999999) / 1000000;
+    }
+    for (const Busy &busy : b.busies) {
+        if (busy.code != code)
+            continue;
+        const QString name = eventName("busy", code);
+        const bool started = m_state.events.count(name) != 0;
+        const bool busyNow =
+            started && (busy.stuck || sinceEvent(name) < std::int64_t(busy.ms) * 1000);
+        value = busyNow ? busy.value : 0;
+    }
+    for (const Settle &settle : b.settles) {
+        if (!listed(settle.codes, code))
+            continue;
+        const QString name = eventName("settle", settle.codes.front());
+        const bool started = m_state.events.count(name) != 0;
+        const bool unsteady =
+            started && (settle.never || sinceEvent(name) < std::int64_t(settle.ms) * 1000);
+        if (unsteady) {
+            // Jumps from one side to the other at every read until it settles.
+            const int n = countRead ? m_unsteadyReads[code]++ : m_unsteadyReads[code];
+            value += n % 2 == 0 ? settle.swing : -settle.swing;
+        }
+    }
+    if (maximum > 0)
+        value = std::min<std::int64_t>(value, maximum);
+    return std::uint16_t(std::clamp<std::int64_t>(value, 0, 0xFFFF));
+}
+
+std::optional<std::uint16_t> SimulatedMonitor::vcpValue(std::uint16_t code)
+{
+    if (!m_model.vcp.count(code))
+        return std::nullopt;
+    return readValue(code, false);
+}
+
 std::optional<std::vector<std::uint8_t>> SimulatedMonitor::getVcp(std::uint16_t code,
                                                                   std::uint8_t opcode)
 {
     std::vector<std::uint8_t> r;
     const auto it = m_model.vcp.find(code);
+    const bool supported = it != m_model.vcp.end() && !m_unsupported;
     const bool paged = opcode == kPagedVcpReply;
     r.push_back(opcode);
-    r.push_back(it == m_model.vcp.end() ? kVcpUnsupported : kVcpSupported);
+    r.push_back(supported ? kVcpSupported : kVcpUnsupported);
     if (paged)
         r.push_back(std::uint8_t(code >> 8));
     r.push_back(std::uint8_t(code & 0xFF));
-    if (it == m_model.vcp.end()) {
+    if (!supported) {
         r.insert(r.end(), 5, 0);
         return r;
     }
     r.push_back(it->second.type);
     putBe16(r, it->second.maximum);
-    putBe16(r, m_state.vcp[code]);
+    putBe16(r, readValue(code, true));
     return r;
 }
 
 void SimulatedMonitor::setVcp(std::uint16_t code, std::uint16_t value)
 {
     const auto it = m_model.vcp.find(code);
-    if (it == m_model.vcp.end() || it->second.readOnly)
+    if (it == m_model.vcp.end() || it->second.readOnly || m_unsupported)
         return;
     if (code == kVcpFactoryReset) {
         for (const auto &[c, entry] : m_model.vcp)
@@ -514,10 +790,141 @@ void SimulatedMonitor::setVcp(std::uint16_t code, std::uint16_t value)
     // A monitor holds a control at its maximum rather than taking a larger value.
     if (it->second.maximum > 0)
         value = std::min(value, it->second.maximum);
+    for (const Slots &selector : m_model.behaviours.slotSelectors) {
+        if (selector.code == code && m_state.vcp[code] != value)
+            selectSlot(selector, value);
+    }
     if (m_state.vcp[code] != value) {
         m_state.vcp[code] = value;
         changed();
     }
+    afterVcpWrite(code, value);
+}
+
+void SimulatedMonitor::selectSlot(const Slots &selector, std::uint16_t slot)
+{
+    auto &kept = m_state.slotValues[selector.code];
+    auto &old = kept[m_state.vcp[selector.code]];
+    for (std::uint16_t c : selector.codes)
+        old[c] = m_state.vcp[c];
+    const auto next = kept.find(slot);
+    for (std::uint16_t c : selector.codes) {
+        const auto entry = m_model.vcp.find(c);
+        if (next != kept.end() && next->second.count(c))
+            m_state.vcp[c] = next->second.at(c);
+        else if (entry != m_model.vcp.end())
+            m_state.vcp[c] = entry->second.value; // a slot never used holds the defaults
+    }
+    changed();
+}
+
+void SimulatedMonitor::afterVcpWrite(std::uint16_t code, std::uint16_t value)
+{
+    const Behaviours &b = m_model.behaviours;
+    for (const RestoreDefaults &r : b.restoreDefaults) {
+        if (r.code != code || value == 0)
+            continue;
+        for (std::uint16_t c : r.codes) {
+            if (const auto entry = m_model.vcp.find(c); entry != m_model.vcp.end())
+                m_state.vcp[c] = entry->second.value;
+        }
+        changed();
+    }
+    for (const TableReset &t : b.tableResets) {
+        if (t.code == code && value == 1) {
+            m_state.gammaTable = m_state.factoryGammaTable(m_model);
+            changed();
+        }
+    }
+    for (const Settle &settle : b.settles) {
+        if (listed(settle.after, code)) {
+            markEvent(eventName("settle", settle.codes.front()));
+            for (std::uint16_t c : settle.codes)
+                m_unsteadyReads[c] = 0;
+        }
+    }
+    for (const Busy &busy : b.busies) {
+        if (listed(busy.after, code))
+            markEvent(eventName("busy", busy.code));
+    }
+}
+
+bool SimulatedMonitor::tableHolds(bool gamma, std::size_t start, std::size_t count) const
+{
+    if (gamma && m_model.lut.declared)
+        return m_model.lut.holds(int(start), int(count));
+    const auto &table = gamma ? m_state.gammaTable : m_state.curve;
+    return count > 0 && start + count <= table.size();
+}
+
+void SimulatedMonitor::saveSettings()
+{
+    ++m_state.settingsSaves;
+    // The monitor keeps its settings in its EEPROM.
+    for (const EepromValue &e : m_model.eepromValues) {
+        const std::uint16_t v = m_state.vcp[e.code];
+        if (e.size == 1) {
+            m_state.eeprom[e.address] = char(v & 0xFF);
+        } else {
+            m_state.eeprom[e.address + (e.littleEndian ? 0 : 1)] = char(v & 0xFF);
+            m_state.eeprom[e.address + (e.littleEndian ? 1 : 0)] = char(v >> 8);
+        }
+    }
+    changed();
+}
+
+void SimulatedMonitor::mpuReset()
+{
+    ++m_state.mpuResets;
+    m_state.serviceMode = 0;
+    // After the restart the settings come back from the EEPROM.
+    for (const EepromValue &e : m_model.eepromValues) {
+        const auto byteAt = [&](int i) { return std::uint8_t(m_state.eeprom[e.address + i]); };
+        std::uint16_t v = byteAt(0);
+        if (e.size == 2)
+            v = e.littleEndian ? std::uint16_t(byteAt(1) << 8 | byteAt(0))
+                               : std::uint16_t(byteAt(0) << 8 | byteAt(1));
+        const auto entry = m_model.vcp.find(e.code);
+        if (entry != m_model.vcp.end() && entry->second.maximum > 0)
+            v = std::min(v, entry->second.maximum);
+        m_state.vcp[e.code] = v;
+    }
+    if (m_clock && m_model.restartMs > 0) {
+        markEvent(QStringLiteral("mpuReset"));
+        markEvent(QStringLiteral("powerOn"), std::int64_t(m_model.restartMs) * 1000);
+    }
+    m_link = Link {};
+    changed();
+}
+
+bool SimulatedMonitor::writeEeprom(int address, const std::uint8_t *bytes, std::size_t count)
+{
+    if (address + int(count) > m_state.eeprom.size()) {
+        ++m_state.refusedWrites;
+        note(QStringLiteral("EEPROM write of %1 bytes at 0x%2 outside the EEPROM; refused")
+                 .arg(count)
+                 .arg(address, 4, 16, QLatin1Char('0')));
+        changed();
+        return false;
+    }
+    const auto &modes = m_model.eepromWriteModes;
+    if (!modes.empty()
+        && std::find(modes.begin(), modes.end(), m_state.serviceMode) == modes.end()) {
+        ++m_state.ignoredEepromWrites;
+        note(QStringLiteral("EEPROM write at 0x%1 in service mode %2; ignored")
+                 .arg(address, 4, 16, QLatin1Char('0'))
+                 .arg(m_state.serviceMode));
+        changed();
+        return false;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint8_t value = bytes[i];
+        if (m_corruptChunk && i == 0)
+            value ^= 0x01;
+        m_state.eeprom[address + int(i)] = char(value);
+    }
+    changed();
+    return true;
 }
 
 std::optional<std::vector<std::uint8_t>> SimulatedMonitor::execute(const std::uint8_t *p,
@@ -535,8 +942,7 @@ std::optional<std::vector<std::uint8_t>> SimulatedMonitor::execute(const std::ui
             setVcp(p[1], be16(p + 2));
         return std::nullopt;
     case kSaveSettings:
-        ++m_state.settingsSaves;
-        changed();
+        saveSettings();
         return std::nullopt;
     case kTimingRequest:
         return std::vector<std::uint8_t> {
@@ -597,9 +1003,7 @@ std::optional<std::vector<std::uint8_t>> SimulatedMonitor::executeC0(const std::
     };
     switch (sub) {
     case kMpuReset:
-        ++m_state.mpuResets;
-        m_state.serviceMode = 0;
-        changed();
+        mpuReset();
         return std::nullopt;
     case kEepromWrite:
     case kRamWrite: {
@@ -608,14 +1012,25 @@ std::optional<std::vector<std::uint8_t>> SimulatedMonitor::executeC0(const std::
         const std::size_t count = std::min<std::size_t>(p[2], n - 5);
         if (count == 0 || count > kMaxMemoryChunk)
             return std::nullopt;
-        QByteArray &memory = *memoryFor(sub);
         const int address = be16(p + 3);
+        if (sub == kEepromWrite) {
+            writeEeprom(address, p + 5, count);
+            return std::nullopt;
+        }
+        QByteArray &memory = m_state.ram;
+        if (address + int(count) > memory.size()) {
+            ++m_state.refusedWrites;
+            note(QStringLiteral("RAM write of %1 bytes at 0x%2 outside the RAM; refused")
+                     .arg(count)
+                     .arg(address, 4, 16, QLatin1Char('0')));
+            changed();
+            return std::nullopt;
+        }
         for (std::size_t i = 0; i < count; ++i) {
             std::uint8_t value = p[5 + i];
             if (m_corruptChunk && i == 0)
                 value ^= 0x01;
-            if (address + int(i) < memory.size())
-                memory[address + int(i)] = char(value);
+            memory[address + int(i)] = char(value);
         }
         changed();
         return std::nullopt;
@@ -729,7 +1144,17 @@ std::optional<std::vector<std::uint8_t>> SimulatedMonitor::executeC2(const std::
         const std::size_t count = (n - 4) / 2;
         if (count == 0 || count > kMaxTableChunk)
             return std::nullopt;
-        for (std::size_t i = 0; i < count && start + i < table.size(); ++i) {
+        if (!tableHolds(sub == kGammaWrite, start, count)) {
+            ++m_state.refusedWrites;
+            note(QStringLiteral("%1 chunk of %2 values at 0x%3 outside the table; refused")
+                     .arg(sub == kGammaWrite ? QStringLiteral("gamma-table")
+                                             : QStringLiteral("curve"))
+                     .arg(count)
+                     .arg(start, 4, 16, QLatin1Char('0')));
+            changed();
+            return std::nullopt;
+        }
+        for (std::size_t i = 0; i < count; ++i) {
             std::uint16_t value = be16(p + first + 2 * i);
             if (m_corruptChunk && i == 0)
                 value ^= 0x0001;
@@ -744,8 +1169,10 @@ std::optional<std::vector<std::uint8_t>> SimulatedMonitor::executeC2(const std::
             return std::nullopt;
         const auto &table = sub == kGammaRead ? m_state.gammaTable : m_state.curve;
         const std::size_t start = be16(p + 2);
+        if (!tableHolds(sub == kGammaRead, start, p[4]))
+            return std::vector<std::uint8_t> {}; // nothing there to answer with
         for (std::size_t i = 0; i < p[4]; ++i)
-            putBe16(r, start + i < table.size() ? table[start + i] : 0);
+            putBe16(r, table[start + i]);
         if (m_corruptChunk)
             r.back() ^= 0x01;
         return r;
@@ -761,7 +1188,7 @@ std::optional<std::vector<std::uint8_t>> SimulatedMonitor::executeC2(const std::
     case kGammaInit:
         return std::nullopt;
     case kGammaReset:
-        m_state.gammaTable = MonitorState::fromModel(m_model).gammaTable;
+        m_state.gammaTable = m_state.factoryGammaTable(m_model);
         changed();
         return std::nullopt;
     case kGetDateTime:

@@ -6,7 +6,9 @@
 // and factory command from its model and state, persists the state after
 // each change, and fails where its fault table says so.
 
+#include "sim/monitor/desk_clock.h"
 #include "sim/monitor/fault_table.h"
+#include "sim/monitor/light_state.h"
 #include "sim/monitor/monitor_model.h"
 #include "sim/monitor/monitor_state.h"
 
@@ -15,6 +17,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -33,7 +37,38 @@ public:
     static constexpr int kEdidMemorySize = 256;
 
     // statePath empty: nothing is persisted. An existing state file is read.
+    // An empty serial takes the model's default serial.
     SimulatedMonitor(MonitorModel model, QString statePath = QString(), QString serial = QString());
+
+    // The clock the monitor takes its time from; none (the default) makes
+    // every timed behaviour over at once and enforces no DDC/CI timing.
+    void setClock(DeskClock *clock) { m_clock = clock; }
+    DeskClock *clock() const { return m_clock; }
+
+    // What the monitor notices about its host and does not carry out:
+    // requests or reads too soon (DDC/CI timing), writes outside its
+    // memories, EEPROM writes outside service mode. Kept, and passed to the
+    // sink when one is set (the desk logs them in its frame log).
+    using NoteSink = std::function<void(const QString &note)>;
+    void setNoteSink(NoteSink sink) { m_noteSink = std::move(sink); }
+    const std::vector<QString> &notes() const { return m_notes; }
+    void clearNotes() { m_notes.clear(); }
+
+    // A read-only register computed from the state on every read (beside the
+    // "derived" behaviours a model file declares).
+    using DerivedRegister = std::function<std::uint16_t(const MonitorState &)>;
+    void setDerivedRegister(std::uint16_t code, DerivedRegister compute);
+
+    // The light-relevant state, for the optical model (sim/monitor/light_state.h).
+    LightState lightState() const { return lightStateOf(m_model, m_state); }
+
+    // The current value of a VCP code as a read would report it (timed and
+    // derived behaviours applied, no fault, no change of state); nullopt for
+    // a code the model does not have.
+    std::optional<std::uint16_t> vcpValue(std::uint16_t code);
+
+    // Restarting after an MPU reset: nothing answers.
+    bool silent() const;
 
     const MonitorModel &model() const { return m_model; }
     const MonitorState &state() const { return m_state; }
@@ -61,6 +96,9 @@ public:
     int hidWrite(const std::uint8_t *report, std::size_t length);
     int hidRead(std::uint8_t *data, std::size_t length);
     bool hidInputPending() const { return !m_hidInput.empty(); }
+    // Desk time at which the next input report arrives (now when it is
+    // there); nullopt when none is coming.
+    std::optional<std::int64_t> hidNextReportUs() const;
 
     // The command interpreter alone: a request payload in, the reply payload
     // out (nullopt for commands without a reply). Changes the state.
@@ -80,6 +118,7 @@ private:
     {
         std::vector<std::uint8_t> frame;
         bool present = false;
+        std::optional<std::int64_t> readyAtUs; // ready this long after its request
         bool lost = false; // request lost: reads get no answer
         bool readFailure = false;
         bool stale = false;
@@ -93,6 +132,16 @@ private:
         std::vector<std::uint8_t> bytes;
         bool failure = false;
         bool late = false; // arrives only after one read has timed out
+        std::optional<std::int64_t> availableAtUs;
+    };
+
+    // The DDC/CI conversation, shared with other programs on the desk
+    // through a small file beside the state file, so a request written by
+    // one program can be read by the next (as command-line I2C tools do).
+    struct Link
+    {
+        std::optional<std::int64_t> lastRequestUs;
+        std::int64_t gapUs = 0; // pause the last accepted request needs
     };
 
     // Which state file was last read or written: the atomic replace of a
@@ -109,9 +158,20 @@ private:
     };
     static FileStamp stampOf(const QString &path);
     void followStateFile();
+    QString linkPath() const;
+    void followLinkFile();
+    void saveLinkFile();
+
+    std::optional<std::int64_t> now() const;
+    // Microseconds since the named event; "long ago" without a clock, for an
+    // event that never happened, or one from another clock (in the future).
+    std::int64_t sinceEvent(const QString &name) const;
+    void markEvent(const QString &name, std::int64_t offsetUs = 0);
+    void note(const QString &text);
+    void powerOnOnce();
 
     int ddcWrite(const std::uint8_t *data, std::size_t length, bool *lost);
-    ReadOutcome takeReply(std::vector<std::uint8_t> &frame);
+    ReadOutcome takeReply(std::vector<std::uint8_t> &frame, bool checkTime);
     int edidWrite(const std::uint8_t *data, std::size_t length);
     int edidRead(std::uint8_t *data, std::size_t length);
     void applyReplyFault(const FaultRule &rule, std::vector<std::uint8_t> &payload,
@@ -120,6 +180,14 @@ private:
 
     std::optional<std::vector<std::uint8_t>> getVcp(std::uint16_t code, std::uint8_t opcode);
     void setVcp(std::uint16_t code, std::uint16_t value);
+    std::uint16_t readValue(std::uint16_t code, bool countRead);
+    void afterVcpWrite(std::uint16_t code, std::uint16_t value);
+    void selectSlot(const Slots &selector, std::uint16_t slot);
+    void mpuReset();
+    void saveSettings();
+    bool writeEeprom(int address, const std::uint8_t *bytes, std::size_t count);
+    // Whether count entries from start lie in the gamma table (or curve) memory.
+    bool tableHolds(bool gamma, std::size_t start, std::size_t count) const;
     std::optional<std::vector<std::uint8_t>> executeC0(const std::uint8_t *p, std::size_t n);
     std::optional<std::vector<std::uint8_t>> executeC2(const std::uint8_t *p, std::size_t n);
 
@@ -131,7 +199,16 @@ private:
     QString m_lastError;
     bool m_dirty = false;
     FileStamp m_stateStamp;
+    FileStamp m_linkStamp;
     bool m_corruptChunk = false;
+    bool m_unsupported = false; // the request's code reads as unsupported
+
+    DeskClock *m_clock = nullptr;
+    NoteSink m_noteSink;
+    std::vector<QString> m_notes;
+    std::map<std::uint16_t, DerivedRegister> m_derivedHooks;
+    std::map<std::uint16_t, int> m_unsteadyReads; // alternates unsettled readings
+    Link m_link;
 
     PendingReply m_pending;
     std::vector<std::uint8_t> m_lastFrame;

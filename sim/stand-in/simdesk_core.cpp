@@ -5,24 +5,91 @@
 #include <hidapi.h>
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QString>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <fcntl.h>
 #include <mutex>
 #include <set>
 #include <string>
+#include <sys/mman.h>
+#include <time.h>
+#include <unistd.h>
 
+using lumenvale::sim::DeskClock;
 using lumenvale::sim::SimulatedDesk;
 
 namespace {
 
+long long realNowNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+// The desk clock of the stand-in: real monotonic time, or a virtual counter
+// of nanoseconds in a file of the state folder, mapped shared by every
+// program on the desk and moved on by their sleeps.
+class StandInClock final : public DeskClock
+{
+public:
+    bool makeVirtual(const QString &stateDir)
+    {
+        QDir().mkpath(stateDir);
+        const QByteArray path = QFile::encodeName(stateDir + QStringLiteral("/.clock"));
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return false;
+        bool ok = ::ftruncate(fd, sizeof(long long)) == 0;
+        void *mapped = ok
+            ? ::mmap(nullptr, sizeof(long long), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
+            : MAP_FAILED;
+        ::close(fd);
+        if (mapped == MAP_FAILED)
+            return false;
+        m_counter = static_cast<long long *>(mapped);
+        return true;
+    }
+    bool isVirtual() const { return m_counter != nullptr; }
+    long long nowNs() const
+    {
+        return m_counter ? __atomic_load_n(m_counter, __ATOMIC_ACQUIRE) : realNowNs();
+    }
+    void advanceNs(long long ns)
+    {
+        if (m_counter && ns > 0)
+            __atomic_fetch_add(m_counter, ns, __ATOMIC_ACQ_REL);
+    }
+
+    std::int64_t nowUs() override { return nowNs() / 1000; }
+    void passUs(std::int64_t us) override
+    {
+        if (us <= 0)
+            return;
+        if (m_counter)
+            advanceNs(us * 1000);
+        else
+            simdesk_real_sleep_ns(us * 1000);
+    }
+
+private:
+    long long *m_counter = nullptr;
+};
+
 // Deliberately never destroyed: programs call into the stand-in until the
 // very end of exit, after static destructors have run.
 SimulatedDesk *g_desk = nullptr;
+StandInClock *g_clock = nullptr;
 std::once_flag g_loadOnce;
+std::atomic<bool> g_loading {false};
 std::mutex g_infoMutex;
 std::set<const hid_device_info *> *g_ourInfos = nullptr;
 
@@ -30,6 +97,11 @@ QString hexBytes(const std::uint8_t *data, std::size_t length)
 {
     return QString::fromLatin1(
         QByteArray(reinterpret_cast<const char *>(data), int(length)).toHex(' '));
+}
+
+void logNote(const QString &channel, const QString &note)
+{
+    simdesk_log_line((channel + QLatin1Char(' ') + note).toLatin1().constData());
 }
 
 void logTransfer(const SimulatedDesk::Transfer &t)
@@ -54,6 +126,7 @@ void load()
     const char *file = std::getenv("SIMDESK_FILE");
     if (!file || !*file)
         return;
+    g_loading = true;
     const char *stateDir = std::getenv("SIMDESK_STATE_DIR");
     QString error;
     auto desk =
@@ -61,10 +134,24 @@ void load()
                                 stateDir ? QString::fromLocal8Bit(stateDir) : QString(), &error);
     if (!desk) {
         std::fprintf(stderr, "simdesk: %s\n", error.toLocal8Bit().constData());
+        g_loading = false;
         return;
     }
-    if (simdesk_logging())
+    auto *clock = new StandInClock;
+    const char *mode = std::getenv("SIMDESK_CLOCK");
+    if (mode && std::strcmp(mode, "virtual") == 0 && !clock->makeVirtual(desk->stateDir()))
+        std::fprintf(stderr, "simdesk: no virtual clock in %s (%s); the desk runs in real time\n",
+                     desk->stateDir().toLocal8Bit().constData(), std::strerror(errno));
+    else if (mode && *mode && std::strcmp(mode, "virtual") != 0 && std::strcmp(mode, "real") != 0)
+        std::fprintf(stderr, "simdesk: SIMDESK_CLOCK is \"real\" or \"virtual\", not \"%s\"\n",
+                     mode);
+    desk->setClock(clock);
+    g_clock = clock;
+    g_loading = false;
+    if (simdesk_logging()) {
         desk->setTransferLogger(logTransfer);
+        desk->setNoteLogger(logNote);
+    }
     g_desk = desk.release();
 }
 
@@ -119,6 +206,26 @@ int simdesk_i2c_transfer(int bus, unsigned address7, int read, unsigned char *da
         return -19; // ENODEV
     return g_desk->i2cTransfer(bus, std::uint16_t(address7), read != 0, data,
                                std::uint16_t(length));
+}
+
+int simdesk_clock_virtual(void)
+{
+    if (g_loading)
+        return 0;
+    return desk() && g_clock->isVirtual();
+}
+
+long long simdesk_clock_now_ns(void)
+{
+    if (g_loading || !desk())
+        return realNowNs();
+    return g_clock->nowNs();
+}
+
+void simdesk_clock_advance_ns(long long nanoseconds)
+{
+    if (!g_loading && desk())
+        g_clock->advanceNs(nanoseconds);
 }
 
 int simdesk_has_usb(void)
@@ -197,9 +304,9 @@ int simdesk_hid_write(void *handle, const unsigned char *data, size_t length)
     return g_desk ? g_desk->write(handle, data, length) : -1;
 }
 
-int simdesk_hid_read(void *handle, unsigned char *data, size_t length)
+int simdesk_hid_read(void *handle, unsigned char *data, size_t length, int milliseconds)
 {
-    return g_desk ? g_desk->readTimeout(handle, data, length, 0) : -1;
+    return g_desk ? g_desk->readTimeout(handle, data, length, milliseconds) : -1;
 }
 
 } // extern "C"

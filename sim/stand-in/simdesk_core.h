@@ -25,6 +25,15 @@ int simdesk_bus_at(int index);
 int simdesk_i2c_transfer(int bus, unsigned address7, int read, unsigned char *data,
                          unsigned length);
 
+/* The desk clock: the system's monotonic clock, or with SIMDESK_CLOCK=virtual
+ * a counter in the state folder that every program on the desk shares and
+ * that only the programs' sleeps move on. */
+int simdesk_clock_virtual(void);
+long long simdesk_clock_now_ns(void);
+void simdesk_clock_advance_ns(long long nanoseconds);
+/* A real sleep past the interposers; provided by the C side. */
+void simdesk_real_sleep_ns(long long nanoseconds);
+
 int simdesk_has_usb(void);
 /* A list of the desk's USB monitors, allocated with malloc; nodes marked as ours. */
 struct hid_device_info *simdesk_hid_enumerate(unsigned short vendor_id, unsigned short product_id);
@@ -34,7 +43,9 @@ void *simdesk_hid_open(const char *path);
 int simdesk_hid_owns(void *handle);
 void simdesk_hid_close(void *handle);
 int simdesk_hid_write(void *handle, const unsigned char *data, size_t length);
-int simdesk_hid_read(void *handle, unsigned char *data, size_t length);
+/* One input report: its length, 0 when none came within the time-out (which
+ * passes on the desk clock), -1 on a failure. */
+int simdesk_hid_read(void *handle, unsigned char *data, size_t length, int milliseconds);
 
 /* Appends one line to the SIMDESK_LOG file, with the time in front. */
 void simdesk_log_line(const char *text);

@@ -1,7 +1,9 @@
 /* Interposers of the preloaded stand-in. The simulated monitors appear as
- * "/dev/i2c-N" nodes (listing, open, I2C_RDWR, close) and as hidapi devices;
- * every other call goes on to the real function. Sleeps are logged with the
- * duration the program asked for and are never changed. */
+ * "/dev/i2c-N" nodes (listing, open, the i2c-dev ioctls, read and write,
+ * close) and as hidapi devices; every other call goes on to the real
+ * function. Sleeps are logged with the duration the program asked for; with
+ * the virtual desk clock (SIMDESK_CLOCK=virtual) a relative sleep moves the
+ * desk clock on instead of sleeping. */
 
 #define _GNU_SOURCE
 
@@ -33,12 +35,11 @@
 
 static pthread_once_t log_once = PTHREAD_ONCE_INIT;
 static int log_fd = -1;
-static struct timespec log_start;
+static long long log_start_ns = -1;
 
 static void open_log(void)
 {
     const char *path = getenv("SIMDESK_LOG");
-    clock_gettime(CLOCK_MONOTONIC, &log_start);
     if (!path || !*path)
         return;
     REAL(open);
@@ -56,10 +57,15 @@ void simdesk_log_line(const char *text)
 {
     if (!simdesk_logging())
         return;
-    struct timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    double seconds =
-        (double)(now.tv_sec - log_start.tv_sec) + (double)(now.tv_nsec - log_start.tv_nsec) / 1e9;
+    /* Seconds on the desk clock since the first line of this process. */
+    long long now = simdesk_clock_now_ns();
+    long long start = -1;
+    if (!__atomic_compare_exchange_n(&log_start_ns, &start, now, 0, __ATOMIC_ACQ_REL,
+                                     __ATOMIC_ACQUIRE))
+        now = now < start ? start : now;
+    else
+        start = now;
+    double seconds = (double)(now - start) / 1e9;
     size_t length = strlen(text) + 32;
     char *line = malloc(length);
     if (!line)
@@ -89,6 +95,8 @@ static void log_sleep(const char *function, long long nanoseconds)
 static pthread_mutex_t fd_mutex = PTHREAD_MUTEX_INITIALIZER;
 /* bus + 1 for a descriptor that stands for a simulated node, else 0 */
 static int fd_bus[MAX_TRACKED_FD];
+/* address + 1 set with I2C_SLAVE or I2C_SLAVE_FORCE, for read() and write() */
+static int fd_address[MAX_TRACKED_FD];
 
 static int tracked_bus(int fd)
 {
@@ -117,6 +125,7 @@ static int open_simulated(const char *path, int flags)
         return -1;
     }
     pthread_mutex_lock(&fd_mutex);
+    __atomic_store_n(&fd_address[fd], 0, __ATOMIC_RELEASE);
     __atomic_store_n(&fd_bus[fd], bus + 1, __ATOMIC_RELEASE);
     pthread_mutex_unlock(&fd_mutex);
     return fd;
@@ -214,6 +223,99 @@ int close(int fd)
     return real_close(fd);
 }
 
+/* One message to the node's device, 0 or -1 with errno. */
+static int transfer(int bus, unsigned address, int read, unsigned char *data, unsigned length)
+{
+    int result = simdesk_i2c_transfer(bus, address, read, data, length);
+    if (result < 0) {
+        errno = -result;
+        return -1;
+    }
+    return 0;
+}
+
+/* SMBus transactions as the kernel emulates them on a plain I2C adapter:
+ * a write of the command (and data), and for reads a second message. */
+static int smbus(int bus, unsigned address, struct i2c_smbus_ioctl_data *request)
+{
+    if (!request || (request->size != I2C_SMBUS_QUICK && !request->data)) {
+        errno = EINVAL;
+        return -1;
+    }
+    int read = request->read_write == I2C_SMBUS_READ;
+    union i2c_smbus_data *data = request->data;
+    unsigned char out[I2C_SMBUS_BLOCK_MAX + 2] = {request->command};
+    unsigned char in[I2C_SMBUS_BLOCK_MAX] = {0};
+    switch (request->size) {
+    case I2C_SMBUS_QUICK:
+        return transfer(bus, address, read, out, 0);
+    case I2C_SMBUS_BYTE:
+        if (read) {
+            if (transfer(bus, address, 1, in, 1) < 0)
+                return -1;
+            data->byte = in[0];
+            return 0;
+        }
+        return transfer(bus, address, 0, out, 1);
+    case I2C_SMBUS_BYTE_DATA:
+    case I2C_SMBUS_WORD_DATA:
+    case I2C_SMBUS_PROC_CALL: {
+        unsigned words = request->size == I2C_SMBUS_BYTE_DATA ? 1 : 2;
+        if (request->size == I2C_SMBUS_PROC_CALL)
+            read = 1;
+        if (!read || request->size == I2C_SMBUS_PROC_CALL) {
+            out[1] = words == 1 ? data->byte : (unsigned char)(data->word & 0xFF);
+            out[2] = (unsigned char)(data->word >> 8);
+        }
+        if (!read)
+            return transfer(bus, address, 0, out, 1 + words);
+        unsigned sent = request->size == I2C_SMBUS_PROC_CALL ? 3 : 1;
+        if (transfer(bus, address, 0, out, sent) < 0 || transfer(bus, address, 1, in, words) < 0)
+            return -1;
+        if (words == 1)
+            data->byte = in[0];
+        else
+            data->word = (unsigned short)(in[0] | in[1] << 8);
+        return 0;
+    }
+    case I2C_SMBUS_BLOCK_DATA:
+        if (read) {
+            errno = EOPNOTSUPP;
+            return -1;
+        }
+        /* A block write carries its count before the bytes. */
+        __attribute__((fallthrough));
+    case I2C_SMBUS_I2C_BLOCK_BROKEN:
+    case I2C_SMBUS_I2C_BLOCK_DATA: {
+        unsigned count = data->block[0];
+        if (count == 0 || count > I2C_SMBUS_BLOCK_MAX) {
+            errno = EINVAL;
+            return -1;
+        }
+        if (read) {
+            if (transfer(bus, address, 0, out, 1) < 0 || transfer(bus, address, 1, in, count) < 0)
+                return -1;
+            memcpy(data->block + 1, in, count);
+            return 0;
+        }
+        unsigned at = 1;
+        if (request->size == I2C_SMBUS_BLOCK_DATA)
+            out[at++] = (unsigned char)count;
+        memcpy(out + at, data->block + 1, count);
+        return transfer(bus, address, 0, out, at + count);
+    }
+    default:
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+}
+
+/* What an I2C adapter with the kernel's SMBus emulation offers. */
+#define SIMULATED_FUNCTIONS                                                                        \
+    (I2C_FUNC_I2C | I2C_FUNC_SMBUS_QUICK | I2C_FUNC_SMBUS_BYTE | I2C_FUNC_SMBUS_BYTE_DATA          \
+     | I2C_FUNC_SMBUS_WORD_DATA | I2C_FUNC_SMBUS_PROC_CALL | I2C_FUNC_SMBUS_WRITE_BLOCK_DATA       \
+     | I2C_FUNC_SMBUS_I2C_BLOCK)
+
 int ioctl(int fd, unsigned long request, ...)
 {
     va_list args;
@@ -226,6 +328,7 @@ int ioctl(int fd, unsigned long request, ...)
         REAL(ioctl);
         return real_ioctl(fd, request, argument);
     }
+    int address = __atomic_load_n(&fd_address[fd], __ATOMIC_ACQUIRE) - 1;
     switch (request) {
     case I2C_RDWR: {
         struct i2c_rdwr_ioctl_data *data = argument;
@@ -235,23 +338,93 @@ int ioctl(int fd, unsigned long request, ...)
         }
         for (unsigned i = 0; i < data->nmsgs; ++i) {
             struct i2c_msg *msg = &data->msgs[i];
-            int result = simdesk_i2c_transfer(bus, msg->addr, (msg->flags & I2C_M_RD) != 0,
-                                              msg->buf, msg->len);
-            if (result < 0) {
-                errno = -result;
+            if (transfer(bus, msg->addr, (msg->flags & I2C_M_RD) != 0, msg->buf, msg->len) < 0)
                 return -1;
-            }
         }
         return (int)data->nmsgs;
     }
     case I2C_FUNCS:
         if (argument)
-            *(unsigned long *)argument = I2C_FUNC_I2C;
+            *(unsigned long *)argument = SIMULATED_FUNCTIONS;
         return 0;
+    case I2C_SLAVE:
+    case I2C_SLAVE_FORCE: {
+        unsigned long value = (unsigned long)argument;
+        if (value > 0x7F) {
+            errno = EINVAL;
+            return -1;
+        }
+        __atomic_store_n(&fd_address[fd], (int)value + 1, __ATOMIC_RELEASE);
+        return 0;
+    }
+    case I2C_TENBIT:
+        if ((unsigned long)argument != 0) {
+            errno = EINVAL;
+            return -1;
+        }
+        return 0;
+    case I2C_PEC:
+    case I2C_RETRIES:
+    case I2C_TIMEOUT:
+        return 0;
+    case I2C_SMBUS:
+        if (address < 0) {
+            errno = EINVAL;
+            return -1;
+        }
+        return smbus(bus, (unsigned)address, argument);
     default:
         errno = ENOTTY;
         return -1;
     }
+}
+
+/* Plain read() and write() on a node go to the address I2C_SLAVE chose, one
+ * message each, as i2c-dev does. */
+static ssize_t node_transfer(int fd, int bus, int read, void *buffer, size_t count)
+{
+    int address = __atomic_load_n(&fd_address[fd], __ATOMIC_ACQUIRE) - 1;
+    if (address < 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    if (count > 8192)
+        count = 8192;
+    if (transfer(bus, (unsigned)address, read, buffer, (unsigned)count) < 0)
+        return -1;
+    return (ssize_t)count;
+}
+
+ssize_t read(int fd, void *buffer, size_t count)
+{
+    int bus = tracked_bus(fd);
+    if (bus >= 0)
+        return node_transfer(fd, bus, 1, buffer, count);
+    REAL(read);
+    return real_read(fd, buffer, count);
+}
+
+ssize_t __read_chk(int fd, void *buffer, size_t count, size_t buffer_length);
+
+ssize_t __read_chk(int fd, void *buffer, size_t count, size_t buffer_length)
+{
+    int bus = tracked_bus(fd);
+    if (bus >= 0) {
+        if (count > buffer_length)
+            abort(); /* as the fortified original does */
+        return node_transfer(fd, bus, 1, buffer, count);
+    }
+    REAL(__read_chk);
+    return real___read_chk(fd, buffer, count, buffer_length);
+}
+
+ssize_t write(int fd, const void *buffer, size_t count)
+{
+    int bus = tracked_bus(fd);
+    if (bus >= 0)
+        return node_transfer(fd, bus, 0, (void *)buffer, count);
+    REAL(write);
+    return real_write(fd, buffer, count);
 }
 
 /* ---- "/dev/" listing ------------------------------------------------------ */
@@ -360,10 +533,35 @@ READ_LISTING(readdir64, struct dirent64, entry64)
 
 /* ---- sleeps ----------------------------------------------------------------- */
 
+void simdesk_real_sleep_ns(long long nanoseconds)
+{
+    if (nanoseconds <= 0)
+        return;
+    struct timespec wait = {(time_t)(nanoseconds / 1000000000LL),
+                            (long)(nanoseconds % 1000000000LL)};
+    REAL(nanosleep);
+    while (real_nanosleep(&wait, &wait) != 0 && errno == EINTR) { }
+}
+
+/* On the virtual desk clock a relative sleep only moves the clock on. */
+static int slept_virtually(long long nanoseconds, struct timespec *remaining)
+{
+    if (!simdesk_clock_virtual())
+        return 0;
+    simdesk_clock_advance_ns(nanoseconds);
+    if (remaining)
+        remaining->tv_sec = remaining->tv_nsec = 0;
+    return 1;
+}
+
 int nanosleep(const struct timespec *request, struct timespec *remaining)
 {
-    if (request)
-        log_sleep("nanosleep", (long long)request->tv_sec * 1000000000LL + request->tv_nsec);
+    if (request) {
+        long long ns = (long long)request->tv_sec * 1000000000LL + request->tv_nsec;
+        log_sleep("nanosleep", ns);
+        if (slept_virtually(ns, remaining))
+            return 0;
+    }
     REAL(nanosleep);
     return real_nanosleep(request, remaining);
 }
@@ -374,14 +572,19 @@ int clock_nanosleep(clockid_t clock, int flags, const struct timespec *request,
     if (request) {
         long long ns = (long long)request->tv_sec * 1000000000LL + request->tv_nsec;
         if (flags & TIMER_ABSTIME) {
-            /* An absolute wake-up time: log how long that is from now. */
+            /* An absolute wake-up time: log how long that is from now. It
+             * is a time of the real clock, so it is slept for real. */
             struct timespec now;
             clock_gettime(clock, &now);
             ns -= (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
             if (ns < 0)
                 ns = 0;
+            log_sleep("clock_nanosleep", ns);
+        } else {
+            log_sleep("clock_nanosleep", ns);
+            if (slept_virtually(ns, remaining))
+                return 0;
         }
-        log_sleep("clock_nanosleep", ns);
     }
     REAL(clock_nanosleep);
     return real_clock_nanosleep(clock, flags, request, remaining);
@@ -390,6 +593,8 @@ int clock_nanosleep(clockid_t clock, int flags, const struct timespec *request,
 int usleep(useconds_t microseconds)
 {
     log_sleep("usleep", (long long)microseconds * 1000LL);
+    if (slept_virtually((long long)microseconds * 1000LL, NULL))
+        return 0;
     REAL(usleep);
     return real_usleep(microseconds);
 }
@@ -397,6 +602,8 @@ int usleep(useconds_t microseconds)
 unsigned int sleep(unsigned int seconds)
 {
     log_sleep("sleep", (long long)seconds * 1000000000LL);
+    if (slept_virtually((long long)seconds * 1000000000LL, NULL))
+        return 0;
     REAL(sleep);
     return real_sleep(seconds);
 }
@@ -485,16 +692,10 @@ int hid_write(hid_device *device, const unsigned char *data, size_t length)
 
 int hid_read_timeout(hid_device *device, unsigned char *data, size_t length, int milliseconds)
 {
-    if (simdesk_hid_owns(device)) {
-        int result = simdesk_hid_read(device, data, length);
-        if (result == 0 && milliseconds > 0) {
-            /* Nothing came: a real device keeps the caller waiting this long. */
-            struct timespec wait = {milliseconds / 1000, (long)(milliseconds % 1000) * 1000000L};
-            REAL(nanosleep);
-            real_nanosleep(&wait, NULL);
-        }
-        return result;
-    }
+    /* A report on its way is waited for, and a read that finds nothing keeps
+     * the caller waiting its time-out, as a device does (on the desk clock). */
+    if (simdesk_hid_owns(device))
+        return simdesk_hid_read(device, data, length, milliseconds);
     REAL(hid_read_timeout);
     return real_hid_read_timeout ? real_hid_read_timeout(device, data, length, milliseconds) : -1;
 }
@@ -502,7 +703,7 @@ int hid_read_timeout(hid_device *device, unsigned char *data, size_t length, int
 int hid_read(hid_device *device, unsigned char *data, size_t length)
 {
     if (simdesk_hid_owns(device))
-        return simdesk_hid_read(device, data, length);
+        return simdesk_hid_read(device, data, length, -1);
     REAL(hid_read);
     return real_hid_read ? real_hid_read(device, data, length) : -1;
 }
