@@ -1,7 +1,16 @@
 #!/usr/bin/env python3
 """Builds the EDIDs of the simulated Kyv monitors (sim/models/*.json, key
-"edid"). Run with a model name to print its EDID as hex; the model files hold
-the output, so this only matters when a model's EDID is to change."""
+"edid"). The model files hold the output, so this only matters when a
+model's EDID is to change.
+
+  make_edid.py KV-2760                       one of the models below
+  make_edid.py --product 0x4801 --name "Dastel 24" [--serial-text 48A00001]
+               [--like KV-2760] [--analog] [--gamut wide|standard]
+
+The second form takes the product code (EDID bytes 10-11, which make the
+monitor's vendor/product code 0x362F << 16 | product) and the model name, and
+copies the rest from the model named by --like (default KV-2760)."""
+import argparse
 import sys
 
 MANUFACTURER = "KYV"
@@ -56,7 +65,9 @@ def edid(m):
     s = m["serial_number"]
     b += [s & 0xFF, (s >> 8) & 0xFF, (s >> 16) & 0xFF, s >> 24]
     b += [m["week"], m["year"] - 1990, 1, 3]
-    b += [0x80, m["cm"][0], m["cm"][1], 120, 0x2E if m["chroma"] == STANDARD else 0x2A]
+    # Video input: digital, or analog with separate sync (0.7 V levels).
+    video = 0x08 if m.get("analog") else 0x80
+    b += [video, m["cm"][0], m["cm"][1], 120, 0x2E if m["chroma"] == STANDARD else 0x2A]
     b += chroma(m["chroma"])
     b += [0x21, 0x08, 0x00]
     std = m["standard"] + [(1, 1)] * (8 - len(m["standard"]))
@@ -99,6 +110,27 @@ MODELS = {
                     serial_text="24C00789", cea=None),
 }
 
+def main(argv):
+    if len(argv) == 1 and not argv[0].startswith("-"):
+        print(" ".join("%02x" % x for x in edid(MODELS[argv[0]])))
+        return
+    parser = argparse.ArgumentParser(description="EDID of a simulated Kyv monitor")
+    parser.add_argument("--product", required=True, type=lambda t: int(t, 0))
+    parser.add_argument("--name", required=True)
+    parser.add_argument("--serial-text", default="")
+    parser.add_argument("--like", default="KV-2760", choices=sorted(MODELS))
+    parser.add_argument("--analog", action="store_true")
+    parser.add_argument("--gamut", choices=["wide", "standard"])
+    args = parser.parse_args(argv)
+    if not 0 <= args.product <= 0xFFFF or len(args.name) > 13:
+        parser.error("the product code is 16 bits, the name at most 13 characters")
+    m = dict(MODELS[args.like])
+    m.update(product=args.product, name=args.name, analog=args.analog,
+             serial_text=args.serial_text or "%04X0001" % args.product, serial_number=0)
+    if args.gamut:
+        m["chroma"] = WIDE if args.gamut == "wide" else STANDARD
+    print(" ".join("%02x" % x for x in edid(m)))
+
+
 if __name__ == "__main__":
-    data = edid(MODELS[sys.argv[1]])
-    print(" ".join("%02x" % x for x in data))
+    main(sys.argv[1:])

@@ -1,0 +1,134 @@
+// Every monitor model file under sim/models: it loads (with the file it is
+// based on), its EDID decodes to a Kyv monitor of the name it claims, its
+// capability string names the same model and exactly the VCP codes the
+// monitor answers (but those it declares to differ), its table fits the table
+// address space, and what it declares it stands for is a display type of the
+// program.
+
+#include "display/ddc/decompile_edid.h"
+#include "display/ddc/parse_capability_string.h"
+#include "sim/monitor/monitor_model.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QTest>
+
+#include <set>
+
+using namespace lumenvale::sim;
+
+namespace {
+
+const QString kModels = QStringLiteral(LUMENVALE_SOURCE_DIR "/sim/models/");
+
+// The three models of the first desk came before display types were declared.
+bool isFirstDeskModel(const QString &file)
+{
+    return file.startsWith(QLatin1String("kv-"));
+}
+
+// Codes a model lists in its capability string without answering them, or
+// answers without listing them, on purpose ("capabilitiesDiffer").
+std::set<int> deliberateDifferences(const QString &path)
+{
+    std::set<int> codes;
+    QString error;
+    const QJsonObject object = MonitorModel::resolvedObject(path, &error);
+    for (const QJsonValue &v : object.value(QLatin1String("capabilitiesDiffer")).toArray())
+        codes.insert(v.toString().toInt(nullptr, 16));
+    return codes;
+}
+
+} // namespace
+
+class TestModelFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyFileLoads_data();
+    void everyFileLoads();
+    void newModelsDeclareWhatTheyStandFor();
+};
+
+void TestModelFiles::everyFileLoads_data()
+{
+    QTest::addColumn<QString>("file");
+    const QStringList files = QDir(kModels).entryList({QStringLiteral("*.json")}, QDir::Files);
+    QVERIFY(files.size() > 3);
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(file)) << file;
+}
+
+void TestModelFiles::everyFileLoads()
+{
+    QFETCH(QString, file);
+    QString error;
+    const auto model = MonitorModel::fromFile(kModels + file, &error);
+    QVERIFY2(model, qPrintable(error));
+
+    QByteArray edid = model->edid.leftJustified(256, '\0');
+    CDecompile_EDID decoded;
+    QCOMPARE(decoded.Decompile_EDID(reinterpret_cast<const unsigned char *>(edid.constData())), 0);
+    QCOMPARE(QByteArray(decoded.manufacturer), QByteArray("KYV"));
+    QCOMPARE(QString::fromLatin1(decoded.modelNameText), model->name);
+
+    CParseCapabilityString caps;
+    QCOMPARE(caps.ParseString(model->capabilities.constData()), 0);
+    QVERIFY2(model->capabilities.contains("model(" + model->name.toLatin1() + ")"),
+             "the capability string names another model");
+    std::set<int> listed;
+    const int *codes = nullptr;
+    for (int i = 0, n = caps.GetArrayOfVCPsFound(&codes); i < n; ++i)
+        listed.insert(codes[i]);
+    for (const auto &[code, entry] : model->vcp) {
+        if (!listed.erase(code))
+            listed.insert(code);
+    }
+    QCOMPARE(listed, deliberateDifferences(kModels + file));
+
+    if (model->lut.declared) {
+        const LutGeometry &lut = model->lut;
+        QVERIFY(lut.addressSpace() <= 0x10000);
+        QCOMPARE(model->memory.gammaTable, lut.addressSpace());
+        // The last entry of the last channel is in the table, one past it not.
+        QVERIFY(lut.holds(lut.address(2, lut.entries - 1), 1));
+        QVERIFY(!lut.holds(lut.address(2, lut.entries - 1), 2));
+        if (lut.fullScaleVcp)
+            QVERIFY2(model->vcp.count(*lut.fullScaleVcp), "full scale read from a missing code");
+        if (caps.hasGammaTable() && caps.gammaTableSize() > 0 && !model->vcp.count(0x2F9))
+            QVERIFY2(caps.gammaTableSize() / 3 <= lut.entries,
+                     "the capability string promises more entries than the table holds");
+    }
+    for (const EepromValue &e : model->eepromValues)
+        QVERIFY2(model->vcp.count(e.code), "EEPROM value of a missing code");
+}
+
+void TestModelFiles::newModelsDeclareWhatTheyStandFor()
+{
+    const QStringList files = QDir(kModels).entryList({QStringLiteral("*.json")}, QDir::Files);
+    std::set<int> types;
+    for (const QString &file : files) {
+        if (isFirstDeskModel(file))
+            continue;
+        QString error;
+        const auto model = MonitorModel::fromFile(kModels + file, &error);
+        QVERIFY2(model, qPrintable(error));
+        if (!model->expect.contains(QLatin1String("displayType")))
+            continue;
+        const int type = model->expect.value(QLatin1String("displayType")).toInt(-1);
+        QVERIFY2(type >= 1 && type <= 18 && type != 12 && type != 13,
+                 qPrintable(file + QStringLiteral(": no display type of the program")));
+        QVERIFY2(!model->about.isEmpty(), qPrintable(file + QStringLiteral(": no \"about\"")));
+        types.insert(type);
+    }
+    // A simulated monitor of every model class: Kalvo, Pemra, Tursk, the
+    // Vindel series and its two auto-luminance kinds, Sefna, Dravik Gelvar
+    // and the Dastel series.
+    for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 17})
+        QVERIFY2(types.count(type), qPrintable(QStringLiteral("no model of type %1").arg(type)));
+}
+
+QTEST_GUILESS_MAIN(TestModelFiles)
+#include "tst_model_files.moc"
