@@ -393,7 +393,9 @@ int SimulatedMonitor::ddcWrite(const std::uint8_t *data, std::size_t length, boo
 {
     *lost = false;
     const auto t = now();
-    if (t && m_link.lastRequestUs && *t - *m_link.lastRequestUs < m_link.gapUs) {
+    // (A last request ahead of the clock was made on another clock.)
+    if (t && m_link.lastRequestUs && *t >= *m_link.lastRequestUs
+        && *t - *m_link.lastRequestUs < m_link.gapUs) {
         // Still busy with the last request: this one is not heard.
         note(QStringLiteral("timing: request %1 ms after the previous one, the monitor needs "
                             "%2 ms; not heard")
@@ -454,7 +456,8 @@ SimulatedMonitor::ReadOutcome SimulatedMonitor::takeReply(std::vector<std::uint8
         return ReadOutcome::NoAnswer;
     if (checkTime && m_pending.present && m_pending.readyAtUs) {
         const auto t = now();
-        if (t && *t < *m_pending.readyAtUs) {
+        const std::int64_t replyUs = std::int64_t(m_model.ddc.replyMs) * 1000;
+        if (t && *t < *m_pending.readyAtUs && *m_pending.readyAtUs - *t <= replyUs) {
             const std::int64_t requested =
                 *m_pending.readyAtUs - std::int64_t(m_model.ddc.replyMs) * 1000;
             note(QStringLiteral("timing: reply read %1 ms after its request, the monitor needs "

@@ -2,7 +2,9 @@
  * hidapi calls, in the forms programs use beside the transport's own: the
  * 64-bit listing and open, a two-message I2C_RDWR, descriptor numbers that
  * never collide with real files, errors on unknown nodes and requests, the
- * hidapi enumeration with its strings, and the sleep log. Runs under
+ * rest of the i2c-dev interface (I2C_FUNCS, I2C_SLAVE with read() and
+ * write(), SMBus transfers), the hidapi enumeration with its strings, and the
+ * sleep log. Runs under
  * sim/simdesk-run with the one-i2c desk plus a USB monitor (i2c-and-usb). */
 
 #define _GNU_SOURCE
@@ -91,6 +93,54 @@ static void i2c_node(void)
     CHECK(open("/dev/i2c-9", O_RDWR) == -1 && errno == ENOENT);
 }
 
+static void i2c_dev_interface(void)
+{
+    int fd = open("/dev/i2c-4", O_RDWR);
+    CHECK(fd >= 0);
+    unsigned long functions = 0;
+    CHECK(ioctl(fd, I2C_FUNCS, &functions) == 0);
+    CHECK(functions & I2C_FUNC_I2C);
+    CHECK(functions & I2C_FUNC_SMBUS_READ_BYTE_DATA);
+    CHECK(functions & I2C_FUNC_SMBUS_READ_I2C_BLOCK);
+
+    /* Without an address, read() has nowhere to go. */
+    unsigned char byte = 0;
+    errno = 0;
+    CHECK(read(fd, &byte, 1) == -1 && errno == EINVAL);
+    errno = 0;
+    CHECK(ioctl(fd, I2C_SLAVE, 0x80UL) == -1 && errno == EINVAL);
+
+    /* The EDID through write() and read() at the chosen address. */
+    CHECK(ioctl(fd, I2C_SLAVE, 0x50UL) == 0);
+    unsigned char offset = 0x08;
+    CHECK(write(fd, &offset, 1) == 1);
+    unsigned char id[4] = {0};
+    CHECK(read(fd, id, sizeof id) == (ssize_t)sizeof id);
+    CHECK(id[0] == 0x2F && id[1] == 0x36 && id[2] == 0x60 && id[3] == 0x27);
+
+    /* SMBus byte-data and I2C-block reads, as the kernel emulates them. */
+    union i2c_smbus_data data = {0};
+    struct i2c_smbus_ioctl_data smbus = {
+        .read_write = I2C_SMBUS_READ, .command = 0x01, .size = I2C_SMBUS_BYTE_DATA, .data = &data};
+    CHECK(ioctl(fd, I2C_SMBUS, &smbus) == 0 && data.byte == 0xFF);
+    data.block[0] = 4;
+    smbus.command = 0x08;
+    smbus.size = I2C_SMBUS_I2C_BLOCK_DATA;
+    CHECK(ioctl(fd, I2C_SMBUS, &smbus) == 0);
+    CHECK(data.block[1] == 0x2F && data.block[4] == 0x27);
+
+    /* A DDC/CI request written with write() at the display's address. */
+    CHECK(ioctl(fd, I2C_SLAVE_FORCE, 0x37UL) == 0);
+    const unsigned char request[] = {0x51, 0x82, 0x01, 0x10, 0xAC};
+    CHECK(write(fd, request, sizeof request) == (ssize_t)sizeof request);
+    /* Nothing answers at an address without a device. */
+    CHECK(ioctl(fd, I2C_SLAVE, 0x3AUL) == 0);
+    smbus.size = I2C_SMBUS_QUICK;
+    errno = 0;
+    CHECK(ioctl(fd, I2C_SMBUS, &smbus) == -1 && errno == ENXIO);
+    close(fd);
+}
+
 static void hid_devices(void)
 {
     CHECK(hid_init() == 0);
@@ -149,13 +199,17 @@ static void sleeps(void)
     fclose(file);
     CHECK(usleep_seen);
     CHECK(clock_seen);
-    CHECK(frames == 3); /* offset write, EDID read, the write nobody took */
+    /* i2c_node: offset write, EDID read, the write nobody took; then the
+     * i2c-dev interface: offset, read, two SMBus reads of two messages each,
+     * the DDC/CI request and the quick write nobody took. */
+    CHECK(frames == 3 + 2 + 4 + 1 + 1);
 }
 
 int main(void)
 {
     listing();
     i2c_node();
+    i2c_dev_interface();
     hid_devices();
     sleeps();
     if (failures)

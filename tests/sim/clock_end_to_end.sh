@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# clock_end_to_end.sh MONQUERY SIM_DIR WORK_DIR
+#
+# The desk clock under the stand-in: Monquery's port test on the four-monitor
+# desk, in real time and on the virtual clock. Both runs print the same and
+# ask for the same waits in the same order, neither makes a monitor notice a
+# request or a reply too soon, and the virtual run takes a fraction of a
+# second. Programs on one desk share the virtual clock.
+set -euo pipefail
+monquery=$1
+sim=$2
+work=$3
+rm -rf "$work"
+mkdir -p "$work"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+desk="$sim/desks/four.json"
+now_ns() { date +%s%N; }
+
+run() { # MODE NAME COMMAND...
+  local mode=$1 name=$2
+  shift 2
+  SIMDESK_CLOCK=$mode SIMDESK_STATE_DIR="$work/$name-state" SIMDESK_LOG="$work/$name.log" \
+    "$sim/simdesk-run" "$desk" -- "$@"
+}
+sleeps() { awk '$2 == "sleep" { print $3 }' "$1"; }
+
+start=$(now_ns)
+run real real "$monquery" -probe_test > "$work/real.out"
+real_ns=$(($(now_ns) - start))
+start=$(now_ns)
+run virtual virtual "$monquery" -probe_test > "$work/virtual.out"
+virtual_ns=$(($(now_ns) - start))
+
+cmp -s "$work/real.out" "$work/virtual.out" || fail "the two runs print differently"
+[[ -s "$work/real.out" ]] || fail "no output"
+sleeps "$work/real.log" > "$work/real.sleeps"
+sleeps "$work/virtual.log" > "$work/virtual.sleeps"
+[[ -s "$work/real.sleeps" ]] || fail "no sleeps logged"
+cmp -s "$work/real.sleeps" "$work/virtual.sleeps" || fail "the runs ask for different waits"
+if grep -h ' timing: ' "$work/real.log" "$work/virtual.log"; then
+  fail "a monitor noticed a request or a reply too soon"
+fi
+waits_ns=$(awk '{ sum += $1 } END { printf "%.0f", sum }' "$work/real.sleeps")
+((real_ns >= waits_ns)) || fail "the real run took less than its waits"
+((virtual_ns < 1000000000)) || fail "the virtual run took $((virtual_ns / 1000000)) ms"
+((virtual_ns * 4 < real_ns)) || fail "the virtual run is not much faster than the real one"
+
+# The shared desk clock holds at least the waits of the run, and the log
+# stamps of the virtual run follow it, not the wall.
+clock=$(od -An -t d8 "$work/virtual-state/.clock" | tr -d ' ')
+((clock >= waits_ns)) || fail "desk clock $clock ns behind the waits of $waits_ns ns"
+last=$(tail -n 1 "$work/virtual.log" | awk '{ printf "%.0f", $1 * 1e9 }')
+((last * 2 > waits_ns)) || fail "virtual log stamps do not follow the desk clock"
+
+# A second program on the same desk moves the same clock on.
+start=$(now_ns)
+run virtual virtual sleep 30
+((($(now_ns) - start) < 5000000000)) || fail "a 30 s sleep was slept on the virtual clock"
+after=$(od -An -t d8 "$work/virtual-state/.clock" | tr -d ' ')
+((after - clock == 30000000000)) || fail "the clock moved by $((after - clock)) ns, not 30 s"
+echo "real $((real_ns / 1000000)) ms, virtual $((virtual_ns / 1000000)) ms for waits of $((waits_ns / 1000000)) ms"
