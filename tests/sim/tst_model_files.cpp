@@ -8,10 +8,14 @@
 #include "display/ddc/decompile_edid.h"
 #include "display/ddc/parse_capability_string.h"
 #include "sim/monitor/monitor_model.h"
+#include "sim/monitor/monitor_state.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <set>
@@ -50,6 +54,9 @@ private slots:
     void everyFileLoads_data();
     void everyFileLoads();
     void newModelsDeclareWhatTheyStandFor();
+    void variantsMergeOverTheirBase();
+    void badBaseFilesAreRefused_data();
+    void badBaseFilesAreRefused();
 };
 
 void TestModelFiles::everyFileLoads_data()
@@ -128,6 +135,93 @@ void TestModelFiles::newModelsDeclareWhatTheyStandFor()
     // and the Dastel series.
     for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 17})
         QVERIFY2(types.count(type), qPrintable(QStringLiteral("no model of type %1").arg(type)));
+}
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+} // namespace
+
+void TestModelFiles::variantsMergeOverTheirBase()
+{
+    QTemporaryDir dir;
+    // A chain of two, the variant in a folder of its own.
+    const QByteArray edid = QByteArray(QFile::encodeName(kModels + QStringLiteral("kalvo.json")));
+    writeFile(dir.filePath(QStringLiteral("root.json")),
+              R"({
+        "base": ")"
+                  + edid + R"(",
+        "vcp": [{"code": "0x10", "value": 11}, {"code": "0x1234", "value": 5, "max": 9}],
+        "eepromInit": [{"address": "0x10", "hex": "aa bb"}],
+        "lut": {"entries": 200}})");
+    QDir().mkpath(dir.filePath(QStringLiteral("variants")));
+    writeFile(dir.filePath(QStringLiteral("variants/leaf.json")), R"({
+        "base": "../root.json",
+        "vcp": [{"code": "0x10", "max": 50}],
+        "vcpRemove": ["0x1234", "0x16"],
+        "eepromInit": [{"address": "0x11", "hex": "cc"}],
+        "lut": {"layout": "channels", "stride": 256},
+        "behaviours": {"colourReset": null}})");
+    QString error;
+    const auto model =
+        MonitorModel::fromFile(dir.filePath(QStringLiteral("variants/leaf.json")), &error,
+                               QJsonDocument::fromJson(R"({"lut": {"entries": 100}})").object());
+    QVERIFY2(model, qPrintable(error));
+    // A VCP entry takes the fields given and keeps the others.
+    QCOMPARE(model->vcp.at(0x10).value, std::uint16_t(11));
+    QCOMPARE(model->vcp.at(0x10).maximum, std::uint16_t(50));
+    QVERIFY(!model->vcp.count(0x1234));
+    QVERIFY(!model->vcp.count(0x16));
+    QVERIFY(model->vcp.count(0x18)); // from the first file
+    // Objects merge key by key, the overrides last; null removes.
+    QCOMPARE(model->lut.layout, LutGeometry::Layout::Channels);
+    QCOMPARE(model->lut.stride, 256);
+    QCOMPARE(model->lut.entries, 100);
+    QCOMPARE(model->lut.fullScale, 1023);
+    QVERIFY(model->behaviours.restoreDefaults.empty());
+    // EEPROM contents add up, the later over the earlier.
+    QCOMPARE(model->eepromInit.size(), std::size_t(2));
+    const MonitorState state = MonitorState::fromModel(*model);
+    QCOMPARE(state.eeprom.mid(0x10, 3), QByteArray::fromHex("aaccff"));
+    QCOMPARE(model->name, QStringLiteral("Kalvo 21"));
+}
+
+void TestModelFiles::badBaseFilesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing base") << QByteArray(R"({"base": "nowhere.json"})")
+                                  << QStringLiteral("cannot read");
+    QTest::newRow("a file based on itself")
+        << QByteArray(R"({"base": "model.json"})") << QStringLiteral("nest too deep");
+    QTest::newRow("table wider than its stride")
+        << QByteArray(R"({"base": "KALVO", "lut": {"layout": "channels", "stride": 64}})")
+        << QStringLiteral("more entries than the channel stride");
+    QTest::newRow("unknown behaviour")
+        << QByteArray(R"({"base": "KALVO", "behaviours": {"x": {"kind": "teleport"}}})")
+        << QStringLiteral("unknown kind");
+    QTest::newRow("EEPROM contents past its end")
+        << QByteArray(R"({"base": "KALVO", "eepromInit": [{"address": 8191, "hex": "0102"}]})")
+        << QStringLiteral("outside the EEPROM");
+}
+
+void TestModelFiles::badBaseFilesAreRefused()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("model.json"));
+    writeFile(path,
+              text.replace("KALVO", QFile::encodeName(kModels + QStringLiteral("kalvo.json"))));
+    QString error;
+    QVERIFY(!MonitorModel::fromFile(path, &error));
+    QVERIFY2(error.contains(message), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TestModelFiles)
