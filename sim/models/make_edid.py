@@ -4,7 +4,7 @@
 model's EDID is to change.
 
   make_edid.py KV-2760                       one of the models below
-  make_edid.py --product 0x4801 --name "Dastel 24" [--serial-text 48A00001]
+  make_edid.py --product 0x2701 --name "Dastel 24" [--serial-text 48A00001]
                [--like KV-2760] [--analog] [--gamut wide|standard]
 
 The second form takes the product code (EDID bytes 10-11, which make the

@@ -84,7 +84,7 @@ void TestDeskClock::init()
 {
     m_desk = std::make_unique<SimulatedDesk>();
     m_i2c = &m_desk->addI2cMonitor(4, loadModel("kv-2760.json"), "left");
-    m_usb = &m_desk->addUsbMonitor(0x2611, loadModel("dastel.json"), "right", QString(),
+    m_usb = &m_desk->addUsbMonitor(0x2601, loadModel("dastel.json"), "right", QString(),
                                    QStringLiteral("48A00077"));
     setI2cDeviceAccess(m_desk.get());
     setHidAccess(m_desk.get());
@@ -240,7 +240,7 @@ void TestDeskClock::usbReadWaitsOnTheDeskClock()
 {
     RecordingSleeper clock;
     RecordingSleeper::Scope scope(clock, m_desk.get());
-    const auto entries = m_desk->enumerate(0x7C2B, 0x2611);
+    const auto entries = m_desk->enumerate(0x7C2B, 0x2601);
     QCOMPARE(entries.size(), std::size_t(1));
     HidAccess::Handle handle = m_desk->openPath(entries.front().path);
     QVERIFY(handle);
