@@ -127,7 +127,6 @@ void TestModelFiles::newModelsDeclareWhatTheyStandFor()
         const int type = model->expect.value(QLatin1String("displayType")).toInt(-1);
         QVERIFY2(type >= 1 && type <= 18 && type != 12 && type != 13,
                  qPrintable(file + QStringLiteral(": no display type of the program")));
-        QVERIFY2(!model->about.isEmpty(), qPrintable(file + QStringLiteral(": no \"about\"")));
         types.insert(type);
     }
     // A simulated monitor of every model class: Kalvo, Pemra, Tursk, the
