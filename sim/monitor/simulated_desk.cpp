@@ -401,6 +401,9 @@ int SimulatedDesk::readTimeout(Handle handle, std::uint8_t *data, std::size_t le
     if (it == m_handles.end())
         return -1;
     Placement &p = m_placements[it->second->placement];
+    // Asked before the read: a report that comes only after a read has timed
+    // out is not on its way for this one.
+    const auto next = p.monitor->hidNextReportUs();
     int result = p.monitor->hidRead(data, length);
     if (result == 0 && m_clock && milliseconds != 0) {
         // Wait for a report on its way, or let the time-out pass.
@@ -408,7 +411,6 @@ int SimulatedDesk::readTimeout(Handle handle, std::uint8_t *data, std::size_t le
         const std::int64_t now = clock->nowUs();
         const std::int64_t limit = milliseconds < 0 ? std::numeric_limits<std::int64_t>::max()
                                                     : now + std::int64_t(milliseconds) * 1000;
-        const auto next = p.monitor->hidNextReportUs();
         const bool arrives = next && *next <= limit;
         lock.unlock();
         if (arrives || milliseconds > 0)

@@ -259,6 +259,18 @@ void TestDeskClock::usbReadWaitsOnTheDeskClock()
     QCOMPARE(m_desk->readTimeout(handle, input, sizeof input, 45), 0);
     QCOMPARE(clock.devicePassedUs(), std::int64_t(85000));
     QVERIFY(clock.waits().empty()); // none of it was a wait of the program
+
+    // A stale reply comes only after the first read has timed out.
+    FaultRule stale;
+    stale.kind = FaultKind::StaleReply;
+    m_usb->faults().add(stale);
+    clock.advanceMs(50);
+    QCOMPARE(m_desk->write(handle, report, sizeof report), int(sizeof report));
+    clock.advanceMs(50);
+    QCOMPARE(m_desk->readTimeout(handle, input, sizeof input, 45), 0);
+    QCOMPARE(clock.devicePassedUs(), std::int64_t(130000));
+    QVERIFY(m_desk->readTimeout(handle, input, sizeof input, 5) > 3);
+    QCOMPARE(input[5], std::uint8_t(0x4E));
     m_desk->close(handle);
 }
 
