@@ -5,7 +5,8 @@
 # desk, in real time and on the virtual clock. Both runs print the same and
 # ask for the same waits in the same order, neither makes a monitor notice a
 # request or a reply too soon, and the virtual run takes a fraction of a
-# second. Programs on one desk share the virtual clock.
+# second. Programs on one desk share the virtual clock. Monquery's search of
+# the desk with a monitor of every class keeps every monitor's time too.
 set -euo pipefail
 monquery=$1
 sim=$2
@@ -62,4 +63,14 @@ run virtual virtual sleep 30
 ((($(now_ns) - start) < 5000000000)) || fail "a 30 s sleep was slept on the virtual clock"
 after=$(od -An -t d8 "$work/virtual-state/.clock" | tr -d ' ')
 ((after - clock == 30000000000)) || fail "the clock moved by $((after - clock)) ns, not 30 s"
+# Every model class answers Monquery in time.
+for port in 0 1 2 3 4 5 6 7 8 9; do
+  SIMDESK_CLOCK=virtual SIMDESK_STATE_DIR="$work/classes-state" SIMDESK_LOG="$work/classes.log" \
+    "$sim/simdesk-run" "$sim/desks/classes.json" -- "$monquery" -port "$port" -all \
+    > "$work/classes-$port.out" || fail "monquery -port $port -all failed"
+  grep -q '^MODEL_NAME: ' "$work/classes-$port.out" || fail "no model name on port $port"
+done
+if grep ' timing: ' "$work/classes.log"; then
+  fail "a monitor of the class desk noticed a request or a reply too soon"
+fi
 echo "real $((real_ns / 1000000)) ms, virtual $((virtual_ns / 1000000)) ms for waits of $((waits_ns / 1000000)) ms"
