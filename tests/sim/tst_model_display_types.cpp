@@ -49,9 +49,9 @@ void TestModelDisplayTypes::declaredTypeIsTheTablesType_data()
         QString error;
         const auto model = MonitorModel::fromFile(kModels + file, &error);
         QVERIFY2(model, qPrintable(error));
-        const int type = model->expect.value(QLatin1String("displayType")).toInt(0);
-        if (type == 0)
+        if (!model->expect.contains(QLatin1String("displayType")))
             continue;
+        const int type = model->expect.value(QLatin1String("displayType")).toInt(-1);
         QTest::addRow("%s EDID", qPrintable(file))
             << file << qulonglong(edidCode(model->edid)) << type;
         if (model->usbProductId != 0)

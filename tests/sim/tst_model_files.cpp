@@ -78,22 +78,32 @@ void TestModelFiles::everyFileLoads()
     QByteArray edid = model->edid.leftJustified(256, '\0');
     CDecompile_EDID decoded;
     QCOMPARE(decoded.Decompile_EDID(reinterpret_cast<const unsigned char *>(edid.constData())), 0);
-    QCOMPARE(QByteArray(decoded.manufacturer), QByteArray("KYV"));
     QCOMPARE(QString::fromLatin1(decoded.modelNameText), model->name);
+    // A desk may also hold another maker's monitor, declared as display type
+    // 0; what follows holds for the Kyv monitors.
+    if (model->expect.value(QLatin1String("displayType")).toInt(-1) == 0)
+        return;
+    QCOMPARE(QByteArray(decoded.manufacturer), QByteArray("KYV"));
 
+    // Where the capability string parses, it names the model and exactly the
+    // codes the monitor answers (a string without a VCP list is a model of a
+    // faulty monitor).
     CParseCapabilityString caps;
-    QCOMPARE(caps.ParseString(model->capabilities.constData()), 0);
-    QVERIFY2(model->capabilities.contains("model(" + model->name.toLatin1() + ")"),
-             "the capability string names another model");
-    std::set<int> listed;
-    const int *codes = nullptr;
-    for (int i = 0, n = caps.GetArrayOfVCPsFound(&codes); i < n; ++i)
-        listed.insert(codes[i]);
-    for (const auto &[code, entry] : model->vcp) {
-        if (!listed.erase(code))
-            listed.insert(code);
+    if (caps.ParseString(model->capabilities.constData()) == 0) {
+        QVERIFY2(model->capabilities.contains("model(" + model->name.toLatin1() + ")"),
+                 "the capability string names another model");
+        std::set<int> listed;
+        const int *codes = nullptr;
+        for (int i = 0, n = caps.GetArrayOfVCPsFound(&codes); i < n; ++i)
+            listed.insert(codes[i]);
+        for (const auto &[code, entry] : model->vcp) {
+            if (!listed.erase(code))
+                listed.insert(code);
+        }
+        QCOMPARE(listed, deliberateDifferences(kModels + file));
+    } else {
+        QVERIFY2(!model->capabilities.contains("vcp("), "the capability string does not parse");
     }
-    QCOMPARE(listed, deliberateDifferences(kModels + file));
 
     if (model->lut.declared) {
         const LutGeometry &lut = model->lut;
@@ -124,8 +134,9 @@ void TestModelFiles::newModelsDeclareWhatTheyStandFor()
         QVERIFY2(model, qPrintable(error));
         if (!model->expect.contains(QLatin1String("displayType")))
             continue;
+        // 0: a monitor the program does not support.
         const int type = model->expect.value(QLatin1String("displayType")).toInt(-1);
-        QVERIFY2(type >= 1 && type <= 18 && type != 12 && type != 13,
+        QVERIFY2(type >= 0 && type <= 18 && type != 12 && type != 13,
                  qPrintable(file + QStringLiteral(": no display type of the program")));
         types.insert(type);
     }
