@@ -9,10 +9,14 @@
 #include "display/ddc/i2c_device_access.h"
 #include "display/ddc/monapi2.h"
 #include "display/ddc/sleeper.h"
+#include "display/monitor_records.h"
 #include "sim/monitor/simulated_desk.h"
 
 #include <QString>
 #include <QTest>
+
+#include <algorithm>
+#include <iterator>
 
 #include <memory>
 #include <optional>
@@ -128,6 +132,28 @@ inline lumenvale::sim::FaultRule alwaysOnVcp(lumenvale::sim::FaultKind kind, std
     rule.match.vcp = code;
     rule.times = lumenvale::sim::FaultRule::kAlways;
     return rule;
+}
+
+// The record detection would make of the monitor on interface `port`: a
+// screen with a supported monitor that answers (an empty record when the
+// interface table does not describe the port).
+inline _MonitorData recordOf(unsigned int port, bool usb)
+{
+    INTERFACE_INFO info {};
+    info.size = sizeof info;
+    _MonitorData record;
+    if (g_CMONAPI2.GetDisplayInterfaceInfo(port, &info) != 0)
+        return record;
+    record.port = int(port);
+    record.monitorPresent = true;
+    std::copy(std::begin(info.edid), std::end(info.edid), record.edid.begin());
+    record.modelName = QString::fromLatin1(info.modelName);
+    record.serialNumber = QString::fromLatin1(info.serialNumber);
+    record.vendorProductCode = info.vendorProductCode;
+    record.usb = usb;
+    record.supported = true;
+    record.communicating = true;
+    return record;
 }
 
 class DeskFixture

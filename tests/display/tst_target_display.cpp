@@ -15,25 +15,6 @@ using namespace desktest;
 
 namespace {
 
-_MonitorData recordOf(unsigned int port, bool usb)
-{
-    INTERFACE_INFO info {};
-    info.size = sizeof info;
-    _MonitorData record;
-    if (g_CMONAPI2.GetDisplayInterfaceInfo(port, &info) != 0)
-        return record;
-    record.port = int(port);
-    record.monitorPresent = true;
-    std::copy(std::begin(info.edid), std::end(info.edid), record.edid.begin());
-    record.modelName = QString::fromLatin1(info.modelName);
-    record.serialNumber = QString::fromLatin1(info.serialNumber);
-    record.vendorProductCode = info.vendorProductCode;
-    record.usb = usb;
-    record.supported = true;
-    record.communicating = true;
-    return record;
-}
-
 unsigned long firstCodeOfType(int type)
 {
     for (const CodeRun &run : edidDisplayTypeRuns()) {
