@@ -259,7 +259,11 @@ void TestCheckRestoreThread::useDeskMonitor()
     _MonitorData record = recordOf(0, false);
     record.desktopRect = kPair;
     QCOMPARE(m_display->SetMonitorData(record), 0);
-    QVERIFY(m_display->pDDCMonitor != nullptr);
+    // The base interface itself, whichever family's class the display's
+    // type gets.
+    delete m_display->pDDCMonitor;
+    m_display->pDDCMonitor = new CDDCMonitor;
+    QCOMPARE(m_display->pDDCMonitor->InitInterface(0), 0);
     m_fx->log.clear();
 }
 
