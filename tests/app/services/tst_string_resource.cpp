@@ -168,7 +168,8 @@ void TestStringResource::everyTranslatedRowIsExtractable()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString ts = dir.filePath(QStringLiteral("strings.ts"));
-    const QString source = QStringLiteral(LUMENVALE_SOURCE_DIR "/src/app/services/string_resource.cpp");
+    const QString source =
+        QStringLiteral(LUMENVALE_SOURCE_DIR "/src/app/services/string_resource.cpp");
     QProcess lupdate;
     lupdate.start(QStringLiteral(LUMENVALE_LUPDATE),
                   {QStringLiteral("-silent"), source, QStringLiteral("-ts"), ts});
