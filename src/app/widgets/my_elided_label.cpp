@@ -1,0 +1,30 @@
+#include "app/widgets/my_elided_label.h"
+
+#include <QFontMetrics>
+
+MyElidedQLabel::MyElidedQLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    QSizePolicy policy = sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    setSizePolicy(policy);
+}
+
+void MyElidedQLabel::setText(const QString &text)
+{
+    m_fullText = text;
+    elide();
+}
+
+void MyElidedQLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    elide();
+}
+
+void MyElidedQLabel::elide()
+{
+    const QString elided = fontMetrics().elidedText(m_fullText, Qt::ElideRight, width());
+    QLabel::setText(elided);
+    setToolTip(elided == m_fullText ? QString() : m_fullText);
+}

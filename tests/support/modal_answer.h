@@ -1,0 +1,94 @@
+#pragma once
+
+// Answers modal windows in widget tests: waits, inside the modal's own event
+// loop, for a modal window other than the ones already open, and hands it to
+// the test, which reads it and presses a button.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+// Calls `answer` once with the next modal window that is shown. Gives up
+// after `timeoutMs`, closing nothing; the test then fails on what it expected.
+inline void answerNextModal(std::function<void(QWidget *)> answer, int timeoutMs = 20000)
+{
+    QPointer<QWidget> before = QApplication::activeModalWidget();
+    auto *timer = new QTimer;
+    const QDeadlineTimer deadline(timeoutMs);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, before, deadline] {
+        QWidget *modal = QApplication::activeModalWidget();
+        const bool found = modal && modal != before && modal->isVisible();
+        if (!found && !deadline.hasExpired())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (found)
+            answer(modal);
+    });
+    timer->start();
+}
+
+// Presses `button` of a message box (no-op for another kind of window).
+inline void pressMessageBoxButton(QWidget *modal, QMessageBox::StandardButton button)
+{
+    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        if (QAbstractButton *b = box->button(button))
+            b->click();
+    }
+}
+
+// What a test saw of an answered message box.
+struct SeenMessageBox
+{
+    bool seen = false;
+    QString title;
+    QString text;
+    QString informativeText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    bool hasCheckBox = false;
+    QString checkBoxText;
+};
+
+// Records the next message box and presses `button`; the record is filled
+// when the box has been answered.
+inline std::shared_ptr<SeenMessageBox> answerNextMessageBox(QMessageBox::StandardButton button,
+                                                            bool tickCheckBox = false,
+                                                            int timeoutMs = 20000)
+{
+    auto seen = std::make_shared<SeenMessageBox>();
+    answerNextModal(
+        [seen, button, tickCheckBox](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return;
+            seen->seen = true;
+            seen->title = box->windowTitle();
+            seen->text = box->text();
+            seen->informativeText = box->informativeText();
+            seen->icon = box->icon();
+            seen->buttons = box->standardButtons();
+            if (box->defaultButton())
+                seen->defaultButton = box->standardButton(box->defaultButton());
+            seen->hasCheckBox = box->checkBox() != nullptr;
+            if (box->checkBox()) {
+                seen->checkBoxText = box->checkBox()->text();
+                if (tickCheckBox)
+                    box->checkBox()->setChecked(true);
+            }
+            pressMessageBoxButton(box, button);
+        },
+        timeoutMs);
+    return seen;
+}
