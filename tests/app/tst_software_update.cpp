@@ -1,0 +1,371 @@
+#include "app/software_update.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+// What one address of the test server does with a request.
+struct Answer
+{
+    int status = 200;
+    QByteArray body;
+    bool hang = false; // never answers
+};
+
+// A small HTTP server on the loopback address: every connection gets the
+// answer of its path, and the request's headers are kept for the test.
+class UpdateServer : public QObject
+{
+public:
+    explicit UpdateServer(QTcpServer *server)
+        : m_server(server)
+    {
+        m_server->setParent(this);
+        QObject::connect(m_server, &QTcpServer::pendingConnectionAvailable, this,
+                         &UpdateServer::accept);
+    }
+    bool listen() { return m_server->listen(QHostAddress::LocalHost); }
+    QString url(const QString &scheme, const QString &path) const
+    {
+        return QStringLiteral("%1://127.0.0.1:%2%3")
+            .arg(scheme)
+            .arg(m_server->serverPort())
+            .arg(path);
+    }
+
+    QHash<QString, Answer> answers;
+    QList<QByteArray> requests;
+
+private:
+    void accept()
+    {
+        while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+            socket->setParent(this);
+            auto buffer = std::make_shared<QByteArray>();
+            QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
+                buffer->append(socket->readAll());
+                if (!buffer->contains("\r\n\r\n"))
+                    return;
+                requests.append(*buffer);
+                const QByteArray path = buffer->split(' ').value(1);
+                const Answer answer = answers.value(QString::fromLatin1(path), Answer {404, {}});
+                if (answer.hang)
+                    return;
+                QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\n";
+                reply += "Content-Type: text/plain\r\nConnection: close\r\nContent-Length: "
+                    + QByteArray::number(answer.body.size()) + "\r\n\r\n" + answer.body;
+                socket->write(reply);
+                socket->disconnectFromHost();
+            });
+        }
+    }
+
+    QTcpServer *m_server;
+};
+
+// Swaps the two update addresses of the string table for the test server's.
+class AddressTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *disambiguation,
+                      int) const override
+    {
+        if (qstrcmp(context, "QObject") != 0 || !disambiguation)
+            return {};
+        if (qstrcmp(disambiguation, "STR_RES_ID_UPDATES_WEB_SERVER_URL") == 0)
+            return primary;
+        if (qstrcmp(disambiguation, "STR_RES_ID_UPDATES_WEB_SERVER_BACKUP_URL") == 0)
+            return backup;
+        Q_UNUSED(source);
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+
+    QString primary, backup;
+};
+
+QByteArray list(int build, const QByteArray &extra = {})
+{
+    return "PLATFORM=WINDOWS\nBUILD=999999\nVERSION=9.9\n"
+           "PLATFORM=LINUX\nBUILD="
+        + QByteArray::number(build) + "\nVERSION=1.2.0\nURL=https://example.org/get\n"
+        + "README=https://example.org/readme\n" + extra;
+}
+
+} // namespace
+
+class TestSoftwareUpdate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void answers_data();
+    void answers();
+    void serverTextIsEscapedAndLinksChecked();
+    void fifteenNewestChangesAreListed();
+    void userAgentCarriesNoControlCharacters();
+    void hangingServerEndsAsANetworkError();
+    void tooLargeAnswerIsRefused();
+    void nonWebLinksAreRefused_data();
+    void nonWebLinksAreRefused();
+    void httpsServer();
+
+private:
+    struct Result
+    {
+        QString message;
+        int status = 0;
+    };
+    Result run(const update_init_info &info, int timeoutMs = 10000);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<UpdateServer> m_server;
+    AddressTranslator m_translator;
+};
+
+void TestSoftwareUpdate::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QCoreApplication::installTranslator(&m_translator);
+}
+
+void TestSoftwareUpdate::init()
+{
+    m_server = std::make_unique<UpdateServer>(new QTcpServer);
+    QVERIFY(m_server->listen());
+    m_translator.primary = m_server->url(QStringLiteral("http"), QStringLiteral("/primary.txt"));
+    m_translator.backup = m_server->url(QStringLiteral("http"), QStringLiteral("/backup.txt"));
+}
+
+void TestSoftwareUpdate::cleanup()
+{
+    m_server.reset();
+}
+
+TestSoftwareUpdate::Result TestSoftwareUpdate::run(const update_init_info &info, int timeoutMs)
+{
+    checkForSoftwareUpdates checker;
+    checker.setTransferTimeout(timeoutMs);
+    QSignalSpy spy(&checker, &checkForSoftwareUpdates::completion_message);
+    checker.execute(info);
+    if (!spy.wait(timeoutMs + 10000) || spy.size() != 1)
+        return {};
+    // One answer per check, not one per server.
+    QTest::qWait(50);
+    if (spy.size() != 1)
+        return {};
+    return {spy.at(0).at(0).toString(), spy.at(0).at(1).toInt()};
+}
+
+void TestSoftwareUpdate::answers_data()
+{
+    QTest::addColumn<QByteArray>("primary");
+    QTest::addColumn<int>("primaryStatus");
+    QTest::addColumn<QByteArray>("backup");
+    QTest::addColumn<int>("backupStatus");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+
+    const QString newer = QStringLiteral(
+        "<html>A newer version 1.2.0 is <a href=\"https://example.org/get\">available for "
+        "download</a>. See the <a href=\"https://example.org/readme\">README file</a> for more "
+        "information.</html>");
+    const QString noNewer =
+        QStringLiteral("No newer updates are available. You are using the latest version.");
+    const QString failed =
+        QStringLiteral("Error: Unable to retrieve latest version information. .");
+
+    QTest::newRow("newer from both") << list(170400) << 200 << list(170400) << 200 << 1 << newer;
+    QTest::newRow("one missing, the other current")
+        << QByteArray() << 404 << list(170331) << 200 << 2 << noNewer;
+    QTest::newRow("server error, the other newer")
+        << QByteArray("oops") << 500 << list(170500) << 200 << 1 << newer;
+    QTest::newRow("both fail") << QByteArray() << 404 << QByteArray() << 500 << 3 << failed;
+    QTest::newRow("no build in our section")
+        << QByteArray("PLATFORM=LINUX\nVERSION=2\n") << 200
+        << QByteArray("PLATFORM=LINUX\nURL=https://x.org/\n") << 200 << 3 << failed;
+    QTest::newRow("another platform's build is ignored")
+        << QByteArray("PLATFORM=WINDOWS\nBUILD=999999\n") << 200
+        << QByteArray("PLATFORM=MAC\nBUILD=999999\n") << 200 << 3 << failed;
+    QTest::newRow("the newest of two wins")
+        << list(170331) << 200 << list(170400) << 200 << 1 << newer;
+    QTest::newRow("a build that is no number counts as 0")
+        << QByteArray("PLATFORM=LINUX\nBUILD=new\n") << 200 << QByteArray() << 404 << 2 << noNewer;
+}
+
+void TestSoftwareUpdate::answers()
+{
+    QFETCH(QByteArray, primary);
+    QFETCH(int, primaryStatus);
+    QFETCH(QByteArray, backup);
+    QFETCH(int, backupStatus);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    m_server->answers[QStringLiteral("/primary.txt")] = {primaryStatus, primary};
+    m_server->answers[QStringLiteral("/backup.txt")] = {backupStatus, backup};
+    const Result result = run(MakeUpdateInitInfo({QStringLiteral("CG279X")}));
+    QCOMPARE(result.status, status);
+    QCOMPARE(result.message, message);
+    QCOMPARE(m_server->requests.size(), 2);
+}
+
+void TestSoftwareUpdate::serverTextIsEscapedAndLinksChecked()
+{
+    m_server->answers[QStringLiteral("/primary.txt")] = {
+        200,
+        "PLATFORM=LINUX\nBUILD=170400\nVERSION=<b>2</b> %2 %20\n"
+        "URL=javascript:alert(1)\nREADME=https://example.org/r?a=1&b=%22\n"
+        "CHANGES=170400=<img src=x> & more\n"};
+    const Result result = run(MakeUpdateInitInfo({}));
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.message,
+             QStringLiteral("<html>A newer version &lt;b&gt;2&lt;/b&gt; %2 %20 is <a href=\"\">"
+                            "available for download</a>. <br>The following changes have been "
+                            "made in this version:<br><br>1. &lt;img src=x&gt; &amp; more<br>"
+                            "<br>See the <a href=\"https://example.org/r?a=1&amp;b=%22\">README "
+                            "file</a> for more information.</html>"));
+}
+
+void TestSoftwareUpdate::fifteenNewestChangesAreListed()
+{
+    QByteArray changes = "CHANGES=170331=already there\n";
+    for (int i = 1; i <= 20; ++i)
+        changes +=
+            "CHANGES=" + QByteArray::number(170331 + i) + "=change " + QByteArray::number(i) + "\n";
+    m_server->answers[QStringLiteral("/primary.txt")] = {200, list(170400, changes)};
+    const Result result = run(MakeUpdateInitInfo({}));
+    QCOMPARE(result.status, 1);
+    QVERIFY(result.message.contains(QStringLiteral("<br><br>1. change 1<br>2. change 2<br>")));
+    QVERIFY(result.message.contains(QStringLiteral("15. change 15<br><br>")));
+    QVERIFY(!result.message.contains(QStringLiteral("change 16")));
+    QVERIFY(!result.message.contains(QStringLiteral("already there")));
+}
+
+void TestSoftwareUpdate::userAgentCarriesNoControlCharacters()
+{
+    m_server->answers[QStringLiteral("/primary.txt")] = {200, list(170331)};
+    m_server->answers[QStringLiteral("/backup.txt")] = {200, list(170331)};
+    const QStringList models = {QStringLiteral("Evil\r\nX-Injected: yes"),
+                                QStringLiteral("\"Quoted\" Моник\tCG\x7f")};
+    const Result result = run(MakeUpdateInitInfo(models));
+    QCOMPARE(result.status, 2);
+    QCOMPARE(m_server->requests.size(), 2);
+    for (const QByteArray &request : std::as_const(m_server->requests)) {
+        QVERIFY2(!request.contains("\r\nX-Injected"), request.constData());
+        QVERIFY2(request.contains("\r\nUser-Agent: Mozilla/5.0 ('Linux v1.1.34 #170331 "
+                                  "EvilX-Injected: yes Quoted CG)\r\n"),
+                 request.constData());
+    }
+}
+
+void TestSoftwareUpdate::hangingServerEndsAsANetworkError()
+{
+    m_server->answers[QStringLiteral("/primary.txt")] = {200, {}, true};
+    m_server->answers[QStringLiteral("/backup.txt")] = {200, list(170331)};
+    const Result result = run(MakeUpdateInitInfo({}), 500);
+    QCOMPARE(result.status, 2);
+
+    // Both hang: the check still ends, as a failure, and the next one works.
+    m_server->answers[QStringLiteral("/backup.txt")] = {200, {}, true};
+    QCOMPARE(run(MakeUpdateInitInfo({}), 500).status, 3);
+    m_server->answers[QStringLiteral("/primary.txt")] = {200, list(170400)};
+    QCOMPARE(run(MakeUpdateInitInfo({}), 500).status, 1);
+}
+
+void TestSoftwareUpdate::tooLargeAnswerIsRefused()
+{
+    QByteArray huge = list(170400);
+    huge += QByteArray(4 * 1024 * 1024, 'x');
+    m_server->answers[QStringLiteral("/primary.txt")] = {200, huge};
+    m_server->answers[QStringLiteral("/backup.txt")] = {404, {}};
+    QCOMPARE(run(MakeUpdateInitInfo({})).status, 3);
+}
+
+void TestSoftwareUpdate::nonWebLinksAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("address");
+    QTest::newRow("script") << QByteArray("javascript:alert(1)");
+    QTest::newRow("file") << QByteArray("file:///etc/passwd");
+    QTest::newRow("quote breaks out") << QByteArray("https://example.org/a\"onclick=\"x");
+    QTest::newRow("no host") << QByteArray("https:///path");
+    QTest::newRow("markup") << QByteArray("https://example.org/<b>");
+}
+
+void TestSoftwareUpdate::nonWebLinksAreRefused()
+{
+    QFETCH(QByteArray, address);
+    m_server->answers[QStringLiteral("/primary.txt")] = {
+        200, "PLATFORM=LINUX\nBUILD=170400\nVERSION=2\nURL=" + address + "\nREADME=" + address};
+    const Result result = run(MakeUpdateInitInfo({}));
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.message.count(QStringLiteral("href=\"\"")), 2);
+}
+
+void TestSoftwareUpdate::httpsServer()
+{
+    if (!QSslSocket::supportsSsl())
+        QSKIP("no TLS backend in this Qt");
+    const QString key = m_dir.filePath(QStringLiteral("key.pem"));
+    const QString cert = m_dir.filePath(QStringLiteral("cert.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                   QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+                   QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert});
+    if (!openssl.waitForStarted())
+        QSKIP("openssl is not installed: cannot make a test certificate");
+    QVERIFY(openssl.waitForFinished(60000));
+    QCOMPARE(openssl.exitCode(), 0);
+
+    QFile certFile(cert), keyFile(key);
+    QVERIFY(certFile.open(QIODevice::ReadOnly) && keyFile.open(QIODevice::ReadOnly));
+    const QSslCertificate certificate(&certFile, QSsl::Pem);
+    const QSslKey privateKey(&keyFile, QSsl::Rsa, QSsl::Pem);
+    QVERIFY(!certificate.isNull() && !privateKey.isNull());
+
+    auto *tls = new QSslServer;
+    QSslConfiguration serverConfig = QSslConfiguration::defaultConfiguration();
+    serverConfig.setLocalCertificate(certificate);
+    serverConfig.setPrivateKey(privateKey);
+    tls->setSslConfiguration(serverConfig);
+    m_server = std::make_unique<UpdateServer>(tls);
+    QVERIFY(m_server->listen());
+    m_translator.primary = m_server->url(QStringLiteral("https"), QStringLiteral("/primary.txt"));
+    m_translator.backup = m_server->url(QStringLiteral("https"), QStringLiteral("/backup.txt"));
+    m_server->answers[QStringLiteral("/primary.txt")] = {200, list(170400)};
+    m_server->answers[QStringLiteral("/backup.txt")] = {200, list(170331)};
+
+    // Not trusted yet: both fail.
+    QCOMPARE(run(MakeUpdateInitInfo({})).status, 3);
+
+    // The client trusts the test certificate (for this process only).
+    const QSslConfiguration previous = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = previous;
+    trusting.addCaCertificate(certificate);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    const Result result = run(MakeUpdateInitInfo({}));
+    QSslConfiguration::setDefaultConfiguration(previous);
+    QCOMPARE(result.status, 1);
+    QCOMPARE(m_server->requests.size(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestSoftwareUpdate)
+#include "tst_software_update.moc"
