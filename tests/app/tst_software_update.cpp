@@ -1,4 +1,5 @@
 #include "app/software_update.h"
+#include "update_address_translator.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -76,27 +77,6 @@ private:
     QTcpServer *m_server;
 };
 
-// Swaps the two update addresses of the string table for the test server's.
-class AddressTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *disambiguation,
-                      int) const override
-    {
-        if (qstrcmp(context, "QObject") != 0 || !disambiguation)
-            return {};
-        if (qstrcmp(disambiguation, "STR_RES_ID_UPDATES_WEB_SERVER_URL") == 0)
-            return primary;
-        if (qstrcmp(disambiguation, "STR_RES_ID_UPDATES_WEB_SERVER_BACKUP_URL") == 0)
-            return backup;
-        Q_UNUSED(source);
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-
-    QString primary, backup;
-};
-
 QByteArray list(int build, const QByteArray &extra = {})
 {
     return "PLATFORM=WINDOWS\nBUILD=999999\nVERSION=9.9\n"
@@ -136,13 +116,12 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<UpdateServer> m_server;
-    AddressTranslator m_translator;
+    UpdateAddressTranslator m_translator;
 };
 
 void TestSoftwareUpdate::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QCoreApplication::installTranslator(&m_translator);
 }
 
 void TestSoftwareUpdate::init()

@@ -8,7 +8,11 @@
 class TestController : public MasterControlServices
 {
 public:
-    TestController() : m_previous(pMasterControl) { pMasterControl = this; }
+    TestController()
+        : m_previous(pMasterControl)
+    {
+        pMasterControl = this;
+    }
     ~TestController() override { pMasterControl = m_previous; }
     TestController(const TestController &) = delete;
     TestController &operator=(const TestController &) = delete;
