@@ -1,0 +1,1490 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>LW_Main_Dialog</name>
+    <message>
+        <source>Diagnostics...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Internal Calibration...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 Axis Color Trim...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MyCustomMessageBox</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Closes in %n second(s)</source>
+        <comment>time in second(s)</comment>
+        <translation>
+            <numerusform>Closes in %n second</numerusform>
+            <numerusform>Closes in %n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Lumenvale II</source>
+        <comment>STR_RES_ID_APPLICATION_NAME</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target Files (*.tgt)</source>
+        <comment>STR_RES_ID_TARGET_FILE_FILTER</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.tgt</source>
+        <comment>STR_RES_ID_TARGET_FILE_EXTENSION</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Target File</source>
+        <comment>STR_RES_ID_OPEN_TARGET_FILE_DIALOG_TITLE</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Target File</source>
+        <comment>STR_RES_ID_SAVE_TARGET_FILE_DIALOG_TITLE</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.mcs</source>
+        <comment>STR_RES_ID_MCS_FILE_EXTENSION</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/Targets/</source>
+        <comment>STR_RES_ID_DEFAULT_TARGET_FILE_FOLDER_NAME</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/Calibration Settings/</source>
+        <comment>STR_RES_ID_DEFAULT_MCS_FILE_FOLDER_NAME</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kyv</source>
+        <comment>STR_RES_ID_COMPANY_NAME</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>config.dat</source>
+        <comment>STR_RES_ID_SETTINGS_FILE_NAME</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>:/images/Resources/splashlw.png</source>
+        <comment>STR_RES_ID_SPLASHSCREEN_FILE_NAME</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright (c) Lumenvale contributors</source>
+        <comment>STR_RES_ID_ICC_PROFILE_COPYRIGHT_TEXT</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>STR_RES_ID_MONITOR_CONFIGURATION_MONITORS_NONE</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.icc</source>
+        <comment>STR_RES_ID_ICC_FILE_EXTENSION</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>STR_RES_ID_UNKNOWN_DISPLAY_NAME</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Display</source>
+        <comment>STR_RES_ID_UNKNOWN_DISPLAY_NAME_AND_DISPLAY</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Error #%1</source>
+        <comment>STR_RES_ID_ERROR_UNKNOWN_ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Unable to open file.</source>
+        <comment>STR_RES_ID_ERROR_UNABLE_TO_OPEN_FILE</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: The file appears to be an invalid format.</source>
+        <comment>STR_RES_ID_ERROR_INVALID_FILE_DATA</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: The file appears to be an invalid version.</source>
+        <comment>STR_RES_ID_ERROR_INVALID_FILE_VERSION</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Unable to save file.</source>
+        <comment>STR_RES_ID_ERROR_UNABLE_TO_SAVE_FILE</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No calibration sensor was detected. Please check that the device is properly connected and close any other application that may be currently using the device.&lt;br&gt;&lt;br&gt;Click the Auto-Detect button in the Preferences dialog to try and detect the device again.&lt;br&gt;&lt;br&gt;If the device is still not detected, try closing and restarting this application.</source>
+        <comment>STR_RES_ID_ERROR_NO_SENSOR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No calibration sensor was detected. Please check that the device is properly connected and close any other application that may be currently using the device.&lt;br&gt;&lt;br&gt;Also try reconnecting the USB cable. If the sensor is still not detected try closing and restarting this application.&lt;br&gt;&lt;br&gt;Do you want to try and re-detect the calibration sensor?</source>
+        <comment>STR_RES_ID_ERROR_NO_SENSOR_RETRY_DETECT</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: No supported monitor</source>
+        <comment>STR_RES_ID_ERROR_NO_MONITOR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred while communicating with the calibration sensor.  Please make sure the device is properly connected and try again. It may be necessary to restart this application if the sensor was disconnected.</source>
+        <comment>STR_RES_ID_ERROR_CANT_COMMUNICATE_WITH_SENSOR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: The color measured appears to be invalid. Please make sure the calibration sensor is properly located on the screen and try again.</source>
+        <comment>STR_RES_ID_ERROR_INVALID_COLOR_MEASUREMENT</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The operation has been canceled.</source>
+        <comment>STR_RES_ID_ERROR_OPERATION_CANCELED_BY_USER</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: An error occurred while zero calibrating the calibration sensor. Make sure no light is reaching the sensor and try again.</source>
+        <comment>STR_RES_ID_ERROR_ERROR_ZERO_CALIBRATING_SENSOR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: An error occurred while adjusting the white point.</source>
+        <comment>STR_RES_ID_ERROR_WHITE_POINT_ADJUSTMENT_FAILED</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: An error occurred while adjusting the display intensity.</source>
+        <comment>STR_RES_ID_ERROR_LUMINANCE_ADJUSTMENT_FAILED</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Unable to save the ICC profile.</source>
+        <comment>STR_RES_ID_ERROR_UNABLE_TO_CREATE_ICC_PROFILE</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Unable to calculate the display correction LUT.</source>
+        <comment>STR_RES_ID_ERROR_UNABLE_TO_CREATE_CORRECTION_CURVES (should never see)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: An error occurred while creating the display profile.
+</source>
+        <comment>STR_RES_ID_ERROR_UNABLE_TO_SAVE_ICC_PROFILE</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Unable to associate ICC profile with display.
+</source>
+        <comment>STR_RES_ID_ERROR_UNABLE_TO_SET_SYSTEM_PROFILE</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error %1: An error occurred while communicating with the display monitor.&lt;br&gt;&lt;br&gt;Please retry the last operation.&lt;br&gt;&lt;br&gt;If this problem continues, please check the README file included with the software and Kyv website for any specific compatibility issues with your hardware configuration.</source>
+        <comment>STR_RES_ID_ERROR_COMMUNICATING_WITH_MONITOR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred while restoring the monitor settings.</source>
+        <comment>STR_RES_ID_ERROR_RESTORING_SETTINGS</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One or more displays are currently not calibrated. Click OK to Exit or Cancel to return.</source>
+        <comment>STR_RES_ID_ERROR_NOT_ALL_DISPLAYS_CALIBRATED</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: File contains more than 256 data points.</source>
+        <comment>STR_RES_ID_ERROR_FILE_CONTAINS_TOO_MANY_POINTS</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: File contains invalid data.</source>
+        <comment>STR_RES_ID_ERROR_FILE_CONTAINS_INVALID_DATA</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: File does not contain enough data points.</source>
+        <comment>STR_RES_ID_ERROR_FILE_DOESNT_CONTAIN_ENOUGH_POINTS</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Data points are not monotonic.</source>
+        <comment>STR_RES_ID_ERROR_FILE_DATA_IS_NOT_MONOTONIC</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning! The display is not currently in a calibrated state.</source>
+        <comment>STR_RES_ID_ERROR_DISPLAY_NOT_CALIBRATED</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The instrument dial is not set to the correct position. Please check the dial position.
+</source>
+        <comment>STR_RES_ID_ERROR_SENSOR_SET_TO_WRONG_SETTING</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current user does not have file write permissions to the default ICC Color Profile storage location:&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;&lt;br&gt;The ICC Color Profile will not be generated. &lt;br&gt;&lt;br&gt;The default ICC Color Profile storage location can be changed in the Preferences dialog.&lt;br&gt;&lt;br&gt;Do you want to proceed anyway?</source>
+        <comment>STR_RES_ICC_PROFILE_PERMISSIONS_WARNING</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Visual Match patch color has been adjusted but has not yet been measured. Do you want to measure it now so the custom White Point will be updated?</source>
+        <comment>STR_RES_ID_CUSTOM_WHITE_POINT_NOT_MEASURED_QUESTION</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The white point coordinates entered are outside the normal range of values and may &lt;u&gt;cause the calibration to fail&lt;/u&gt;. Are you sure you want to use these values?</source>
+        <comment>STR_RES_ID_CUSTOM_WHITE_POINT_OUT_OF_RANGE</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like use the measured intensity of %L1 as the Intensity value for this Target?</source>
+        <comment>STR_RES_ID_CUSTOM_WHITE_POINT_USE_MEASURED_LUMINANCE_VALUE</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Unable to retrieve latest version information. %1.</source>
+        <comment>STR_RES_ID_ERROR_CANT_GET_UPDATE_INFORMATION</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No newer updates are available. You are using the latest version.</source>
+        <comment>STR_RES_ID_UPDATE_INFORMATION_NO_NEWER_VERSION_AVAILABLE</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>https://updates.lumenvale.example/lumenvale/updates.txt</source>
+        <comment>STR_RES_ID_UPDATES_WEB_SERVER_URL</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;A newer version %1 is &lt;a href=&quot;%2&quot;&gt;available for download&lt;/a&gt;. %4See the &lt;a href=&quot;%3&quot;&gt;README file&lt;/a&gt; for more information.&lt;/html&gt;</source>
+        <comment>STR_RES_ID_UPDATE_INFORMATION_AVAILABLE</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will reset all Preferences to default values. Continue?</source>
+        <comment>STR_RES_ID_WILL_RESET_ALL_PREFERENCES_WARNING</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Point Delta E: %L1&lt;br&gt;</source>
+        <comment>STR_RES_ID_VERIFICATION_WHITEPOINT_DELTA_E</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average Grayscale Delta E: %L1&lt;br&gt;</source>
+        <comment>STR_RES_ID_VERIFICATION_AVERAGE_DELTA_E</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Grayscale Delta E: %L1&lt;br&gt;</source>
+        <comment>STR_RES_ID_VERIFICATION_MAXIMUM_DELTA_E</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Recalibration is not necessary</source>
+        <comment>STR_RES_ID_VERIFICATION_RECALIBRATION_NOT_NECESSARY</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Recalibration may be necessary&lt;br&gt;</source>
+        <comment>STR_RES_ID_VERIFICATION_RECALIBRATION_RECOMMENDED</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;b&gt;Recalibration is highly recommended&lt;/b&gt;&lt;br&gt;</source>
+        <comment>STR_RES_ID_VERIFICATION_RECALIBRATION_IS_NECESSARY</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Verification failed.&lt;br&gt;</source>
+        <comment>STR_RES_ID_VERIFICATION_FAILED_ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Note: Many factors such as sensor positioning, measurement tolerances and repeatability can contribute to the validation result being out of tolerance compared to the current Target.&lt;br&gt;</source>
+        <comment>STR_RES_ID_VERIFICATION_CAUTION_MESSAGE</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum DICOM Contrast Response error: %L1% at JND index %2&lt;br&gt;</source>
+        <comment>STR_RES_ID_VERIFICATION_DICOM_MAXIMUM_ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor is about to be reset. The screen will go blank for a few seconds.</source>
+        <comment>STR_RES_ID_MONITOR_ABOUT_TO_BE_RESET_WARNING</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to communicate with any supported display monitors. Please verify that your system is supported and confirm that Display Configuration is correct by selecting &lt;i&gt;&lt;b&gt;Display Configuration&lt;/b&gt;&lt;/i&gt; from the &lt;i&gt;&lt;b&gt;Edit&lt;/b&gt;&lt;/i&gt; menu. See the README file and Users Guide for more information.&lt;br&gt;</source>
+        <comment>STR_RES_ID_ERROR_CANT_COMMUNICATE_WITH_SUPPORTED_MONITOR_WINDOWS</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;The following changes have been made in this version:&lt;br&gt;&lt;br&gt;%1&lt;br&gt;</source>
+        <comment>STR_RES_ID_UPDATE_CHANGES_LIST</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>https://updates-backup.lumenvale.example/lumenvale/updates.txt</source>
+        <comment>STR_RES_ID_UPDATES_WEB_SERVER_BACKUP_URL</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: The file name &lt;b&gt;%1&lt;/b&gt; is reserved. Please enter a different file name.</source>
+        <comment>STR_RES_ID_ERROR_RESERVED_FILE_NAME</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Unable to locate the Calibration Sensor definition files</source>
+        <comment>STR_RES_ID_ERROR_UNABLE_TO_LOCATE_SENSOR_DEFINITION_FILES</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: The level of the video being input to the display is not correct and the calibration is unable to continue. The video signal appears to be configured for an HDTV and not for a display monitor. Please check the video adapter settings and make sure that they are not configured for an HDTV.</source>
+        <comment>STR_RES_ID_ERROR_RGB_GAIN_LUT_RANGE_NOT_WITHIN_VIDEO</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in Explorer</source>
+        <comment>STR_RES_ICC_PROFILE_PERMISSIONS_WARNING</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred while communicating with the display monitor.&lt;br&gt;&lt;br&gt;This display supports USB as an alternate method of communications. Please connect a USB cable between the display and this computer, then retry the last operation.&lt;br&gt;&lt;br&gt;If this problem continues, please check the README file included with the software and Kyv website for any specific compatibility issues with your hardware configuration.</source>
+        <comment>STR_RES_ID_ERROR_COMMUNICATING_WITH_MONITOR_PLEASE_CONNECT_USB</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Cinema</source>
+        <comment>STR_RES_ID_PRESET_TARGET_NAME_DIGITAL_CINEMA</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DICOM Clear</source>
+        <comment>STR_RES_ID_PRESET_TARGET_NAME_DICOM_CLEAR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DICOM Blue</source>
+        <comment>STR_RES_ID_PRESET_TARGET_NAME_DICOM_BLUE</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadcast Video</source>
+        <comment>STR_RES_ID_PRESET_TARGET_NAME_BROADCAST_VIDEO</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Standard</source>
+        <comment>STR_RES_ID_PRESET_TARGET_NAME_PRINT_STANDARD</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo Editing</source>
+        <comment>STR_RES_ID_PRESET_TARGET_NAME_PHOTO_EDITING</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sRGB Emulation</source>
+        <comment>STR_RES_ID_PRESET_TARGET_NAME_sRGB_EMULATION</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DICOM Clear (2009)</source>
+        <comment>STR_RES_ID_PRESET_TARGET_NAME_DICOM_CLEAR_2009</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DICOM Blue (2009)</source>
+        <comment>STR_RES_ID_PRESET_TARGET_NAME_DICOM_BLUE_2009</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font COLOR=red&gt;Uncalibrated&lt;/font&gt;</source>
+        <comment>STR_RES_ID_CALIBRATION_STATUS_NOT_CALIBRATED</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font COLOR=green&gt;Calibrated&lt;/font&gt;</source>
+        <comment>STR_RES_ID_CALIBRATION_STATUS_CALIBRATION_ON</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font COLOR=red&gt;Calibration Off&lt;/font&gt;</source>
+        <comment>STR_RES_ID_CALIBRATION_STATUS_CALIBRATION_OFF</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Unsupported)</source>
+        <comment>added to monitor name if not supported model</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (No Communications)</source>
+        <comment>added to monitor name if no DDC/CI (no capability string read)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font COLOR=red&gt;Calibrated (with prior Internal Calibration)&lt;/font&gt;</source>
+        <comment>STR_RES_ID_CALIBRATION_STATUS_CALIBRATION_ON_BUT_INTERNAL_CALIBRATION_CHANGED</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Connect a USB cable)</source>
+        <comment>added to monitor name if no communications and model supports USB but isn&apos;t connected</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font COLOR=red&gt;Unknown&lt;/font&gt;</source>
+        <comment>STR_RES_ID_CALIBRATION_LAST_CALIBRATED_UNKNOWN</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font COLOR=green&gt;Tomorrow&lt;/font&gt;</source>
+        <comment>STR_RES_ID_CALIBRATION_NEXT_CALIBRATION_DUE_TOMORROW</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font COLOR=red&gt;Today&lt;/font&gt;</source>
+        <comment>STR_RES_ID_CALIBRATION_NEXT_CALIBRATION_DUE_TODAY</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font COLOR=red&gt;Now&lt;/font&gt;</source>
+        <comment>STR_RES_ID_CALIBRATION_NEXT_CALIBRATION_DUE_NOW</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <comment>STR_RES_ID_NA</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information: </source>
+        <comment>title of information window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display %1 - %2</source>
+        <comment>display list string. %1 is display number, %2 is model name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <comment>STR_RES_ID_YES</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>STR_RES_ID_NO</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hours usage</source>
+        <comment>STR_RES_ID_CURRENT_MONITOR_HOURS</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hours usage ago</source>
+        <comment>STR_RES_ID_CURRENT_MONITOR_HOURS_SINCE_CALIBRATION</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2 past calibration. Recalibration is recommended.&lt;br&gt;</source>
+        <comment>%1=display name %2=&apos;x days(s)&apos; STR_RES_ID_WARNING_DISPLAY_IS_PAST_CALIBRATION_DATE</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new language selection will be applied the next time Lumenvale II is restarted.</source>
+        <comment>STR_RES_ID_LANGUAGE_SETTINGS_APPLIED_ON_NEXT_RESTART</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last calibration for this Target was performed %1 days ago.
+The recommended re-calibration date was %2 days ago.
+The monitor calibration may have changed since this file was created.
+Do you want to continue to load it?</source>
+        <comment>STR_RES_ID_ASK_LOAD_OLD_MCS_FILE</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restoring settings for %1...</source>
+        <comment>STR_PROGRESS_RESTORING_SETTINGS</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifying settings for %1...</source>
+        <comment>STR_RES_ID_PROGRESS_VERIFYING_SETTINGS</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font COLOR=&quot;#ff0000&quot;&gt;Taking Measurement...&lt;/font&gt;</source>
+        <comment>STR_RES_ID_MESSAGE_SENSOR_TAKING_MEASUREMENT</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-detecting displays...</source>
+        <comment>STR_RES_ID_PROGRESS_REDETECTING_DISPLAYS</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading settings for %1...</source>
+        <comment>STR_RES_ID_PROGRESS_READING_SETTINGS</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration complete</source>
+        <comment>STR_RES_ID_MESSAGE_CALIBRATION_COMPLETE</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICC profile created</source>
+        <comment>STR_RES_ID_MESSAGE_ICC_PROFILE_CREATED</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICC profile selected in Color Management System</source>
+        <comment>STR_RES_ID_MESSAGE_ICC_PROFILE_ASSIGNED</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calibration sensor needs to be zero calibrated.&lt;br&gt;&lt;br&gt;</source>
+        <comment>STR_RES_ID_MESSAGE_SENSOR_NEEDS_ZERO_CALIBRATION</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Click &lt;b&gt;Next&lt;/b&gt; when complete.</source>
+        <comment>STR_RES_ID_MESSAGE_CLICK_NEXT_WHEN_COMPLETE</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Click &lt;b&gt;OK&lt;/b&gt; when complete.</source>
+        <comment>STR_RES_ID_MESSAGE_CLICK_OK_WHEN_COMPLETE</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target Intensity of %L1 could not be achieved with the current settings. Choose an Intensity value below %2.</source>
+        <comment>STR_RES_ID_MESSAGE_TARGET_INTENSITY_NOT_ACHIEVED</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display monitor has not yet been powered on continuously for at least 30 minutes and may not yet be fully warmed up and stabilized. The accuracy of the calibration may be reduced.</source>
+        <comment>STR_RES_ID_MESSAGE_MONITOR_NOT_WARMED_UP</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display monitor may not yet be fully warmed up and stabilized. It is recommended to leave the display powered on continuously and wait another %1 minutes, otherwise the accuracy of the calibration may be reduced.</source>
+        <comment>STR_RES_ID_MESSAGE_MONITOR_NOT_WARMED_UP_WITH_REMAINING_MINUTES</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display has not fully warmed up and the Update Internal Calibration can not be started yet. Please wait at least %1 minutes and try again. &lt;br&gt;&lt;br&gt;Do not turn off the display or change Picture Modes while waiting.</source>
+        <comment>STR_RES_ID_MESSAGE_MONITOR_NOT_WARMED_UP_INTERNAL_CALIBRATION</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original internal reference calibration settings have been restored.&lt;br&gt;It is recommended that any calibrated Targets being used should be recalibrated.</source>
+        <comment>STR_RES_ID_MESSAGE_FACTORY_INTERNAL_REFERENCE_CALIBRATION_RESET</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The internal reference calibration settings have been updated using measurements from the currently connected color sensor.&lt;br&gt;It is recommended that any calibrated Targets being used should be recalibrated.</source>
+        <comment>STR_RES_ID_MESSAGE_FACTORY_INTERNAL_REFERENCE_CALIBRATION_UPDATED</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <comment>STR_RES_ID_AUTO_LUMINANCE_NOT_USED</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <comment>STR_RES_ID_AUTO_LUMINANCE_USED</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Sensor</source>
+        <comment>STR_RES_ID_PRIMARY_COLOR_SOURCE_SENSOR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory Measurements</source>
+        <comment>STR_RES_ID_PRIMARY_COLOR_SOURCE_FACTORY</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Native (Full)</source>
+        <comment>STR_RES_ID_PRESET_COLOR_GAMUT_NATIVE</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <comment>STR_RES_ID_PRESET_COLOR_GAMUT_CUSTOM</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <comment>STR_RES_ID_PRESET_COLOR_GAMUT_sRGB</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AdobeRGB</source>
+        <comment>STR_RES_ID_PRESET_COLOR_GAMUT_AdobeRGB</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EBU/ITU (PAL/SECAM)</source>
+        <comment>STR_RES_ID_PRESET_COLOR_GAMUT_EBU_ITU</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMPTE-C</source>
+        <comment>STR_RES_ID_PRESET_COLOR_GAMUT_SMPTE_C</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCI</source>
+        <comment>STR_RES_ID_PRESET_COLOR_GAMUT_DCI</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ECI/NTSC(1953)</source>
+        <comment>STR_RES_ID_PRESET_COLOR_GAMUT_ECI_NTSC</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ColorMatch (P22-EBU)</source>
+        <comment>STR_RES_ID_PRESET_COLOR_GAMUT_ColorMatch</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CRT Display</source>
+        <comment>STR_RES_ID_PRESET_COLOR_GAMUT_CRT</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing message text</source>
+        <comment>default text should never see this</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1 (Build %2)</source>
+        <comment>software version and build number</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Native</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x=%L1 y=%L2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no six axis offsets</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <comment>target intensity maximum</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor Default</source>
+        <comment>native contrast ratio text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fL</source>
+        <comment>foot Lamberts units</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cd/m2</source>
+        <comment>candelas units</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lw_diagnostics_dialog</name>
+    <message>
+        <source>EDID:&lt;br&gt;&amp;nbsp;Model Name: %1&lt;br&gt;&amp;nbsp;Serial Number: %2&lt;br&gt;&amp;nbsp;DOM: %3 wk %4&lt;br&gt;&amp;nbsp;PnP ID: %5&lt;br&gt;&amp;nbsp;Max Size: %6x%7cm&lt;br&gt;&amp;nbsp;Preferred Resolution: %8 x %9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&amp;nbsp;Red: x=%1 y=%2&lt;br&gt;&amp;nbsp;Green: x=%3 y=%4&lt;br&gt;&amp;nbsp;Blue: x=%5 y=%6&lt;br&gt;&amp;nbsp;White: x=%7 y=%8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Name: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;WhitePoint: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Intensity: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;BlackLevel: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;ContrastRatio: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Gamut: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Gamut R: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Gamut G: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Gamut B: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Gamma: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Native R: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Native G: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Native B: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Native W: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Uncorr R: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Uncorr G: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Uncorr B: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Uncorr W: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Uncorr GR[%1]: %2&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Corr R: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Corr G: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Corr B: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Corr W: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Corr GR[%1]: %2&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;CorMtx:&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Sensor: %1 S/N: %2&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Profile Name: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Profile Desc: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;HoursCal: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;CalLength: %1 sec&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;CalDate: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;CalOn: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;RGBMode: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;brt: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;cnt: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;gainR: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;gainG: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;gainB: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;biasR: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;biasG: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;biasB: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;LUTsz: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;ColNo: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Rxy*1K: %1 %2&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Gxy*1K: %1 %2&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Bxy*1K: %1 %2&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Wxy*1K: %1 %2&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;AutoLum: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;BacklightPWM: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;InternalTemp: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Lumenvale Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;OS Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt run version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt compiled version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Date and Time&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Desktop Geometry&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen #%1 Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen #%1 Available Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Display Communications&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enumerated %1 displays&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Port #%1:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Duplicate: %2&lt;br&gt;&amp;nbsp;EDID valid:%3&lt;br&gt;&amp;nbsp;Model Name: %4&lt;br&gt;&amp;nbsp;Serial Number: %5&lt;br&gt;&amp;nbsp;Interface name: %6&lt;br&gt;&amp;nbsp;Interface type: %7&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Supported model: %1&lt;/b&gt;&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&lt;b&gt;Unsupported model: %1&lt;/b&gt;&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;CapStr error: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;CapStr: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings: Error %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCP Values:&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1: N/A&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1: err %2&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Display #%1 %2 S/N: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EnumNum: %1&lt;br&gt;Location: (%2,%3)-(%4,%5)&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EDID Pri R: %1&lt;br&gt;EDID Pri G: %2&lt;br&gt;EDID Pri B: %3&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supported: %1&lt;br&gt;DDC Available: %2&lt;br&gt;Read DDC: %3&lt;br&gt;USB Conn: %4&lt;br&gt;CapStr: %5&lt;br&gt;Size: %6x%7cm&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Number: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Record&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target:&lt;br&gt;%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurements:&lt;br&gt;%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y=%1: DeltaE1976=%2 ,DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust:&lt;br&gt;%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCG LUT H=%1 W=%2&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCG LUT error %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCG LUT sizes unequal or zero %1 %2 %3&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VCG LUT [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Sensor: &lt;/b&gt;&lt;/u&gt;None&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Sensor&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Model: %1&lt;br&gt;S/N: %2&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured White: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured Black: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured Red: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured Green: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured Blue: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CorMtx:&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Prefs&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences Folder: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Targets Folder: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCS Folder: %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Profile Folder (User): %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Profile Folder (Shared): %1&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/kyv diagnostics </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Click &lt;b&gt;Start&lt;/b&gt; to begin collecting diagnostics information.&lt;br&gt;If requested by technical support personnel, save the information using &lt;b&gt;Save As...&lt;/b&gt; when finished.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Querying displays...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Diagnostics Information File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnostics Information File (*.lvd)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Collecting information. Please wait...&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lw_diagnostics_dialogClass</name>
+    <message>
+        <source>Diagnostics Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perform color sensor test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mainWindow</name>
+    <message>
+        <source>Lumenvale II</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Calibration Target presets&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Edit the Target settings&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Open an existing Target file&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Save the current Target to a file&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Desired Target White Point&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Point:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast Ratio:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Gamut:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Status of the display calibration&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Date and time of last calibration&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Due:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Turns calibration On and Off.&lt;br&gt;Locks or Unlocks the monitor controls (if selected in Preferences).&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Starts the display calibration process&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Open and load previous Monitor Calibration&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Selects display to calibrate&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Change the current display configuration&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Target...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Target As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Calibrate...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Generate ICC Profile...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Validate Calibration...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Previous Calibration...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Display Configuration...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Target...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Information Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Colorimeter Window...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Test Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ambient Light Measurement...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient Light Measurement...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Monitor Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Check for updates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Internal Calibration...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calbration Sensor Correction...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
