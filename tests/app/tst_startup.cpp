@@ -1,7 +1,11 @@
+#include "app/services/sensor_icons.h"
+#include "app/services/string_resource.h"
 #include "app/startup.h"
 #include "colour/preferences.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QRegularExpression>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,6 +25,7 @@ private slots:
     void loginTimeGate_data();
     void loginTimeGate();
     void styleOnlyWithoutArguments();
+    void picturesTheShellNamesAreEmbedded();
 
 private:
     QTemporaryDir m_home;
@@ -162,6 +167,26 @@ void TestStartup::styleOnlyWithoutArguments()
     QVERIFY(Startup::UsesOwnStyle(1));
     QVERIFY(!Startup::UsesOwnStyle(2));
     QVERIFY(QStyleFactory::keys().contains(QLatin1String(Startup::kNoArgumentStyle)));
+}
+
+void TestStartup::picturesTheShellNamesAreEmbedded()
+{
+    QStringList paths = {GetStringResource(14), QStringLiteral(":/images/Resources/Lumenvale.ico"),
+                         QStringLiteral(":/images/Resources/alerts_yellow_icon_12.png")};
+    for (const char *model :
+         {"KYV RIVIDURIDI3", "Spyder2", "Spyder4", "Spyder5", "ColorMunki", "Discus",
+          "KYV RIVIDURIDI", "i1Pro2", "X-Rite i1Pro", "DTP94", "PR-655"})
+        paths << GetSensorIconFileName(QLatin1String(model));
+    QFile form(QStringLiteral(LUMENVALE_SOURCE_DIR "/resources/forms/lw_main_dialog.ui"));
+    QVERIFY(form.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(form.readAll());
+    static const QRegularExpression resource(QStringLiteral(":/images/Resources/[^<]+"));
+    for (auto it = resource.globalMatch(text); it.hasNext();)
+        paths << it.next().captured();
+    for (const QString &path : std::as_const(paths)) {
+        QVERIFY2(!path.isEmpty(), "a sensor without a picture");
+        QVERIFY2(!QImage(path).isNull(), qPrintable(path));
+    }
 }
 
 QTEST_MAIN(TestStartup)
