@@ -1,0 +1,323 @@
+#include "measure/sensors/eye_one_display3_sensor.h"
+
+#include "measure/sensors/sensor_codes.h"
+
+namespace {
+
+const QLatin1String kProgramName("i1d3");
+const QLatin1String kPrompt("Command:");
+
+// Waits of the line protocol, in milliseconds: the first wait of each reply;
+// every reply that lacks its prompt gets follow-up waits of 1000 ms.
+constexpr int kStartWaitMs = 5000;
+constexpr int kBannerWaitMs = 2000;
+constexpr int kIdentifyWaitMs = 5000;
+constexpr int kQueryWaitMs = 2000;
+constexpr int kSelectorWaitMs = 10000;
+constexpr int kMeasureWaitMs = 20000;
+constexpr int kFollowUpMs = 1000;
+constexpr int kQuitWaitMs = 1000;
+constexpr int kMeasureAttempts = 2;
+
+// LED levels the driver uses.
+constexpr int kLedFlash = -1;
+constexpr int kLedOff = 0;
+constexpr int kLedMeasured = 1;
+constexpr int kLedMaximum = 100;
+
+constexpr unsigned short kVendorId = 0x0765;
+constexpr unsigned short kProductId = 0x5020;
+
+const QString kPictureFolder = QStringLiteral(":/images/Resources/");
+
+// The t and g values of a screen type.
+struct ScreenCommand
+{
+    int t;
+    double g;
+};
+
+ScreenCommand screenCommandFor(CSensor::typeSensorScreen screen,
+                               CTargetDisplay::typeMonitorColorGamutType gamut)
+{
+    if (screen == CSensor::kScreenCRT)
+        return {1, 1.0};
+    switch (gamut) {
+    case CTargetDisplay::kGamutWideCCFL:
+        return {6, 1.0};
+    case CTargetDisplay::kGamutWideRGBLED:
+        return {12, 3.0};
+    case CTargetDisplay::kGamutStandardWhiteLED:
+        return {9, 5.0};
+    case CTargetDisplay::kGamutWideOther:
+        return {64, 3.0};
+    default:
+        return {3, 1.0};
+    }
+}
+
+} // namespace
+
+CEyeOneDisplay3Sensor::CEyeOneDisplay3Sensor(QObject *parent)
+    : CSensor(parent)
+    , m_process(lumenvale::createInstrumentProcess())
+{
+    connected = identify() == SensorCode::kOk;
+}
+
+CEyeOneDisplay3Sensor::~CEyeOneDisplay3Sensor()
+{
+    if (m_process->isRunning()) {
+        if (connected)
+            (void)FlashLED(0);
+        if (lumenvale::sendCommand(*m_process, QByteArrayLiteral("q\n")))
+            m_process->waitForFinished(kQuitWaitMs);
+    }
+}
+
+int CEyeOneDisplay3Sensor::identify()
+{
+    if (!m_process->start(lumenvale::instrumentProgramPath(kProgramName), kStartWaitMs))
+        return SensorCode::kNoSensor;
+
+    const lumenvale::ReplyEnd end {kFollowUpMs, kPrompt};
+    auto hasPromptLine = [](const QStringList &lines) {
+        for (const QString &line : lines) {
+            if (line.compare(kPrompt, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    };
+    QStringList banner = lumenvale::readReply(*m_process, kBannerWaitMs, end);
+    if (banner.isEmpty())
+        return SensorCode::kNoSensor;
+    if (!hasPromptLine(banner)) {
+        // A slow program: the prompt may still come; that reading replaces the first.
+        banner = lumenvale::readReply(*m_process, kBannerWaitMs, end);
+        if (!hasPromptLine(banner))
+            return SensorCode::kNoSensor;
+    }
+
+    const QStringList reply = exchange(QByteArrayLiteral("i\n"), kIdentifyWaitMs);
+    if (reply.isEmpty() || !lumenvale::firstNonNegativeStatus(reply))
+        return SensorCode::kNoSensor;
+    return SensorCode::kOk;
+}
+
+QStringList CEyeOneDisplay3Sensor::exchange(const QByteArray &command, int firstWaitMs)
+{
+    if (!lumenvale::sendCommand(*m_process, command))
+        return {};
+    return lumenvale::readReply(*m_process, firstWaitMs, {kFollowUpMs, kPrompt});
+}
+
+int CEyeOneDisplay3Sensor::simpleCommand(const QByteArray &command, int firstWaitMs)
+{
+    const QStringList reply = exchange(command, firstWaitMs);
+    if (reply.isEmpty())
+        return SensorCode::kNoSensor;
+    return lumenvale::replyStatus(reply) == 0 ? SensorCode::kOk : SensorCode::kFailed;
+}
+
+QString CEyeOneDisplay3Sensor::modelNameOf(int modelNumber)
+{
+    switch (modelNumber) {
+    case kModelDisplayPro:
+        return tr("X-Rite i1 Display Pro");
+    case kModelLumenprobePro:
+        return tr("Kyv Lumenprobe Pro");
+    case kModelOem:
+        return tr("X-Rite i1D3 (OEM)");
+    default:
+        return tr("X-Rite i1D3 (unkown)");
+    }
+}
+
+QString CEyeOneDisplay3Sensor::GetModelName()
+{
+    const QStringList reply = exchange(QByteArrayLiteral("n\n"), kQueryWaitMs);
+    if (reply.size() < 2 || lumenvale::replyStatus(reply) != 0)
+        return QString();
+    bool ok = false;
+    const int model = reply[1].trimmed().toInt(&ok);
+    return modelNameOf(ok ? model : 0);
+}
+
+QString CEyeOneDisplay3Sensor::GetSerialNumber()
+{
+    if (!connected)
+        return QString();
+    m_serialNumber.clear();
+    const QStringList reply = exchange(QByteArrayLiteral("s\n"), kQueryWaitMs);
+    if (reply.size() >= 2 && lumenvale::replyStatus(reply) == 0)
+        m_serialNumber = reply[1];
+    return m_serialNumber;
+}
+
+int CEyeOneDisplay3Sensor::GetSensorMeasurementSelectorPosition()
+{
+    const QStringList reply = exchange(QByteArrayLiteral("p\n"), kSelectorWaitMs);
+    if (reply.isEmpty())
+        return SensorCode::kNoSensor;
+    if (reply.size() < 2 || lumenvale::replyStatus(reply) != 0)
+        return SensorCode::kFailed;
+    bool ok = false;
+    const int position = reply[1].trimmed().toInt(&ok);
+    // A position that does not read is no position: measuring on it would
+    // take the wrong kind of reading.
+    if (!ok)
+        return SensorCode::kFailed;
+    return position != 0 ? kSelectorAmbient : kSelectorDisplay;
+}
+
+int CEyeOneDisplay3Sensor::SetScreenType(typeSensorScreen screen,
+                                         CTargetDisplay::typeMonitorColorGamutType gamut)
+{
+    const ScreenCommand c = screenCommandFor(screen, gamut);
+    const int result = simpleCommand(QStringLiteral("t%1\n").arg(c.t).toLatin1(), kQueryWaitMs);
+    if (result != SensorCode::kOk)
+        return result;
+    return simpleCommand(QStringLiteral("g%1\n").arg(c.g, 0, 'f', 3).toLatin1(), kQueryWaitMs);
+}
+
+QByteArray CEyeOneDisplay3Sensor::ledCommand(int level)
+{
+    if (level < 0)
+        return QByteArrayLiteral("ff\n");
+    return QStringLiteral("f%1\n").arg(qMin(level, kLedMaximum)).toLatin1();
+}
+
+int CEyeOneDisplay3Sensor::setLed(int level)
+{
+    return simpleCommand(ledCommand(level), kQueryWaitMs);
+}
+
+int CEyeOneDisplay3Sensor::FlashLED(int on)
+{
+    return setLed(on != 0 ? kLedFlash : kLedOff);
+}
+
+int CEyeOneDisplay3Sensor::takeReading(const QByteArray &command, std::array<double, 3> &values)
+{
+    int result = SensorCode::kNoSensor;
+    for (int attempt = 0; attempt < kMeasureAttempts; ++attempt) {
+        const QStringList reply = exchange(command, kMeasureWaitMs);
+        if (reply.isEmpty()) {
+            result = SensorCode::kNoSensor;
+            continue;
+        }
+        if (reply.size() < 2 || lumenvale::replyStatus(reply) != 0)
+            return SensorCode::kFailed;
+        switch (lumenvale::parseReadingLine(reply[1], values)) {
+        case lumenvale::ReadingLine::Numbers:
+            return SensorCode::kOk;
+        case lumenvale::ReadingLine::NotANumber:
+            return SensorCode::kFailed;
+        case lumenvale::ReadingLine::TooFewParts:
+            // Worth one more attempt; a second short line is a failed reading,
+            // never a black one.
+            result = SensorCode::kFailed;
+            break;
+        }
+    }
+    return result;
+}
+
+int CEyeOneDisplay3Sensor::Measure(unsigned int)
+{
+    // A failed measurement leaves nothing for GetXYZData, not an older reading.
+    m_freshReading = false;
+    if (!connected)
+        return SensorCode::kNoSensor;
+    const int position = GetSensorMeasurementSelectorPosition();
+    if (position < 0)
+        return position;
+    if (position != kSelectorDisplay)
+        return SensorCode::kSelectorPosition;
+
+    m_reading = CCIEXYZ(0.0, 0.0, 0.0);
+    std::array<double, 3> values {};
+    const int result = takeReading(QByteArrayLiteral("m\n"), values);
+    if (result != SensorCode::kOk)
+        return result;
+    m_reading = CCIEXYZ(values[0], values[1], values[2]);
+    (void)setLed(kLedMeasured);
+    m_freshReading = true;
+    return SensorCode::kOk;
+}
+
+int CEyeOneDisplay3Sensor::MeasureAmbientLight()
+{
+    m_freshReading = false;
+    if (!connected)
+        return SensorCode::kNoSensor;
+    const int position = GetSensorMeasurementSelectorPosition();
+    if (position < 0)
+        return SensorCode::kFailed;
+    if (position != kSelectorAmbient)
+        return SensorCode::kSelectorPosition;
+
+    m_reading = CCIEXYZ(0.0, 0.0, 0.0);
+    std::array<double, 3> values {};
+    const int result = takeReading(QByteArrayLiteral("a\n"), values);
+    if (result != SensorCode::kOk)
+        return result;
+    // The program answers luminance, then y, then x.
+    m_reading = CCIEXYZ(CCIEYxy(values[0], values[2], values[1]));
+    (void)setLed(kLedMeasured);
+    m_freshReading = true;
+    return SensorCode::kOk;
+}
+
+int CEyeOneDisplay3Sensor::GetXYZData(CCIEXYZ &reading)
+{
+    if (!connected || !m_freshReading)
+        return SensorCode::kFailed;
+    reading = m_reading;
+    m_freshReading = false;
+    return SensorCode::kOk;
+}
+
+int CEyeOneDisplay3Sensor::GetSensorPhyscalData(sensor_physical_data &data)
+{
+    const QString rotateToEmissive = kPictureFolder + QStringLiteral("i1d3 rotate to emissive.png");
+    const QString placementAmbient = kPictureFolder + QStringLiteral("i1d3 placement ambient.png");
+    data.placement_picture = kPictureFolder + QStringLiteral("i1d3 on display.png");
+    data.zero_cal_picture = placementAmbient;
+    data.ambient_picture = placementAmbient;
+    data.selector_ambient_picture = kPictureFolder + QStringLiteral("i1d3 rotate to ambient.png");
+    data.selector_display_picture = rotateToEmissive;
+    data.sensor_icon = kPictureFolder + QStringLiteral("sensor icon_i1d3.png");
+    data.ambient_message = tr("Place the calibration sensor in the center of the display screen "
+                              "with the white diffuser is pointing away from the display.",
+                              "eye one display3 sensor ambient positioning message");
+    data.zero_cal_message.clear();
+    data.preparation_message = QStringLiteral("<html>%1<br><br><center><img src=\"%2\"></center>"
+                                              "</html>")
+                                   .arg(tr("Turn the sensor housing as shown so the lens is "
+                                           "exposed."),
+                                        rotateToEmissive);
+    data.selector_ambient_message = tr("<html>Turn the sensor housing as shown so the diffuser "
+                                       "covers the lens.<br><br></html>");
+    data.selector_display_message = tr("Turn the sensor in the housing as shown so the lens is "
+                                       "exposed.");
+    data.picture_height = 8.0;
+    data.picture_anchor = 0.6;
+    data.patch_size = 10.0;
+    return SensorCode::kOk;
+}
+
+QPixmap CEyeOneDisplay3Sensor::GetPixmapForCurrentPosition(int position)
+{
+    sensor_physical_data data;
+    GetSensorPhyscalData(data);
+    return QPixmap(position == kSelectorAmbient ? data.selector_ambient_picture
+                                                : data.selector_display_picture);
+}
+
+bool CEyeOneDisplay3Sensor::GetSensorPnPIDs(unsigned short &vendor, unsigned short &product)
+{
+    vendor = kVendorId;
+    product = kProductId;
+    return true;
+}

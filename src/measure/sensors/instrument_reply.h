@@ -1,0 +1,55 @@
+#pragma once
+
+// The instrument programs' line protocol: one command line out, reply lines
+// back. Pure functions that map output to lines, statuses and readings, and
+// the reply reader that collects one reply through the process seam.
+
+#include "measure/sensors/instrument_process.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace lumenvale {
+
+// Cuts output into lines on "\n", dropping empty lines; a last line without
+// a line break counts as a line.
+QStringList replyLines(const QByteArray &output);
+
+// The status of a status line: upper-cased it begins with "STATUS: " followed
+// by a decimal integer, blanks around the number allowed. nullopt otherwise.
+std::optional<int> statusOfLine(const QString &line);
+
+// The status of a reply: that of its first line.
+std::optional<int> replyStatus(const QStringList &lines);
+
+// The status of the first status line whose status is 0 or more.
+std::optional<int> firstNonNegativeStatus(const QStringList &lines);
+
+// A line of three numbers separated by single blanks. Parts beyond the third
+// are ignored.
+enum class ReadingLine { Numbers, TooFewParts, NotANumber };
+ReadingLine parseReadingLine(const QString &line, std::array<double, 3> &values);
+
+// How a reply is known to be complete: after the first output, more is taken
+// while it comes within followUpMs of the last, until the last line begins
+// with the prompt. Without a prompt only silence ends a reply.
+struct ReplyEnd
+{
+    int followUpMs = 0;
+    QString prompt;
+};
+
+// Waits up to firstWaitMs for output (none: an empty reply) and collects the
+// reply. Partial lines of separate reads are joined before the cut. A reply
+// that grows beyond 64 KiB is returned as it stands.
+QStringList readReply(InstrumentProcess &process, int firstWaitMs, const ReplyEnd &end);
+
+// Drops any output still pending (a late reply to an earlier command), then
+// writes the command. False when it could not be written.
+bool sendCommand(InstrumentProcess &process, const QByteArray &command);
+
+} // namespace lumenvale

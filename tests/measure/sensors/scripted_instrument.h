@@ -1,0 +1,223 @@
+#pragma once
+
+// A scripted instrument program on a virtual clock, behind the process seam.
+// Output appears at set times after the start or after the command that
+// caused it; waiting for output advances the clock to the next output or by
+// the whole wait. Every command line written is recorded with its time.
+
+#include "measure/sensors/instrument_process.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QMetaType>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <memory>
+
+// Milliseconds of virtual time, shared by a test and its scripted devices.
+struct VirtualClock
+{
+    long long nowMs = 0;
+    void advance(long long ms) { nowMs += ms; }
+};
+
+// One piece of output, afterMs after its cause.
+struct ScriptedOutput
+{
+    int afterMs = 0;
+    QByteArray bytes;
+};
+Q_DECLARE_METATYPE(ScriptedOutput)
+using ScriptedReply = QList<ScriptedOutput>;
+
+// What a scripted program says. A command's replies are used in turn; the
+// last one repeats. A command without an entry gets no answer.
+struct InstrumentScript
+{
+    bool startFails = false;
+    ScriptedReply banner;
+    QMap<QByteArray, QList<ScriptedReply>> replies;
+    // A reply for commands that begin with a prefix (such as "f" or "t"),
+    // used when the whole line has no entry.
+    QMap<QByteArray, ScriptedReply> prefixReplies;
+    // The program ends once it has answered this many commands (-1: never)
+    // and on "q\n".
+    int exitAfterCommands = -1;
+    QByteArray quitCommand = QByteArrayLiteral("q\n");
+};
+
+// What a scripted device was told; it outlives the device.
+struct InstrumentLog
+{
+    // Every command line, in order, and when it was written.
+    QList<QByteArray> commands;
+    QList<long long> commandTimesMs;
+    QString startedProgram;
+};
+
+class ScriptedInstrument final : public lumenvale::InstrumentProcess
+{
+public:
+    ScriptedInstrument(InstrumentScript script, VirtualClock &clock,
+                       std::shared_ptr<InstrumentLog> log = std::make_shared<InstrumentLog>())
+        : m_script(std::move(script))
+        , m_clock(clock)
+        , m_log(std::move(log))
+    { }
+
+    const InstrumentLog &log() const { return *m_log; }
+
+    bool start(const QString &program, int) override
+    {
+        m_log->startedProgram = program;
+        if (m_script.startFails)
+            return false;
+        m_running = true;
+        schedule(m_script.banner);
+        return true;
+    }
+
+    bool isRunning() const override { return m_running && m_clock.nowMs < m_exitAtMs; }
+
+    bool write(const QByteArray &bytes) override
+    {
+        if (!isRunning())
+            return false;
+        m_input += bytes;
+        for (int end = m_input.indexOf('\n'); end >= 0; end = m_input.indexOf('\n')) {
+            const QByteArray line = m_input.left(end + 1);
+            m_input.remove(0, end + 1);
+            answer(line);
+        }
+        return true;
+    }
+
+    bool waitForOutput(int waitMs) override
+    {
+        if (hasDueOutput())
+            return true;
+        if (!isRunning() && m_pending.isEmpty())
+            return false;
+        const long long deadline = m_clock.nowMs + waitMs;
+        long long next = deadline + 1;
+        for (const Pending &p : std::as_const(m_pending))
+            next = std::min(next, p.atMs);
+        if (next <= deadline && next <= m_exitAtMs) {
+            m_clock.nowMs = std::max(m_clock.nowMs, next);
+            return true;
+        }
+        m_clock.nowMs = std::min(deadline, std::max(m_clock.nowMs, m_exitAtMs));
+        return false;
+    }
+
+    QByteArray readAvailable() override
+    {
+        QByteArray out;
+        for (auto it = m_pending.begin(); it != m_pending.end();) {
+            if (it->atMs <= m_clock.nowMs) {
+                out += it->bytes;
+                it = m_pending.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        return out;
+    }
+
+    bool waitForFinished(int waitMs) override
+    {
+        if (!isRunning())
+            return true;
+        if (m_exitAtMs <= m_clock.nowMs + waitMs) {
+            m_clock.nowMs = std::max(m_clock.nowMs, m_exitAtMs);
+            return true;
+        }
+        m_clock.advance(waitMs);
+        return false;
+    }
+
+private:
+    struct Pending
+    {
+        long long atMs;
+        QByteArray bytes;
+    };
+
+    bool hasDueOutput() const
+    {
+        return std::any_of(m_pending.begin(), m_pending.end(),
+                           [&](const Pending &p) { return p.atMs <= m_clock.nowMs; });
+    }
+
+    void schedule(const ScriptedReply &reply)
+    {
+        for (const ScriptedOutput &o : reply)
+            m_pending.append({m_clock.nowMs + o.afterMs, o.bytes});
+        std::stable_sort(m_pending.begin(), m_pending.end(),
+                         [](const Pending &a, const Pending &b) { return a.atMs < b.atMs; });
+    }
+
+    void answer(const QByteArray &line)
+    {
+        m_log->commands.append(line);
+        m_log->commandTimesMs.append(m_clock.nowMs);
+        if (line == m_script.quitCommand) {
+            m_exitAtMs = m_clock.nowMs;
+            return;
+        }
+        auto entry = m_script.replies.find(line);
+        if (entry != m_script.replies.end() && !entry->isEmpty()) {
+            schedule(entry->size() > 1 ? entry->takeFirst() : entry->first());
+        } else {
+            for (auto it = m_script.prefixReplies.cbegin(); it != m_script.prefixReplies.cend();
+                 ++it) {
+                if (line.startsWith(it.key())) {
+                    schedule(it.value());
+                    break;
+                }
+            }
+        }
+        if (m_script.exitAfterCommands >= 0
+            && m_log->commands.size() >= m_script.exitAfterCommands) {
+            long long last = m_clock.nowMs;
+            for (const Pending &p : std::as_const(m_pending))
+                last = std::max(last, p.atMs);
+            m_exitAtMs = last;
+        }
+    }
+
+    InstrumentScript m_script;
+    VirtualClock &m_clock;
+    std::shared_ptr<InstrumentLog> m_log;
+    bool m_running = false;
+    long long m_exitAtMs = std::numeric_limits<long long>::max();
+    QByteArray m_input;
+    QList<Pending> m_pending;
+};
+
+// Installs a factory that makes scripted devices for the lifetime of the
+// object, keeping the log of the last one made.
+class ScriptedInstrumentFactory
+{
+public:
+    ScriptedInstrumentFactory(std::function<InstrumentScript()> script, VirtualClock &clock)
+    {
+        m_previous = lumenvale::setInstrumentProcessFactory([this, script, &clock] {
+            last = std::make_shared<InstrumentLog>();
+            ++made;
+            return std::make_unique<ScriptedInstrument>(script(), clock, last);
+        });
+    }
+    ~ScriptedInstrumentFactory() { lumenvale::setInstrumentProcessFactory(std::move(m_previous)); }
+    ScriptedInstrumentFactory(const ScriptedInstrumentFactory &) = delete;
+    ScriptedInstrumentFactory &operator=(const ScriptedInstrumentFactory &) = delete;
+
+    std::shared_ptr<InstrumentLog> last;
+    int made = 0;
+
+private:
+    lumenvale::InstrumentProcessFactory m_previous;
+};

@@ -1,0 +1,530 @@
+// The i1Display 3 driver against a scripted instrument program on a virtual
+// clock: identification, the measuring commands and their faults, the
+// screen-type and LED commands, and what the driver sends when it goes.
+
+#include "i1d3_script.h"
+#include "measure/sensors/eye_one_display3_sensor.h"
+#include "measure/sensors/sensor_codes.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTest>
+
+#include <functional>
+
+using ScriptChange = std::function<void(InstrumentScript &)>;
+Q_DECLARE_METATYPE(ScriptChange)
+
+namespace {
+
+QByteArray joined(const QList<QByteArray> &commands)
+{
+    QByteArray all;
+    for (const QByteArray &c : commands)
+        all += c;
+    return all;
+}
+
+// A sensor on a scripted program, with the clock and what the program was told.
+struct Rig
+{
+    explicit Rig(const ScriptChange &change = {})
+    {
+        InstrumentScript script = i1d3Script();
+        if (change)
+            change(script);
+        factory = std::make_unique<ScriptedInstrumentFactory>([script] { return script; }, clock);
+        sensor = std::make_unique<CEyeOneDisplay3Sensor>();
+    }
+    ~Rig()
+    {
+        sensor.reset();
+        factory.reset();
+    }
+    // Commands sent after identification.
+    QByteArray sentSince(int first) const { return joined(factory->last->commands.mid(first)); }
+    int sentCount() const { return int(factory->last->commands.size()); }
+
+    VirtualClock clock;
+    std::unique_ptr<ScriptedInstrumentFactory> factory;
+    std::unique_ptr<CEyeOneDisplay3Sensor> sensor;
+};
+
+} // namespace
+
+class TestEyeOneDisplay3Sensor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void identification_data();
+    void identification();
+    void startsTheProgramInTheProgramFolder();
+    void modelName_data();
+    void modelName();
+    void serialNumber();
+    void measure_data();
+    void measure();
+    void aReadingIsHandedOverOnce();
+    void aFailedMeasurementLeavesNoEarlierReading();
+    void lateRepliesDoNotShiftLaterReadings_data();
+    void lateRepliesDoNotShiftLaterReadings();
+    void programEndingMidSessionFailsAtOnce();
+    void ambientLight_data();
+    void ambientLight();
+    void screenType_data();
+    void screenType();
+    void ledCommands_data();
+    void ledCommands();
+    void flashLed();
+    void destruction_data();
+    void destruction();
+    void picturesAreEmbedded();
+};
+
+void TestEyeOneDisplay3Sensor::identification_data()
+{
+    QTest::addColumn<ScriptChange>("change");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<long long>("elapsedMs");
+
+    QTest::newRow("answers") << ScriptChange() << true << QByteArray("i\n") << 70LL;
+    QTest::newRow("program missing")
+        << ScriptChange([](InstrumentScript &s) { s.startFails = true; }) << false << QByteArray()
+        << 0LL;
+    QTest::newRow("no banner") << ScriptChange([](InstrumentScript &s) { s.banner.clear(); })
+                               << false << QByteArray() << 2000LL;
+    // The first reading ends 1000 ms after the last output; a second reading
+    // of 2000 ms finds nothing either.
+    QTest::newRow("banner without prompt") << ScriptChange([](InstrumentScript &s) {
+        s.banner = {{40, "Simulated i1d3\n"}};
+    }) << false << QByteArray() << 40LL + 1000 + 2000;
+    QTest::newRow("prompt 1.5 s late") << ScriptChange([](InstrumentScript &s) {
+        s.banner = {{40, "Simulated i1d3\n"}, {1540, "Command:"}};
+    }) << true << QByteArray("i\n") << 1550LL;
+    QTest::newRow("prompt 3.5 s late") << ScriptChange([](InstrumentScript &s) {
+        s.banner = {{40, "Simulated i1d3\n"}, {3540, "Command:"}};
+    }) << false << QByteArray() << 40LL + 1000 + 2000;
+    // The reader waits for a prompt in its own spelling; the banner check ignores case.
+    QTest::newRow("prompt line in any case") << ScriptChange([](InstrumentScript &s) {
+        s.banner = {{40, "banner\nCOMMAND:\n"}};
+    }) << true << QByteArray("i\n") << 1050LL;
+    QTest::newRow("i status 3") << ScriptChange(
+        [](InstrumentScript &s) { s.replies["i\n"] = {i1d3Answer("", 10, "3")}; })
+                                << true << QByteArray("i\n") << 70LL;
+    QTest::newRow("i status -1") << ScriptChange(
+        [](InstrumentScript &s) { s.replies["i\n"] = {i1d3Answer("", 10, "-1")}; })
+                                 << false << QByteArray("i\n") << 70LL;
+    QTest::newRow("i status -1 then 0 on a later line") << ScriptChange([](InstrumentScript &s) {
+        s.replies["i\n"] = {i1d3Answer("Status: 0\n", 10, "-1")};
+    }) << true << QByteArray("i\n") << 70LL;
+    QTest::newRow("i without a status line") << ScriptChange([](InstrumentScript &s) {
+        s.replies["i\n"] = {{{10, "found\nCommand:"}}};
+    }) << false << QByteArray("i\n") << 70LL;
+    QTest::newRow("i unanswered") << ScriptChange(
+        [](InstrumentScript &s) { s.replies.remove("i\n"); })
+                                  << false << QByteArray("i\n") << 60LL + 5000;
+}
+
+void TestEyeOneDisplay3Sensor::identification()
+{
+    QFETCH(ScriptChange, change);
+    QFETCH(bool, connected);
+    QFETCH(QByteArray, sent);
+    QFETCH(long long, elapsedMs);
+
+    Rig rig(change);
+    QCOMPARE(rig.sensor->connected, connected);
+    QCOMPARE(rig.sensor->IsDeviceConnected(), connected);
+    QCOMPARE(rig.sentSince(0), sent);
+    QCOMPARE(rig.clock.nowMs, elapsedMs);
+}
+
+void TestEyeOneDisplay3Sensor::startsTheProgramInTheProgramFolder()
+{
+    Rig rig;
+    QCOMPARE(rig.factory->last->startedProgram, QCoreApplication::applicationDirPath() + "/i1d3");
+}
+
+void TestEyeOneDisplay3Sensor::modelName_data()
+{
+    QTest::addColumn<ScriptedReply>("reply");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("1") << i1d3Answer("1\n") << "X-Rite i1 Display Pro";
+    QTest::newRow("2") << i1d3Answer("2\n") << "Kyv Lumenprobe Pro";
+    QTest::newRow("3") << i1d3Answer("3\n") << "X-Rite i1D3 (OEM)";
+    QTest::newRow("unknown number") << i1d3Answer("7\n") << "X-Rite i1D3 (unkown)";
+    QTest::newRow("not a number") << i1d3Answer("pro\n") << "X-Rite i1D3 (unkown)";
+    QTest::newRow("status not 0") << i1d3Answer("2\n", 10, "1") << "";
+    // The prompt is a line of the reply like any other.
+    QTest::newRow("status and prompt") << i1d3Answer("") << "X-Rite i1D3 (unkown)";
+    QTest::newRow("status alone") << ScriptedReply {{10, "Status: 0\n"}} << "";
+    QTest::newRow("no reply") << ScriptedReply() << "";
+}
+
+void TestEyeOneDisplay3Sensor::modelName()
+{
+    QFETCH(ScriptedReply, reply);
+    QFETCH(QString, name);
+
+    Rig rig([&](InstrumentScript &s) { s.replies["n\n"] = {reply}; });
+    QCOMPARE(rig.sensor->GetModelName(), name);
+    QCOMPARE(rig.sentSince(1), QByteArray("n\n"));
+}
+
+void TestEyeOneDisplay3Sensor::serialNumber()
+{
+    Rig rig([](InstrumentScript &s) {
+        s.replies["s\n"] = {i1d3Answer("J0123456\n"), i1d3Answer("", 10, "2")};
+    });
+    QCOMPARE(rig.sensor->GetSerialNumber(), QString("J0123456"));
+    // A failed second question leaves no stale number behind.
+    QCOMPARE(rig.sensor->GetSerialNumber(), QString());
+
+    Rig unconnected([](InstrumentScript &s) { s.replies.remove("i\n"); });
+    const int before = unconnected.sentCount();
+    QCOMPARE(unconnected.sensor->GetSerialNumber(), QString());
+    QCOMPARE(unconnected.sentCount(), before);
+}
+
+void TestEyeOneDisplay3Sensor::measure_data()
+{
+    QTest::addColumn<ScriptedReply>("position");
+    QTest::addColumn<QList<ScriptedReply>>("readings");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QList<double>>("xyz");
+
+    const ScriptedReply display = i1d3Answer("0\n");
+    const QList<double> none;
+    const QList<double> reading {12.5, 40.1, 8.0};
+
+    QTest::newRow("reading") << display << QList<ScriptedReply> {i1d3Answer("12.5 40.1 8.0\n")}
+                             << SensorCode::kOk << QByteArray("p\nm\nf1\n") << reading;
+    QTest::newRow("more than three numbers")
+        << display << QList<ScriptedReply> {i1d3Answer("12.5 40.1 8.0 99\n")} << SensorCode::kOk
+        << QByteArray("p\nm\nf1\n") << reading;
+    QTest::newRow("selector at ambient")
+        << i1d3Answer("3\n") << QList<ScriptedReply> {i1d3Answer("12.5 40.1 8.0\n")}
+        << SensorCode::kSelectorPosition << QByteArray("p\n") << none;
+    QTest::newRow("selector at any other non-zero")
+        << i1d3Answer("1\n") << QList<ScriptedReply> {i1d3Answer("12.5 40.1 8.0\n")}
+        << SensorCode::kSelectorPosition << QByteArray("p\n") << none;
+    QTest::newRow("selector unreadable")
+        << i1d3Answer("lens\n") << QList<ScriptedReply> {i1d3Answer("12.5 40.1 8.0\n")}
+        << SensorCode::kFailed << QByteArray("p\n") << none;
+    QTest::newRow("selector status not 0")
+        << i1d3Answer("0\n", 10, "4") << QList<ScriptedReply> {i1d3Answer("12.5 40.1 8.0\n")}
+        << SensorCode::kFailed << QByteArray("p\n") << none;
+    QTest::newRow("selector unanswered")
+        << ScriptedReply() << QList<ScriptedReply> {i1d3Answer("12.5 40.1 8.0\n")}
+        << SensorCode::kNoSensor << QByteArray("p\n") << none;
+    QTest::newRow("bad status") << display << QList<ScriptedReply> {i1d3Answer("1 2 3\n", 10, "7")}
+                                << SensorCode::kFailed << QByteArray("p\nm\n") << none;
+    // The prompt stands as line 2: a short reading line, tried once more.
+    QTest::newRow("status and prompt") << display << QList<ScriptedReply> {i1d3Answer("")}
+                                       << SensorCode::kFailed << QByteArray("p\nm\nm\n") << none;
+    QTest::newRow("status alone") << display << QList<ScriptedReply> {{{10, "Status: 0\n"}}}
+                                  << SensorCode::kFailed << QByteArray("p\nm\n") << none;
+    QTest::newRow("two numbers twice")
+        << display << QList<ScriptedReply> {i1d3Answer("12.5 40.1\n")} << SensorCode::kFailed
+        << QByteArray("p\nm\nm\n") << none;
+    QTest::newRow("two numbers, then three")
+        << display
+        << QList<ScriptedReply> {i1d3Answer("12.5 40.1\n"), i1d3Answer("12.5 40.1 8.0\n")}
+        << SensorCode::kOk << QByteArray("p\nm\nm\nf1\n") << reading;
+    QTest::newRow("a part not a number")
+        << display << QList<ScriptedReply> {i1d3Answer("12.5 forty 8.0\n")} << SensorCode::kFailed
+        << QByteArray("p\nm\n") << none;
+    QTest::newRow("two blanks between numbers")
+        << display << QList<ScriptedReply> {i1d3Answer("12.5  40.1 8.0\n")} << SensorCode::kFailed
+        << QByteArray("p\nm\n") << none;
+    QTest::newRow("empty first reply, retried")
+        << display << QList<ScriptedReply> {ScriptedReply(), i1d3Answer("12.5 40.1 8.0\n")}
+        << SensorCode::kOk << QByteArray("p\nm\nm\nf1\n") << reading;
+    QTest::newRow("two empty replies") << display << QList<ScriptedReply> {ScriptedReply()}
+                                       << SensorCode::kNoSensor << QByteArray("p\nm\nm\n") << none;
+    QTest::newRow("two numbers, then nothing")
+        << display << QList<ScriptedReply> {i1d3Answer("12.5 40.1\n"), ScriptedReply()}
+        << SensorCode::kNoSensor << QByteArray("p\nm\nm\n") << none;
+    QTest::newRow("nothing, then two numbers")
+        << display << QList<ScriptedReply> {ScriptedReply(), i1d3Answer("12.5 40.1\n")}
+        << SensorCode::kFailed << QByteArray("p\nm\nm\n") << none;
+    // The program writes its reply in pieces that split a line.
+    QTest::newRow("reply in pieces")
+        << display
+        << QList<ScriptedReply> {{{10, "Status: 0\n12.5 40"}, {300, ".1 8.0\n"}, {600, "Command:"}}}
+        << SensorCode::kOk << QByteArray("p\nm\nf1\n") << reading;
+}
+
+void TestEyeOneDisplay3Sensor::measure()
+{
+    QFETCH(ScriptedReply, position);
+    QFETCH(QList<ScriptedReply>, readings);
+    QFETCH(int, result);
+    QFETCH(QByteArray, sent);
+    QFETCH(QList<double>, xyz);
+
+    Rig rig([&](InstrumentScript &s) {
+        s.replies["p\n"] = {position};
+        s.replies["m\n"] = readings;
+    });
+    QVERIFY(rig.sensor->connected);
+    const int identified = rig.sentCount();
+
+    QCOMPARE(rig.sensor->Measure(1), result);
+    QCOMPARE(rig.sentSince(identified), sent);
+    CCIEXYZ reading(-1, -1, -1);
+    if (xyz.isEmpty()) {
+        QCOMPARE(rig.sensor->GetXYZData(reading), SensorCode::kFailed);
+        QCOMPARE(reading.X, -1.0);
+    } else {
+        QCOMPARE(rig.sensor->GetXYZData(reading), SensorCode::kOk);
+        QCOMPARE(reading.X, xyz[0]);
+        QCOMPARE(reading.Y, xyz[1]);
+        QCOMPARE(reading.Z, xyz[2]);
+    }
+}
+
+void TestEyeOneDisplay3Sensor::aReadingIsHandedOverOnce()
+{
+    Rig rig;
+    QCOMPARE(rig.sensor->Measure(3), SensorCode::kOk);
+    CCIEXYZ reading;
+    QCOMPARE(rig.sensor->GetXYZData(reading), SensorCode::kOk);
+    QCOMPARE(reading.Y, 40.1);
+    QCOMPARE(rig.sensor->GetXYZData(reading), SensorCode::kFailed);
+}
+
+void TestEyeOneDisplay3Sensor::aFailedMeasurementLeavesNoEarlierReading()
+{
+    Rig rig([](InstrumentScript &s) { s.replies["p\n"] = {i1d3Answer("0\n"), i1d3Answer("3\n")}; });
+    QCOMPARE(rig.sensor->Measure(1), SensorCode::kOk);
+    QCOMPARE(rig.sensor->Measure(1), SensorCode::kSelectorPosition);
+    CCIEXYZ reading;
+    QCOMPARE(rig.sensor->GetXYZData(reading), SensorCode::kFailed);
+}
+
+void TestEyeOneDisplay3Sensor::lateRepliesDoNotShiftLaterReadings_data()
+{
+    QTest::addColumn<int>("lateAfterMs");
+    QTest::addColumn<QList<double>>("luminances");
+
+    // The first reply comes after the wait and lies in the pipe until the
+    // next command: dropped.
+    QTest::newRow("between commands") << 20500 << QList<double> {2, 3, 4};
+    // It comes right after the retry was sent and is taken for the retry's
+    // answer (the same patch); the retry's own answer is dropped.
+    QTest::newRow("during the retry") << 20005 << QList<double> {1, 3, 4};
+}
+
+void TestEyeOneDisplay3Sensor::lateRepliesDoNotShiftLaterReadings()
+{
+    QFETCH(int, lateAfterMs);
+    QFETCH(QList<double>, luminances);
+
+    Rig rig([&](InstrumentScript &s) {
+        s.replies["m\n"] = {i1d3Answer("1 1 1\n", lateAfterMs), i1d3Answer("2 2 2\n"),
+                            i1d3Answer("3 3 3\n"), i1d3Answer("4 4 4\n")};
+    });
+    for (double expected : std::as_const(luminances)) {
+        QCOMPARE(rig.sensor->Measure(1), SensorCode::kOk);
+        CCIEXYZ reading;
+        QCOMPARE(rig.sensor->GetXYZData(reading), SensorCode::kOk);
+        QCOMPARE(reading.Y, expected);
+        // The next patch is shown and settles.
+        rig.clock.advance(1000);
+    }
+}
+
+void TestEyeOneDisplay3Sensor::programEndingMidSessionFailsAtOnce()
+{
+    // The program ends after answering "i".
+    Rig rig([](InstrumentScript &s) { s.exitAfterCommands = 1; });
+    QVERIFY(rig.sensor->connected);
+    const long long before = rig.clock.nowMs;
+    QCOMPARE(rig.sensor->Measure(1), SensorCode::kNoSensor);
+    QCOMPARE(rig.sensor->MeasureAmbientLight(), SensorCode::kFailed);
+    QCOMPARE(rig.sensor->GetModelName(), QString());
+    QCOMPARE(rig.sensor->FlashLED(1), SensorCode::kNoSensor);
+    QCOMPARE(rig.clock.nowMs, before);
+    QCOMPARE(rig.sentCount(), 1);
+}
+
+void TestEyeOneDisplay3Sensor::ambientLight_data()
+{
+    QTest::addColumn<ScriptedReply>("position");
+    QTest::addColumn<QList<ScriptedReply>>("readings");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QList<double>>("yxy");
+
+    const ScriptedReply ambient = i1d3Answer("3\n");
+    QTest::newRow("Y y x") << ambient << QList<ScriptedReply> {i1d3Answer("100 0.33 0.31\n")}
+                           << SensorCode::kOk << QByteArray("p\na\nf1\n")
+                           << QList<double> {100, 0.31, 0.33};
+    QTest::newRow("selector at display")
+        << i1d3Answer("0\n") << QList<ScriptedReply> {i1d3Answer("100 0.33 0.31\n")}
+        << SensorCode::kSelectorPosition << QByteArray("p\n") << QList<double>();
+    QTest::newRow("selector unanswered")
+        << ScriptedReply() << QList<ScriptedReply> {i1d3Answer("100 0.33 0.31\n")}
+        << SensorCode::kFailed << QByteArray("p\n") << QList<double>();
+    QTest::newRow("two numbers twice")
+        << ambient << QList<ScriptedReply> {i1d3Answer("100 0.33\n")} << SensorCode::kFailed
+        << QByteArray("p\na\na\n") << QList<double>();
+    QTest::newRow("a part not a number")
+        << ambient << QList<ScriptedReply> {i1d3Answer("100 0.33 x\n")} << SensorCode::kFailed
+        << QByteArray("p\na\n") << QList<double>();
+    QTest::newRow("y of 0") << ambient << QList<ScriptedReply> {i1d3Answer("50 0 0.31\n")}
+                            << SensorCode::kOk << QByteArray("p\na\nf1\n")
+                            << QList<double> {50, 0, 0};
+}
+
+void TestEyeOneDisplay3Sensor::ambientLight()
+{
+    QFETCH(ScriptedReply, position);
+    QFETCH(QList<ScriptedReply>, readings);
+    QFETCH(int, result);
+    QFETCH(QByteArray, sent);
+    QFETCH(QList<double>, yxy);
+
+    Rig rig([&](InstrumentScript &s) {
+        s.replies["p\n"] = {position};
+        s.replies["a\n"] = readings;
+    });
+    const int identified = rig.sentCount();
+    QCOMPARE(rig.sensor->MeasureAmbientLight(), result);
+    QCOMPARE(rig.sentSince(identified), sent);
+    CCIEXYZ reading;
+    QCOMPARE(rig.sensor->GetXYZData(reading),
+             yxy.isEmpty() ? SensorCode::kFailed : SensorCode::kOk);
+    if (yxy.isEmpty())
+        return;
+    QCOMPARE(reading.Y, yxy[0]);
+    if (yxy[2] == 0) {
+        QCOMPARE(reading.X, 0.0);
+        QCOMPARE(reading.Z, 0.0);
+        return;
+    }
+    const double sum = reading.X + reading.Y + reading.Z;
+    QVERIFY(qAbs(reading.X / sum - yxy[1]) < 1e-12);
+    QVERIFY(qAbs(reading.Y / sum - yxy[2]) < 1e-12);
+}
+
+void TestEyeOneDisplay3Sensor::screenType_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("gamut");
+    QTest::addColumn<ScriptedReply>("tReply");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("sent");
+
+    const ScriptedReply ok = i1d3Answer("");
+    QTest::newRow("CRT, wide RGB LED") << 0 << 2 << ok << 0 << QByteArray("t1\ng1.000\n");
+    QTest::newRow("LCD, standard CCFL") << 1 << 0 << ok << 0 << QByteArray("t3\ng1.000\n");
+    QTest::newRow("LCD, undetermined") << 1 << -1 << ok << 0 << QByteArray("t3\ng1.000\n");
+    QTest::newRow("LCD, wide CCFL") << 1 << 1 << ok << 0 << QByteArray("t6\ng1.000\n");
+    QTest::newRow("LCD, wide RGB LED") << 1 << 2 << ok << 0 << QByteArray("t12\ng3.000\n");
+    QTest::newRow("LCD, white LED") << 1 << 3 << ok << 0 << QByteArray("t9\ng5.000\n");
+    QTest::newRow("LCD, further wide") << 1 << 4 << ok << 0 << QByteArray("t64\ng3.000\n");
+    QTest::newRow("t fails") << 1 << 2 << i1d3Answer("", 10, "1") << SensorCode::kFailed
+                             << QByteArray("t12\n");
+    QTest::newRow("t unanswered") << 1 << 2 << ScriptedReply() << SensorCode::kNoSensor
+                                  << QByteArray("t12\n");
+}
+
+void TestEyeOneDisplay3Sensor::screenType()
+{
+    QFETCH(int, screen);
+    QFETCH(int, gamut);
+    QFETCH(ScriptedReply, tReply);
+    QFETCH(int, result);
+    QFETCH(QByteArray, sent);
+
+    Rig rig([&](InstrumentScript &s) { s.prefixReplies["t"] = tReply; });
+    const int identified = rig.sentCount();
+    QCOMPARE(rig.sensor->SetScreenType(CSensor::typeSensorScreen(screen),
+                                       CTargetDisplay::typeMonitorColorGamutType(gamut)),
+             result);
+    QCOMPARE(rig.sentSince(identified), sent);
+}
+
+void TestEyeOneDisplay3Sensor::ledCommands_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QByteArray>("command");
+
+    QTest::newRow("flash") << -1 << QByteArray("ff\n");
+    QTest::newRow("far below 0") << -40 << QByteArray("ff\n");
+    QTest::newRow("off") << 0 << QByteArray("f0\n");
+    QTest::newRow("1") << 1 << QByteArray("f1\n");
+    QTest::newRow("100") << 100 << QByteArray("f100\n");
+    QTest::newRow("above 100") << 101 << QByteArray("f100\n");
+}
+
+void TestEyeOneDisplay3Sensor::ledCommands()
+{
+    QFETCH(int, level);
+    QFETCH(QByteArray, command);
+    QCOMPARE(CEyeOneDisplay3Sensor::ledCommand(level), command);
+}
+
+void TestEyeOneDisplay3Sensor::flashLed()
+{
+    Rig rig([](InstrumentScript &s) {
+        s.prefixReplies["f"] = i1d3Answer("");
+        s.replies["f0\n"] = {i1d3Answer("", 10, "2")};
+    });
+    const int identified = rig.sentCount();
+    QCOMPARE(rig.sensor->FlashLED(5), SensorCode::kOk);
+    QCOMPARE(rig.sensor->FlashLED(0), SensorCode::kFailed);
+    QCOMPARE(rig.sentSince(identified), QByteArray("ff\nf0\n"));
+}
+
+void TestEyeOneDisplay3Sensor::destruction_data()
+{
+    QTest::addColumn<ScriptChange>("change");
+    QTest::addColumn<QByteArray>("sentAtEnd");
+
+    QTest::newRow("connected") << ScriptChange() << QByteArray("f0\nq\n");
+    QTest::newRow("refused identification")
+        << ScriptChange([](InstrumentScript &s) { s.replies["i\n"] = {i1d3Answer("", 10, "-1")}; })
+        << QByteArray("q\n");
+    QTest::newRow("program ended")
+        << ScriptChange([](InstrumentScript &s) { s.exitAfterCommands = 1; }) << QByteArray();
+}
+
+void TestEyeOneDisplay3Sensor::destruction()
+{
+    QFETCH(ScriptChange, change);
+    QFETCH(QByteArray, sentAtEnd);
+
+    Rig rig(change);
+    const int identified = rig.sentCount();
+    rig.sensor.reset();
+    QCOMPARE(rig.sentSince(identified), sentAtEnd);
+}
+
+void TestEyeOneDisplay3Sensor::picturesAreEmbedded()
+{
+    Rig rig;
+    sensor_physical_data data;
+    QCOMPARE(rig.sensor->GetSensorPhyscalData(data), 0);
+    for (const QString &path :
+         {data.placement_picture, data.zero_cal_picture, data.ambient_picture,
+          data.selector_ambient_picture, data.selector_display_picture, data.sensor_icon}) {
+        QVERIFY2(!QImage(path).isNull(), qPrintable(path));
+    }
+    QVERIFY(data.preparation_message.contains(data.selector_display_picture));
+    QCOMPARE(rig.sensor->GetPixmapForCurrentPosition(3).toImage(),
+             QImage(data.selector_ambient_picture)
+                 .convertToFormat(rig.sensor->GetPixmapForCurrentPosition(3).toImage().format()));
+    QCOMPARE(rig.sensor->GetPixmapForCurrentPosition(0).toImage(),
+             QImage(data.selector_display_picture)
+                 .convertToFormat(rig.sensor->GetPixmapForCurrentPosition(0).toImage().format()));
+}
+
+QTEST_MAIN(TestEyeOneDisplay3Sensor)
+#include "tst_eye_one_display3_sensor.moc"
