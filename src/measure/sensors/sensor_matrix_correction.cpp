@@ -6,6 +6,23 @@
 
 namespace {
 constexpr double kIdentity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+
+// Singular in double precision: the determinant vanishes against the size of
+// the rows, so an exact zero lost to rounding (three primaries on one line)
+// counts as well.
+bool singular(const double *m)
+{
+    double scale = 1.0;
+    for (int row = 0; row < 3; ++row)
+        scale *= std::hypot(m[row * 3], m[row * 3 + 1], m[row * 3 + 2]);
+    return !(std::abs(CalculateSensorCorrectionMatrix::det(m)) > 1e-12 * scale);
+}
+
+// Inverts a matrix the correction is built from; false when it is singular.
+bool invertNonSingular(const double *in, double *out)
+{
+    return !singular(in) && CalculateSensorCorrectionMatrix::inverse(in, out);
+}
 } // namespace
 
 SensorMatrixCorrection::SensorMatrixCorrection()
@@ -107,7 +124,7 @@ int CalculateSensorCorrectionMatrix::calculate_correction_matrix(CCIEXYZ measure
         measuredPrimaries[0].Z, measuredPrimaries[1].Z, measuredPrimaries[2].Z,
     };
     double measuredInverse[9];
-    if (!inverse(measured, measuredInverse))
+    if (!invertNonSingular(measured, measuredInverse))
         return 0;
     // Scaled by the reference white's luminance, not the measured one's, so
     // the matrix corrects the luminance scale as well.
@@ -128,7 +145,7 @@ int CalculateSensorCorrectionMatrix::calculate_correction_matrix(CCIEXYZ measure
         reference[6 + column] = 1.0 - p.x - p.y;
     }
     double referenceInverse[9];
-    if (!inverse(reference, referenceInverse))
+    if (!invertNonSingular(reference, referenceInverse))
         return 0;
     const double referenceWhiteNormalised[3] = {referenceWhite.X / referenceWhite.Y, 1.0,
                                                 referenceWhite.Z / referenceWhite.Y};
@@ -140,7 +157,7 @@ int CalculateSensorCorrectionMatrix::calculate_correction_matrix(CCIEXYZ measure
             normalisedReference[row * 3 + column] = reference[row * 3 + column] * t[column];
 
     double normalisedMeasuredInverse[9];
-    if (!inverse(normalisedMeasured, normalisedMeasuredInverse))
+    if (!invertNonSingular(normalisedMeasured, normalisedMeasuredInverse))
         return 0;
     double c[9];
     matrix_multiply(normalisedReference, normalisedMeasuredInverse, c);

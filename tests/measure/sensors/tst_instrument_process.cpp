@@ -1,0 +1,146 @@
+// The real instrument process (a QProcess) with small shell programs:
+// starting, a missing program, standard error going nowhere, a program that
+// ends, and a process started on a thread that has ended.
+
+#include "measure/sensors/instrument_process.h"
+#include "measure/sensors/instrument_reply.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+// Writes an executable shell program and returns its path.
+QString program(const QTemporaryDir &dir, const QString &name, const QByteArray &body)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write("#!/bin/sh\n" + body);
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+// Answers each line with its echo and a prompt, until "q".
+const QByteArray kEcho = "echo 'ready'\nprintf 'Command:'\n"
+                         "while read line; do\n"
+                         "  [ \"$line\" = q ] && exit 0\n"
+                         "  printf 'Status: 0\\n%s\\nCommand:' \"$line\"\n"
+                         "done\n";
+
+const lumenvale::ReplyEnd kPrompt {1000, QStringLiteral("Command:")};
+
+} // namespace
+
+class TestInstrumentProcess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void conversation();
+    void missingProgramFailsAtOnce();
+    void standardErrorGoesToTheNullDevice();
+    void floodOfStandardErrorDoesNotStall();
+    void programThatEnds();
+    void startedOnAThreadThatHasEnded();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestInstrumentProcess::conversation()
+{
+    auto process = lumenvale::createSystemInstrumentProcess();
+    QVERIFY(process->start(program(m_dir, "echo", kEcho), 5000));
+    QVERIFY(process->isRunning());
+    QCOMPARE(lumenvale::readReply(*process, 2000, kPrompt), (QStringList {"ready", "Command:"}));
+    QVERIFY(lumenvale::sendCommand(*process, "m\n"));
+    QCOMPARE(lumenvale::readReply(*process, 2000, kPrompt),
+             (QStringList {"Status: 0", "m", "Command:"}));
+    QVERIFY(lumenvale::sendCommand(*process, "q\n"));
+    QVERIFY(process->waitForFinished(2000));
+    QVERIFY(!process->isRunning());
+    QVERIFY(!process->write("m\n"));
+}
+
+void TestInstrumentProcess::missingProgramFailsAtOnce()
+{
+    auto process = lumenvale::createSystemInstrumentProcess();
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!process->start(m_dir.filePath("absent"), 5000));
+    QVERIFY(timer.elapsed() < 1000);
+    QVERIFY(!process->isRunning());
+    QVERIFY(!process->waitForOutput(5000));
+    QVERIFY(timer.elapsed() < 1000);
+}
+
+void TestInstrumentProcess::standardErrorGoesToTheNullDevice()
+{
+    auto process = lumenvale::createSystemInstrumentProcess();
+    QVERIFY(process->start(program(m_dir, "where", "readlink /proc/$$/fd/2\n"), 5000));
+    QCOMPARE(lumenvale::readReply(*process, 2000, {200, {}}), QStringList {"/dev/null"});
+}
+
+void TestInstrumentProcess::floodOfStandardErrorDoesNotStall()
+{
+    // Four megabytes on standard error before every answer.
+    const QByteArray flood = "flood() { head -c 4000000 /dev/zero | tr '\\0' e >&2; }\n";
+    auto process = lumenvale::createSystemInstrumentProcess();
+    QVERIFY(process->start(program(m_dir, "flood",
+                                   flood
+                                       + "flood; printf 'Command:'\n"
+                                         "while read line; do flood; printf 'Status: "
+                                         "0\\n%s\\nCommand:' \"$line\"; done\n"),
+                           5000));
+    QCOMPARE(lumenvale::readReply(*process, 10000, kPrompt), QStringList {"Command:"});
+    QVERIFY(lumenvale::sendCommand(*process, "a\n"));
+    QCOMPARE(lumenvale::readReply(*process, 10000, kPrompt),
+             (QStringList {"Status: 0", "a", "Command:"}));
+}
+
+void TestInstrumentProcess::programThatEnds()
+{
+    auto process = lumenvale::createSystemInstrumentProcess();
+    QVERIFY(
+        process->start(program(m_dir, "once", "read line; printf 'Status: 0\\nCommand:'\n"), 5000));
+    QVERIFY(lumenvale::sendCommand(*process, "i\n"));
+    QCOMPARE(lumenvale::readReply(*process, 2000, kPrompt),
+             (QStringList {"Status: 0", "Command:"}));
+    QVERIFY(process->waitForFinished(2000));
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!lumenvale::sendCommand(*process, "m\n"));
+    QVERIFY(!process->waitForOutput(5000));
+    QVERIFY(timer.elapsed() < 1000);
+}
+
+void TestInstrumentProcess::startedOnAThreadThatHasEnded()
+{
+    std::unique_ptr<lumenvale::InstrumentProcess> process;
+    const QString path = program(m_dir, "echo-thread", kEcho);
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        process = lumenvale::createSystemInstrumentProcess();
+        process->start(path, 5000);
+    }));
+    thread->start();
+    QVERIFY(thread->wait(10000));
+    thread.reset();
+
+    QVERIFY(process->isRunning());
+    QCOMPARE(lumenvale::readReply(*process, 2000, kPrompt), (QStringList {"ready", "Command:"}));
+    QVERIFY(lumenvale::sendCommand(*process, "p\n"));
+    QCOMPARE(lumenvale::readReply(*process, 2000, kPrompt),
+             (QStringList {"Status: 0", "p", "Command:"}));
+    // Destroyed here, on another thread than its own, while the program runs.
+    process.reset();
+}
+
+QTEST_GUILESS_MAIN(TestInstrumentProcess)
+#include "tst_instrument_process.moc"

@@ -1,0 +1,193 @@
+// The instrument programs' line protocol: lines, status lines, reading
+// lines, and the reply reader with either way of ending a reply.
+
+#include "measure/sensors/instrument_reply.h"
+#include "scripted_instrument.h"
+
+#include <QTest>
+
+class TestInstrumentReply : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lines_data();
+    void lines();
+    void statusLines_data();
+    void statusLines();
+    void replyStatuses();
+    void readingLines_data();
+    void readingLines();
+    void reader_data();
+    void reader();
+    void endlessOutputIsCutOff();
+    void sendingDropsLateOutput();
+};
+
+void TestInstrumentReply::lines_data()
+{
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("empty") << QByteArray() << QStringList();
+    QTest::newRow("blank lines dropped")
+        << QByteArray("\n\nStatus: 0\n\n1 2 3\n") << QStringList {"Status: 0", "1 2 3"};
+    QTest::newRow("last line without a break")
+        << QByteArray("Status: 0\nCommand:") << QStringList {"Status: 0", "Command:"};
+    QTest::newRow("blanks kept") << QByteArray(" a \n") << QStringList {" a "};
+}
+
+void TestInstrumentReply::lines()
+{
+    QFETCH(QByteArray, output);
+    QFETCH(QStringList, lines);
+    QCOMPARE(lumenvale::replyLines(output), lines);
+}
+
+void TestInstrumentReply::statusLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("status"); // -99: not a status line
+
+    QTest::newRow("0") << "Status: 0" << 0;
+    QTest::newRow("upper case") << "STATUS: 3" << 3;
+    QTest::newRow("lower case") << "status: 12" << 12;
+    QTest::newRow("negative") << "Status: -1" << -1;
+    QTest::newRow("blanks around") << "Status:   4  " << 4;
+    QTest::newRow("no blank after the colon") << "Status:0" << -99;
+    QTest::newRow("text after the number") << "Status: 0 ok" << -99;
+    QTest::newRow("no number") << "Status: " << -99;
+    QTest::newRow("hexadecimal") << "Status: 0x1" << -99;
+    QTest::newRow("not at the start") << " Status: 0" << -99;
+    QTest::newRow("another line") << "12.5 40.1 8.0" << -99;
+}
+
+void TestInstrumentReply::statusLines()
+{
+    QFETCH(QString, line);
+    QFETCH(int, status);
+    const auto read = lumenvale::statusOfLine(line);
+    QCOMPARE(read.value_or(-99), status);
+}
+
+void TestInstrumentReply::replyStatuses()
+{
+    QCOMPARE(lumenvale::replyStatus({}), std::nullopt);
+    QCOMPARE(lumenvale::replyStatus({"banner", "Status: 0"}), std::nullopt);
+    QCOMPARE(lumenvale::replyStatus({"Status: 2", "Status: 0"}), 2);
+    QCOMPARE(lumenvale::firstNonNegativeStatus({"x", "Status: -1", "Status: 3", "Status: 0"}), 3);
+    QCOMPARE(lumenvale::firstNonNegativeStatus({"Status: -1", "Command:"}), std::nullopt);
+}
+
+void TestInstrumentReply::readingLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QList<double>>("values");
+
+    const int numbers = int(lumenvale::ReadingLine::Numbers);
+    const int tooFew = int(lumenvale::ReadingLine::TooFewParts);
+    const int notANumber = int(lumenvale::ReadingLine::NotANumber);
+    QTest::newRow("three") << "12.5 40.1 8.0" << numbers << QList<double> {12.5, 40.1, 8.0};
+    QTest::newRow("exponent and sign") << "1e2 -0.5 +3" << numbers << QList<double> {100, -0.5, 3};
+    QTest::newRow("a fourth part ignored") << "1 2 3 junk" << numbers << QList<double> {1, 2, 3};
+    QTest::newRow("two") << "12.5 40.1" << tooFew << QList<double>();
+    QTest::newRow("prompt") << "Command:" << tooFew << QList<double>();
+    QTest::newRow("word") << "12.5 forty 8.0" << notANumber << QList<double>();
+    QTest::newRow("two blanks") << "12.5  40.1 8.0" << notANumber << QList<double>();
+    QTest::newRow("tab") << "12.5\t40.1 8.0 1" << notANumber << QList<double>();
+}
+
+void TestInstrumentReply::readingLines()
+{
+    QFETCH(QString, line);
+    QFETCH(int, outcome);
+    QFETCH(QList<double>, values);
+
+    std::array<double, 3> read {-1, -1, -1};
+    QCOMPARE(int(lumenvale::parseReadingLine(line, read)), outcome);
+    if (values.isEmpty()) {
+        QCOMPARE(read, (std::array<double, 3> {-1, -1, -1}));
+    } else {
+        QCOMPARE(read, (std::array<double, 3> {values[0], values[1], values[2]}));
+    }
+}
+
+void TestInstrumentReply::reader_data()
+{
+    QTest::addColumn<ScriptedReply>("output");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<int>("followUpMs");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<long long>("elapsedMs");
+
+    const QString prompt = QStringLiteral("Command:");
+    QTest::newRow("nothing within the first wait")
+        << ScriptedReply {{2500, "late\n"}} << prompt << 1000 << QStringList() << 2000LL;
+    QTest::newRow("prompt ends at once")
+        << ScriptedReply {{20, "Status: 0\nCommand:"}, {30, "more\n"}} << prompt << 1000
+        << QStringList {"Status: 0", "Command:"} << 20LL;
+    QTest::newRow("pieces within the follow-up")
+        << ScriptedReply {{20, "Status: 0\n1.5 2"}, {900, ".5 3\n"}, {1800, "Command:"}} << prompt
+        << 1000 << QStringList {"Status: 0", "1.5 2.5 3", "Command:"} << 1800LL;
+    QTest::newRow("prompt never comes") << ScriptedReply {{20, "Status: 0\n"}, {1500, "1 2 3\n"}}
+                                        << prompt << 1000 << QStringList {"Status: 0"} << 1020LL;
+    QTest::newRow("prompt not at the end")
+        << ScriptedReply {{20, "Command:\nStatus: 0\n"}} << prompt << 1000
+        << QStringList {"Command:", "Status: 0"} << 1020LL;
+    // Without a prompt a reply is complete after a silence.
+    QTest::newRow("silence: bursts close together")
+        << ScriptedReply {{20, "Status: 0\n"}, {90, "serial\n"}, {150, "x\n"}} << QString() << 100
+        << QStringList {"Status: 0", "serial", "x"} << 250LL;
+    QTest::newRow("silence: a burst after the silence")
+        << ScriptedReply {{20, "Status: 0\n"}, {130, "serial\n"}} << QString() << 100
+        << QStringList {"Status: 0"} << 120LL;
+}
+
+void TestInstrumentReply::reader()
+{
+    QFETCH(ScriptedReply, output);
+    QFETCH(QString, prompt);
+    QFETCH(int, followUpMs);
+    QFETCH(QStringList, lines);
+    QFETCH(long long, elapsedMs);
+
+    VirtualClock clock;
+    InstrumentScript script;
+    script.banner = output;
+    ScriptedInstrument device(script, clock);
+    QVERIFY(device.start("program", 0));
+    QCOMPARE(lumenvale::readReply(device, 2000, {followUpMs, prompt}), lines);
+    QCOMPARE(clock.nowMs, elapsedMs);
+}
+
+void TestInstrumentReply::endlessOutputIsCutOff()
+{
+    VirtualClock clock;
+    InstrumentScript script;
+    for (int i = 0; i < 1000; ++i)
+        script.banner.append({i, QByteArray(100, 'x') + '\n'});
+    ScriptedInstrument device(script, clock);
+    QVERIFY(device.start("program", 0));
+    const QStringList lines = lumenvale::readReply(device, 2000, {1000, "Command:"});
+    QVERIFY(lines.size() >= 64 * 1024 / 101);
+    QVERIFY(lines.size() < 700);
+}
+
+void TestInstrumentReply::sendingDropsLateOutput()
+{
+    VirtualClock clock;
+    InstrumentScript script;
+    script.banner = {{10, "late reply\n"}};
+    script.replies["n\n"] = {{{10, "Status: 0\n2\nCommand:"}}};
+    ScriptedInstrument device(script, clock);
+    QVERIFY(device.start("program", 0));
+    clock.advance(50);
+    QVERIFY(lumenvale::sendCommand(device, "n\n"));
+    QCOMPARE(lumenvale::readReply(device, 2000, {1000, "Command:"}),
+             (QStringList {"Status: 0", "2", "Command:"}));
+    QCOMPARE(device.log().commands, QList<QByteArray> {"n\n"});
+}
+
+QTEST_GUILESS_MAIN(TestInstrumentReply)
+#include "tst_instrument_reply.moc"

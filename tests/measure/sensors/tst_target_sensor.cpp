@@ -1,0 +1,280 @@
+// Selecting the current sensor by type and automatically, detection on its
+// thread, and the measurement worker, with scripted instrument programs.
+
+#include "i1d3_script.h"
+#include "measure/sensors/sensor_codes.h"
+#include "measure/sensors/sensor_detect_thread.h"
+#include "measure/sensors/sensor_measure_worker.h"
+#include "measure/sensors/target_sensor.h"
+#include "test_controller.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+#include <functional>
+
+using ScriptChange = std::function<void(InstrumentScript &)>;
+Q_DECLARE_METATYPE(ScriptChange)
+
+namespace {
+
+InstrumentScript changed(const ScriptChange &change)
+{
+    InstrumentScript script = i1d3Script();
+    if (change)
+        change(script);
+    return script;
+}
+
+QStringList announced(const QSignalSpy &spy)
+{
+    QStringList names;
+    for (const QList<QVariant> &arguments : spy)
+        names << arguments.at(0).toString();
+    return names;
+}
+
+// A sensor whose measurement succeeds but hands over nothing.
+class EmptyHandedSensor : public CSensor
+{
+public:
+    QString GetModelName() override { return QStringLiteral("empty"); }
+    QString GetSerialNumber() override { return {}; }
+    void Settings() override { }
+    bool IsValidSettings() override { return false; }
+    void SetSync(double) override { }
+    int DetectVerticalScanningFrequency() override { return 0; }
+    bool DoesSupportAmbientLightMeasurement() override { return true; }
+    int MeasureAmbientLight() override { return -7; }
+    int ZeroCal() override { return 0; }
+    int Measure(unsigned int) override { return 0; }
+    int GetXYZData(CCIEXYZ &) override { return SensorCode::kFailed; }
+    int SetScreenType(typeSensorScreen, CTargetDisplay::typeMonitorColorGamutType) override
+    {
+        return 0;
+    }
+    int GetSensorPhyscalData(sensor_physical_data &) override { return 0; }
+};
+
+} // namespace
+
+class TestTargetSensor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void autoSelect_data();
+    void autoSelect();
+    void selectingNoneAnnounces();
+    void serialPortFlagFollowsTheLastRequest();
+    void replacingASensorLetsTheOldOneGo();
+    void sensorListNames_data();
+    void sensorListNames();
+    void detectionThread();
+    void worker_data();
+    void worker();
+    void workerOnItsOwnThread();
+};
+
+void TestTargetSensor::autoSelect_data()
+{
+    QTest::addColumn<ScriptChange>("change");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("i1d3 model 2") << ScriptChange() << true << "Kyv Lumenprobe Pro";
+    QTest::newRow("i1d3 model 1") << ScriptChange([](InstrumentScript &s) {
+        s.replies["n\n"] = {i1d3Answer("1\n")};
+    }) << true << "X-Rite i1 Display Pro";
+    QTest::newRow("no program") << ScriptChange([](InstrumentScript &s) { s.startFails = true; })
+                                << false << "-";
+    QTest::newRow("program without a device")
+        << ScriptChange([](InstrumentScript &s) { s.replies["i\n"] = {i1d3Answer("", 10, "-1")}; })
+        << false << "-";
+}
+
+void TestTargetSensor::autoSelect()
+{
+    QFETCH(ScriptChange, change);
+    QFETCH(bool, found);
+    QFETCH(QString, name);
+
+    VirtualClock clock;
+    ScriptedInstrumentFactory factory([&] { return changed(change); }, clock);
+    CTargetSensor owner;
+    QSignalSpy detected(&owner, &CTargetSensor::detectedSensor);
+    QSignalSpy complete(&owner, &CTargetSensor::sensorDetectionComplete);
+
+    QCOMPARE(owner.AutoSelect(), found);
+    QCOMPARE(announced(detected), QStringList {name});
+    QCOMPARE(complete.size(), 1);
+    QCOMPARE(owner.sensor != nullptr, found);
+    QCOMPARE(owner.GetSensorType(),
+             found ? CTargetSensor::kSensorEyeOneDisplay3 : CTargetSensor::kSensorNone);
+    QString current;
+    QVERIFY(owner.GetSensorName(current));
+    QCOMPARE(current, found ? name : QString());
+    // Only the i1Display 3 family has a program to start.
+    QCOMPARE(factory.made, 1);
+    if (!found) {
+        // A program that started but found no device is told to quit.
+        QVERIFY(factory.last->commands.isEmpty()
+                || factory.last->commands.last() == QByteArray("q\n"));
+    }
+}
+
+void TestTargetSensor::selectingNoneAnnounces()
+{
+    CTargetSensor owner;
+    QSignalSpy detected(&owner, &CTargetSensor::detectedSensor);
+    QSignalSpy complete(&owner, &CTargetSensor::sensorDetectionComplete);
+    QCOMPARE(owner.SelectType(CTargetSensor::kSensorNone), SensorCode::kNoSensor);
+    QCOMPARE(announced(detected), QStringList {"-"});
+    QCOMPARE(complete.size(), 1);
+    QCOMPARE(owner.SelectType(CTargetSensor::typeTargetSensor(9)), SensorCode::kNoSensor);
+    QCOMPARE(announced(detected), (QStringList {"-", "-"}));
+}
+
+void TestTargetSensor::serialPortFlagFollowsTheLastRequest()
+{
+    VirtualClock clock;
+    ScriptedInstrumentFactory factory([] { return i1d3Script(); }, clock);
+    CTargetSensor owner;
+    QSignalSpy detected(&owner, &CTargetSensor::detectedSensor);
+    QCOMPARE(owner.SelectType(CTargetSensor::kSensorPhotoResearch), SensorCode::kNoSensor);
+    QVERIFY(owner.SensorUsesCOMPort());
+    // A failed selection announces nothing.
+    QCOMPARE(detected.size(), 0);
+    QCOMPARE(owner.SelectType(CTargetSensor::kSensorEyeOneDisplay3), SensorCode::kOk);
+    QVERIFY(!owner.SensorUsesCOMPort());
+}
+
+void TestTargetSensor::replacingASensorLetsTheOldOneGo()
+{
+    VirtualClock clock;
+    ScriptedInstrumentFactory factory([] { return i1d3Script(); }, clock);
+    CTargetSensor owner;
+    QCOMPARE(owner.SelectType(CTargetSensor::kSensorEyeOneDisplay3), SensorCode::kOk);
+    const std::shared_ptr<InstrumentLog> first = factory.last;
+    QCOMPARE(owner.SelectType(CTargetSensor::kSensorEyeOneDisplay3), SensorCode::kOk);
+    QCOMPARE(first->commands.mid(first->commands.size() - 2), (QList<QByteArray> {"f0\n", "q\n"}));
+    QVERIFY(factory.last != first);
+    QVERIFY(!factory.last->commands.contains("q\n"));
+}
+
+void TestTargetSensor::sensorListNames_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("0") << 0 << true << "None";
+    QTest::newRow("1") << 1 << true << "XRite iOne Display (i1D/i1D2)";
+    QTest::newRow("2") << 2 << true << "XRite iOne Display Pro (i1D3)";
+    QTest::newRow("3") << 3 << true << "Photo Research";
+    QTest::newRow("4") << 4 << false << "unchanged";
+    QTest::newRow("-1") << -1 << false << "unchanged";
+}
+
+void TestTargetSensor::sensorListNames()
+{
+    QFETCH(int, type);
+    QFETCH(bool, known);
+    QFETCH(QString, name);
+
+    QString text = QStringLiteral("unchanged");
+    QCOMPARE(CTargetSensor::GetSensorListNames(CTargetSensor::typeTargetSensor(type), text), known);
+    QCOMPARE(text, name);
+}
+
+void TestTargetSensor::detectionThread()
+{
+    VirtualClock clock;
+    ScriptedInstrumentFactory factory([] { return i1d3Script(); }, clock);
+    CTargetSensor owner;
+    CTargetSensor *previous = pTargetSensor;
+    pTargetSensor = &owner;
+    QSignalSpy detected(&owner, &CTargetSensor::detectedSensor);
+    QSignalSpy complete(&owner, &CTargetSensor::sensorDetectionComplete);
+    {
+        SensorDetectThread thread;
+        QSignalSpy finished(&thread, &QThread::finished);
+        thread.begin();
+        QVERIFY(finished.wait(5000));
+    }
+    pTargetSensor = previous;
+    QCOMPARE(announced(detected), QStringList {"Kyv Lumenprobe Pro"});
+    QCOMPARE(complete.size(), 1);
+    QVERIFY(owner.sensor);
+    // The program started on the ended thread answers this one.
+    QCOMPARE(owner.sensor->Measure(1), SensorCode::kOk);
+}
+
+void TestTargetSensor::worker_data()
+{
+    QTest::addColumn<int>("sensorKind"); // 0 none, 1 scripted i1d3, 2 empty-handed
+    QTest::addColumn<bool>("ambient");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QList<double>>("xyz");
+
+    QTest::newRow("no sensor") << 0 << false << SensorCode::kNoSensor << QList<double> {0, 0, 0};
+    QTest::newRow("display reading") << 1 << false << 0 << QList<double> {12.5, 40.1, 8.0};
+    QTest::newRow("ambient with the lens exposed")
+        << 1 << true << SensorCode::kSelectorPosition << QList<double> {0, 0, 0};
+    QTest::newRow("nothing handed over") << 2 << false << 0 << QList<double> {0, 0, 0};
+    QTest::newRow("ambient failure passed on") << 2 << true << -7 << QList<double> {0, 0, 0};
+}
+
+void TestTargetSensor::worker()
+{
+    QFETCH(int, sensorKind);
+    QFETCH(bool, ambient);
+    QFETCH(int, error);
+    QFETCH(QList<double>, xyz);
+
+    VirtualClock clock;
+    ScriptedInstrumentFactory factory([] { return i1d3Script(); }, clock);
+    CTargetSensor owner;
+    TestController controller;
+    controller.targetSensor = &owner;
+    if (sensorKind == 1)
+        QCOMPARE(owner.SelectType(CTargetSensor::kSensorEyeOneDisplay3), 0);
+    else if (sensorKind == 2)
+        owner.sensor = new EmptyHandedSensor;
+
+    CSensorMeasureWorker worker;
+    QSignalSpy results(&worker, &CSensorMeasureWorker::results);
+    worker.process(ambient);
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results[0][0].toInt(), error);
+    QCOMPARE(results[0][1].toDouble(), xyz[0]);
+    QCOMPARE(results[0][2].toDouble(), xyz[1]);
+    QCOMPARE(results[0][3].toDouble(), xyz[2]);
+}
+
+void TestTargetSensor::workerOnItsOwnThread()
+{
+    VirtualClock clock;
+    ScriptedInstrumentFactory factory([] { return i1d3Script(); }, clock);
+    CTargetSensor owner;
+    TestController controller;
+    controller.targetSensor = &owner;
+    QCOMPARE(owner.SelectType(CTargetSensor::kSensorEyeOneDisplay3), 0);
+
+    QThread thread;
+    auto *worker = new CSensorMeasureWorker(&thread);
+    QVERIFY(!worker->parent());
+    worker->moveToThread(&thread);
+    connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+    QSignalSpy results(worker, &CSensorMeasureWorker::results);
+    thread.start();
+    QMetaObject::invokeMethod(worker, "process", Qt::QueuedConnection, Q_ARG(bool, false));
+    QVERIFY(results.wait(5000));
+    thread.quit();
+    thread.wait();
+    QCOMPARE(results[0][2].toDouble(), 40.1);
+}
+
+QTEST_GUILESS_MAIN(TestTargetSensor)
+#include "tst_target_sensor.moc"
