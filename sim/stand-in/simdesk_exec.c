@@ -5,7 +5,9 @@
  * simulated one in SIMDESK_INSTRUMENT_DIR, or else in the folder of this
  * library, while SIMDESK_FILE names a desk. QProcess calls these from a
  * vfork-like child sharing the parent's memory, so they neither allocate nor
- * look up symbols: both are done when the library is loaded. */
+ * look up symbols (both are done when the library is loaded), call nothing a
+ * sanitizer intercepts, and are built without sanitizers: its marks on the
+ * shared stack would outlive the child. */
 
 #define _GNU_SOURCE
 
@@ -45,6 +47,27 @@ __attribute__((constructor)) static void simdesk_exec_init(void)
     }
 }
 
+/* Appends text at buffer[*used]; 0 when it does not fit. */
+static int append(char *buffer, size_t size, size_t *used, const char *text)
+{
+    for (; *text; ++text) {
+        if (*used + 1 >= size)
+            return 0;
+        buffer[(*used)++] = *text;
+    }
+    buffer[*used] = '\0';
+    return 1;
+}
+
+static int same(const char *a, const char *b)
+{
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
 /* The simulated program that stands for path, written into buffer; NULL to
  * run path itself. */
 static const char *stand_in_for(const char *path, char *buffer, size_t size)
@@ -52,13 +75,18 @@ static const char *stand_in_for(const char *path, char *buffer, size_t size)
     const char *desk = getenv("SIMDESK_FILE");
     if (!path || !desk || !*desk || !instrument_dir[0])
         return NULL;
-    const char *slash = strrchr(path, '/');
-    const char *name = slash ? slash + 1 : path;
+    const char *name = path;
+    for (const char *p = path; *p; ++p) {
+        if (*p == '/')
+            name = p + 1;
+    }
     for (size_t i = 0; i < sizeof instrument_names / sizeof instrument_names[0]; ++i) {
-        if (strcmp(name, instrument_names[i]) != 0)
+        if (!same(name, instrument_names[i]))
             continue;
-        int n = snprintf(buffer, size, "%s/%s", instrument_dir, instrument_names[i]);
-        if (n < 0 || (size_t)n >= size || strcmp(buffer, path) == 0)
+        size_t used = 0;
+        buffer[0] = '\0';
+        if (!append(buffer, size, &used, instrument_dir) || !append(buffer, size, &used, "/")
+            || !append(buffer, size, &used, instrument_names[i]) || same(buffer, path))
             return NULL;
         return buffer;
     }
