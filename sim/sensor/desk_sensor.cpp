@@ -13,6 +13,14 @@
 
 namespace lumenvale::sim {
 
+optics::Tristimulus throughErrorMatrix(const DeskSensor &sensor, const optics::Tristimulus &light)
+{
+    const auto &e = sensor.errorMatrix;
+    return {e[0] * light.X + e[1] * light.Y + e[2] * light.Z,
+            e[3] * light.X + e[4] * light.Y + e[5] * light.Z,
+            e[6] * light.X + e[7] * light.Y + e[8] * light.Z};
+}
+
 std::optional<std::vector<DeskSensor>> sensorsOfDesk(const QJsonObject &desk, QString *error)
 {
     auto fail = [&](const QString &message) -> std::optional<std::vector<DeskSensor>> {

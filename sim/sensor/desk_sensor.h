@@ -5,6 +5,8 @@
 // measurement selector, its LED level and the last screen-type values. A
 // test turns the selector by rewriting the state file.
 
+#include "sim/optics/optical_model.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -33,6 +35,9 @@ struct DeskSensor
     int discRadius = 8; // pixels around the centre of the monitor's output
     int selector = 0; // the position a new state file starts with
 };
+
+// The light as the sensor reports it: its error matrix applied, no noise.
+optics::Tristimulus throughErrorMatrix(const DeskSensor &sensor, const optics::Tristimulus &light);
 
 // The "sensors" list of a desk file; nullopt with a message when an entry is malformed.
 std::optional<std::vector<DeskSensor>> sensorsOfDesk(const QJsonObject &desk, QString *error);

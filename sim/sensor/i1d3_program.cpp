@@ -62,11 +62,7 @@ void I1d3Program::store(const SensorState &state) const
 
 optics::Tristimulus I1d3Program::sensed(const optics::Tristimulus &light)
 {
-    const auto &e = m_sensor->errorMatrix;
-    const optics::Tristimulus t {e[0] * light.X + e[1] * light.Y + e[2] * light.Z,
-                                 e[3] * light.X + e[4] * light.Y + e[5] * light.Z,
-                                 e[6] * light.X + e[7] * light.Y + e[8] * light.Z};
-    return m_noise->apply(t);
+    return m_noise->apply(throughErrorMatrix(*m_sensor, light));
 }
 
 QByteArray I1d3Program::answer(const QByteArray &rawLine, bool &quit)

@@ -32,10 +32,7 @@ optics::Tristimulus CSimulatedSensor::patchLight() const
 
 optics::Tristimulus CSimulatedSensor::sensed(const optics::Tristimulus &light)
 {
-    const auto &e = m_sensor.errorMatrix;
-    return m_noise->apply({e[0] * light.X + e[1] * light.Y + e[2] * light.Z,
-                           e[3] * light.X + e[4] * light.Y + e[5] * light.Z,
-                           e[6] * light.X + e[7] * light.Y + e[8] * light.Z});
+    return m_noise->apply(throughErrorMatrix(m_sensor, light));
 }
 
 QString CSimulatedSensor::GetModelName()

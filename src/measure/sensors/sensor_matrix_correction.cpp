@@ -18,6 +18,17 @@ bool singular(const double *m)
     return !(std::abs(CalculateSensorCorrectionMatrix::det(m)) > 1e-12 * scale);
 }
 
+// The primaries' columns scaled so that together they give the white:
+// out = m * diag(inverse * white).
+void scaleToWhite(const double *m, const double *inverse, const double *white, double *out)
+{
+    double scale[3];
+    CalculateSensorCorrectionMatrix::vect_mult(inverse, white, scale);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            out[row * 3 + column] = m[row * 3 + column] * scale[column];
+}
+
 // Inverts a matrix the correction is built from; false when it is singular.
 bool invertNonSingular(const double *in, double *out)
 {
@@ -130,12 +141,8 @@ int CalculateSensorCorrectionMatrix::calculate_correction_matrix(CCIEXYZ measure
     // the matrix corrects the luminance scale as well.
     const double white[3] = {measuredWhite.X / referenceWhite.Y, measuredWhite.Y / referenceWhite.Y,
                              measuredWhite.Z / referenceWhite.Y};
-    double s[3];
-    vect_mult(measuredInverse, white, s);
     double normalisedMeasured[9];
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column)
-            normalisedMeasured[row * 3 + column] = measured[row * 3 + column] * s[column];
+    scaleToWhite(measured, measuredInverse, white, normalisedMeasured);
 
     double reference[9];
     for (int column = 0; column < 3; ++column) {
@@ -149,12 +156,8 @@ int CalculateSensorCorrectionMatrix::calculate_correction_matrix(CCIEXYZ measure
         return 0;
     const double referenceWhiteNormalised[3] = {referenceWhite.X / referenceWhite.Y, 1.0,
                                                 referenceWhite.Z / referenceWhite.Y};
-    double t[3];
-    vect_mult(referenceInverse, referenceWhiteNormalised, t);
     double normalisedReference[9];
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column)
-            normalisedReference[row * 3 + column] = reference[row * 3 + column] * t[column];
+    scaleToWhite(reference, referenceInverse, referenceWhiteNormalised, normalisedReference);
 
     double normalisedMeasuredInverse[9];
     if (!invertNonSingular(normalisedMeasured, normalisedMeasuredInverse))

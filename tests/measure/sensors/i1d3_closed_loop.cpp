@@ -230,9 +230,8 @@ CCIEXYZ I1d3ClosedLoop::expected(const QColor &color)
     light.videoCardRamp = m_ramp->read();
     const optics::Tristimulus t = optics::emittedLight(
         light, {color.red() / 255.0, color.green() / 255.0, color.blue() / 255.0});
-    const auto &e = m_sensor.errorMatrix;
-    return CCIEXYZ(e[0] * t.X + e[1] * t.Y + e[2] * t.Z, e[3] * t.X + e[4] * t.Y + e[5] * t.Z,
-                   e[6] * t.X + e[7] * t.Y + e[8] * t.Z);
+    const optics::Tristimulus sensed = throughErrorMatrix(m_sensor, t);
+    return CCIEXYZ(sensed.X, sensed.Y, sensed.Z);
 }
 
 void I1d3ClosedLoop::compare(const CCIEXYZ &reading, const CCIEXYZ &model)

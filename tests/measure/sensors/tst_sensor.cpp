@@ -1,34 +1,9 @@
 // What the sensor interface itself decides: whether a reading of a patch can
 // be that patch, and the user-preparation notice flag.
 
-#include "measure/sensors/sensor.h"
+#include "stub_sensor.h"
 
 #include <QTest>
-
-namespace {
-
-class BareSensor : public CSensor
-{
-public:
-    QString GetModelName() override { return {}; }
-    QString GetSerialNumber() override { return {}; }
-    void Settings() override { }
-    bool IsValidSettings() override { return false; }
-    void SetSync(double) override { }
-    int DetectVerticalScanningFrequency() override { return 0; }
-    bool DoesSupportAmbientLightMeasurement() override { return false; }
-    int MeasureAmbientLight() override { return -1; }
-    int ZeroCal() override { return -1; }
-    int Measure(unsigned int) override { return -1; }
-    int GetXYZData(CCIEXYZ &) override { return -1; }
-    int SetScreenType(typeSensorScreen, CTargetDisplay::typeMonitorColorGamutType) override
-    {
-        return 0;
-    }
-    int GetSensorPhyscalData(sensor_physical_data &) override { return 0; }
-};
-
-} // namespace
 
 class TestSensor : public QObject
 {
@@ -75,13 +50,13 @@ void TestSensor::plausibility()
     QFETCH(double, y);
     QFETCH(int, result);
 
-    BareSensor sensor;
+    StubSensor sensor;
     QCOMPARE(sensor.validate_phopshor_colors(CCIEXYZ(CCIEYxy(luminance, x, y)), kind), result);
 }
 
 void TestSensor::preparationNotice()
 {
-    BareSensor sensor;
+    StubSensor sensor;
     QVERIFY(sensor.GetSensorNeedsUserPreparationWarning());
     sensor.SetSensorNeedsUserPreparationWarningCompleted(false);
     QVERIFY(!sensor.GetSensorNeedsUserPreparationWarning());

@@ -6,6 +6,7 @@
 #include "measure/sensors/sensor_detect_thread.h"
 #include "measure/sensors/sensor_measure_worker.h"
 #include "measure/sensors/target_sensor.h"
+#include "stub_sensor.h"
 #include "test_controller.h"
 
 #include <QSignalSpy>
@@ -34,28 +35,6 @@ QStringList announced(const QSignalSpy &spy)
         names << arguments.at(0).toString();
     return names;
 }
-
-// A sensor whose measurement succeeds but hands over nothing.
-class EmptyHandedSensor : public CSensor
-{
-public:
-    QString GetModelName() override { return QStringLiteral("empty"); }
-    QString GetSerialNumber() override { return {}; }
-    void Settings() override { }
-    bool IsValidSettings() override { return false; }
-    void SetSync(double) override { }
-    int DetectVerticalScanningFrequency() override { return 0; }
-    bool DoesSupportAmbientLightMeasurement() override { return true; }
-    int MeasureAmbientLight() override { return -7; }
-    int ZeroCal() override { return 0; }
-    int Measure(unsigned int) override { return 0; }
-    int GetXYZData(CCIEXYZ &) override { return SensorCode::kFailed; }
-    int SetScreenType(typeSensorScreen, CTargetDisplay::typeMonitorColorGamutType) override
-    {
-        return 0;
-    }
-    int GetSensorPhyscalData(sensor_physical_data &) override { return 0; }
-};
 
 } // namespace
 
@@ -240,8 +219,14 @@ void TestTargetSensor::worker()
     controller.targetSensor = &owner;
     if (sensorKind == 1)
         QCOMPARE(owner.SelectType(CTargetSensor::kSensorEyeOneDisplay3), 0);
-    else if (sensorKind == 2)
-        owner.sensor = new EmptyHandedSensor;
+    else if (sensorKind == 2) {
+        // Its measurement succeeds but it hands over nothing.
+        auto *stub = new StubSensor;
+        stub->measureResult = 0;
+        stub->ambientResult = -7;
+        stub->handOverResult = SensorCode::kFailed;
+        owner.sensor = stub;
+    }
 
     CSensorMeasureWorker worker;
     QSignalSpy results(&worker, &CSensorMeasureWorker::results);
