@@ -1,7 +1,7 @@
 // The simulated i1d3 instrument program. It reads its desk from the file
-// named by SIMDESK_FILE (state files from SIMDESK_STATE_DIR or the desk's
-// own rule), takes the desk's first sensor of type "i1d3", and answers the
-// line protocol on its standard input and output. A reading averages the
+// named by SIMDESK_FILE (state files where the stand-in keeps them), takes
+// the desk's first sensor of type "i1d3", and answers the line protocol on
+// its standard input and output. A reading averages the
 // light of a small disc at the centre of the X output that shows the
 // sensor's monitor: each pixel through the output's CRTC ramps, the
 // monitor's current state (from its state file) and the optical model.
@@ -11,9 +11,7 @@
 #include "sim/sensor/monitor_light.h"
 #include "x_screen.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 
 #include <chrono>
@@ -31,18 +29,6 @@ struct Desk
     std::optional<DeskSensor> sensor;
     QString stateDir;
 };
-
-QString stateDirOf(const QString &deskPath, const QJsonObject &desk)
-{
-    const QString overridden = qEnvironmentVariable("SIMDESK_STATE_DIR");
-    if (!overridden.isEmpty())
-        return overridden;
-    const QFileInfo info(deskPath);
-    const QString named = desk.value(QLatin1String("stateDir")).toString();
-    if (!named.isEmpty())
-        return QDir::cleanPath(QDir(info.absolutePath()).absoluteFilePath(named));
-    return SimulatedDesk::defaultStateDir(info.completeBaseName());
-}
 
 Desk loadDesk()
 {
@@ -62,12 +48,15 @@ Desk loadDesk()
         std::fprintf(stderr, "i1d3: %s\n", qPrintable(error));
         return desk;
     }
-    desk.sensor = firstSensorOfType(*sensors, QStringLiteral("i1d3"));
-    desk.stateDir = stateDirOf(path, object);
     desk.monitors =
         SimulatedDesk::fromFile(path, qEnvironmentVariable("SIMDESK_STATE_DIR"), &error);
-    if (!desk.monitors)
+    if (!desk.monitors) {
+        // A desk the stand-in refuses holds no instrument either.
         std::fprintf(stderr, "i1d3: %s\n", qPrintable(error));
+        return desk;
+    }
+    desk.sensor = firstSensorOfType(*sensors, QStringLiteral("i1d3"));
+    desk.stateDir = desk.monitors->stateDir();
     return desk;
 }
 
@@ -86,7 +75,7 @@ std::optional<lumenvale::sim::optics::Tristimulus> displayLight(Desk &desk)
             return std::nullopt;
         }
         p.monitor->reloadState();
-        optics::MonitorLight light = monitorLight(p.monitor->model(), p.monitor->state());
+        optics::MonitorLight light = monitorLight(*p.monitor);
         light.videoCardRamp = sample->ramp;
         // The sensor sums the light of the disc; equal pixels give equal light.
         std::map<std::array<std::uint8_t, 3>, int> counts;

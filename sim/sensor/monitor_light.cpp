@@ -6,12 +6,6 @@ namespace lumenvale::sim {
 
 namespace {
 
-constexpr std::uint16_t kBrightness = 0x10;
-constexpr std::uint16_t kContrast = 0x12;
-constexpr std::uint16_t kGains[3] = {0x16, 0x18, 0x1A};
-constexpr std::uint16_t kGammaMode = 0x268;
-constexpr unsigned kGammaModeTable = 6;
-
 void readChromaticity(const QJsonObject &o, const char *key, optics::Chromaticity &c)
 {
     const QJsonArray a = o.value(QLatin1String(key)).toArray();
@@ -26,16 +20,10 @@ void readNumber(const QJsonObject &o, const char *key, double &v)
         v = value.toDouble();
 }
 
-// The control's value in the state, else the model's default, and its maximum.
-void readControl(const MonitorModel &model, const MonitorState &state, std::uint16_t code,
-                 int &value, int &maximum)
+void readControl(const LightState::Control &control, int &value, int &maximum)
 {
-    const auto entry = model.vcp.find(code);
-    if (entry == model.vcp.end())
-        return;
-    maximum = entry->second.maximum;
-    const auto current = state.vcp.find(code);
-    value = current != state.vcp.end() ? current->second : entry->second.value;
+    value = int(control.value);
+    maximum = int(control.maximum);
 }
 
 } // namespace
@@ -63,24 +51,32 @@ optics::PanelParameters panelParametersFromJson(const QJsonObject &optical)
     return p;
 }
 
-optics::MonitorLight monitorLight(const MonitorModel &model, const MonitorState &state)
+optics::MonitorLight monitorLight(const MonitorModel &model, const LightState &state)
 {
     optics::MonitorLight light;
     light.panel = panelParametersFromJson(model.optical);
-    readControl(model, state, kBrightness, light.brightness, light.brightnessMaximum);
-    readControl(model, state, kContrast, light.contrast, light.contrastMaximum);
-    for (int c = 0; c < 3; ++c)
-        readControl(model, state, kGains[c], light.gain[std::size_t(c)],
-                    light.gainMaximum[std::size_t(c)]);
-    int gammaMode = 0;
-    int gammaModeMaximum = 0;
-    readControl(model, state, kGammaMode, gammaMode, gammaModeMaximum);
-    light.lutInUse = unsigned(gammaMode) == kGammaModeTable;
-    light.lut = state.gammaTable;
+    readControl(state.brightness, light.brightness, light.brightnessMaximum);
+    readControl(state.contrast, light.contrast, light.contrastMaximum);
+    for (std::size_t c = 0; c < 3; ++c)
+        readControl(state.gains[c], light.gain[c], light.gainMaximum[c]);
+    light.lutInUse = state.lutInUse;
     light.lutLayout = optics::LutLayout::Flat;
-    light.lutEntries = int(state.gammaTable.size() / 3);
-    light.lutFullScale = 65535;
+    light.lutEntries = state.lutEntries;
+    light.lutFullScale = int(state.lutFullScale);
+    light.lut.clear();
+    for (const auto &channel : state.lut)
+        light.lut.insert(light.lut.end(), channel.begin(), channel.end());
     return light;
+}
+
+optics::MonitorLight monitorLight(const MonitorModel &model, const MonitorState &state)
+{
+    return monitorLight(model, lightStateOf(model, state));
+}
+
+optics::MonitorLight monitorLight(const SimulatedMonitor &monitor)
+{
+    return monitorLight(monitor.model(), monitor.lightState());
 }
 
 } // namespace lumenvale::sim

@@ -5,8 +5,10 @@
 // light-relevant controls and tables. The video-card ramps belong to the X
 // output, not the monitor; callers fill them in.
 
+#include "sim/monitor/light_state.h"
 #include "sim/monitor/monitor_model.h"
 #include "sim/monitor/monitor_state.h"
+#include "sim/monitor/simulated_monitor.h"
 #include "sim/optics/optical_model.h"
 
 #include <QJsonObject>
@@ -19,6 +21,10 @@ namespace lumenvale::sim {
 // "curveDeviation", "neutralContrast".
 optics::PanelParameters panelParametersFromJson(const QJsonObject &optical);
 
+// The monitor's light state with its model's panel; the table goes over as
+// one flat run of the three channels.
+optics::MonitorLight monitorLight(const MonitorModel &model, const LightState &state);
 optics::MonitorLight monitorLight(const MonitorModel &model, const MonitorState &state);
+optics::MonitorLight monitorLight(const SimulatedMonitor &monitor);
 
 } // namespace lumenvale::sim

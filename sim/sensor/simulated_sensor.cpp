@@ -25,7 +25,7 @@ void CSimulatedSensor::setVideoCardRamp(const std::array<std::vector<std::uint16
 
 optics::Tristimulus CSimulatedSensor::patchLight() const
 {
-    optics::MonitorLight light = monitorLight(m_monitor->model(), m_monitor->state());
+    optics::MonitorLight light = monitorLight(*m_monitor);
     light.videoCardRamp = m_ramp;
     return optics::emittedLight(light, {m_patch.redF(), m_patch.greenF(), m_patch.blueF()});
 }

@@ -226,7 +226,7 @@ CCIEXYZ I1d3ClosedLoop::measure()
 CCIEXYZ I1d3ClosedLoop::expected(const QColor &color)
 {
     m_monitor->reloadState();
-    optics::MonitorLight light = monitorLight(m_monitor->model(), m_monitor->state());
+    optics::MonitorLight light = monitorLight(*m_monitor);
     light.videoCardRamp = m_ramp->read();
     const optics::Tristimulus t = optics::emittedLight(
         light, {color.red() / 255.0, color.green() / 255.0, color.blue() / 255.0});

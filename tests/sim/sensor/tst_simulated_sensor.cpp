@@ -4,9 +4,9 @@
 
 #include "display/ddc/i2c_device_access.h"
 #include "display/ddc/monapi2.h"
-#include "display/ddc/sleeper.h"
 #include "display/ddc/zov_factory_ddc_control.h"
 #include "measure/sensors/sensor_codes.h"
+#include "sim/monitor/recording_sleeper.h"
 #include "sim/monitor/simulated_desk.h"
 #include "sim/sensor/simulated_sensor.h"
 
@@ -18,14 +18,6 @@ namespace {
 
 constexpr unsigned long kSpeed = 10000;
 constexpr int kBus = 4;
-
-class ClockSleeper : public lumenvale::Sleeper
-{
-public:
-    void sleepMs(int ms) override { nowMs += ms; }
-    long long monotonicMicroseconds() override { return nowMs * 1000; }
-    long long nowMs = 0;
-};
 
 // Emits the patch colour as the engine does.
 class PatchSource : public QObject
@@ -63,7 +55,8 @@ private:
 
     std::unique_ptr<SimulatedDesk> m_desk;
     SimulatedMonitor *m_monitor = nullptr;
-    ClockSleeper m_clock;
+    RecordingSleeper m_clock;
+    std::unique_ptr<RecordingSleeper::Scope> m_clockScope;
 };
 
 void TestSimulatedSensor::init()
@@ -75,7 +68,7 @@ void TestSimulatedSensor::init()
     m_desk = std::make_unique<SimulatedDesk>();
     m_monitor = &m_desk->addI2cMonitor(kBus, *model, QStringLiteral("left"));
     lumenvale::setI2cDeviceAccess(m_desk.get());
-    lumenvale::setSleeper(&m_clock);
+    m_clockScope = std::make_unique<RecordingSleeper::Scope>(m_clock, m_desk.get());
     g_CMONAPI2.EnumerateInterfaces(0, 0);
 }
 
@@ -83,7 +76,7 @@ void TestSimulatedSensor::cleanup()
 {
     g_CMONAPI2.EnumerateInterfaces(0, 0);
     lumenvale::setI2cDeviceAccess(nullptr);
-    lumenvale::setSleeper(nullptr);
+    m_clockScope.reset();
     m_desk.reset();
 }
 
@@ -155,9 +148,9 @@ void TestSimulatedSensor::carriesItsErrorAndTakesItsTime()
     CSimulatedSensor sensor(m_monitor, desk);
     sensor.setPatchColor(QColor(128, 128, 128));
     const lumenvale::sim::optics::Tristimulus light = sensor.patchLight();
-    const long long before = m_clock.nowMs;
+    m_clock.clearWaits();
     const CCIEXYZ reading = measure(sensor);
-    QCOMPARE(m_clock.nowMs - before, 350LL);
+    QCOMPARE(m_clock.waits(), std::vector<int> {350});
     QCOMPARE(reading.X, 1.05 * light.X);
     QCOMPARE(reading.Y, 0.98 * light.Y);
     QCOMPARE(reading.Z, 0.01 * light.X + 1.1 * light.Z);
