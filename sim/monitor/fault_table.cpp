@@ -112,11 +112,17 @@ bool FaultMatch::readFromJson(const QJsonObject &match)
     }
     if (const QJsonValue v = match.value(QLatin1String("eeprom")); !v.isUndefined()) {
         const QJsonArray range = v.toArray();
-        const auto first = range.size() == 2 ? jsonInteger(range[0]) : std::nullopt;
-        const auto last = range.size() == 2 ? jsonInteger(range[1]) : std::nullopt;
-        if (!first || !last || *first < 0 || *last < *first || *last > 0xFFFF)
+        if (range.size() != 2)
             return false;
-        eeprom = std::make_pair(int(*first), int(*last));
+        const auto first = jsonInteger(range[0]);
+        const auto last = jsonInteger(range[1]);
+        if (!first || !last)
+            return false;
+        const long long from = *first;
+        const long long to = *last;
+        if (from < 0 || to < from || to > 0xFFFF)
+            return false;
+        eeprom = std::make_pair(int(from), int(to));
     }
     return true;
 }
