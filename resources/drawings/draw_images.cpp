@@ -1,6 +1,6 @@
-// Draws the embedded pictures of the calibration windows, the test patterns
-// and the About box into resources/images. The pictures are committed; run
-// scripts/draw-images after changing a drawing here.
+// Draws the embedded pictures of the calibration windows, the target editor,
+// the test patterns and the About box into resources/images. The pictures
+// are committed; run scripts/draw-images after changing a drawing here.
 //
 // The colour wheel is computed from the same rule the wheel widget uses to
 // turn a point into a hue and a saturation, so the two always agree.
@@ -342,6 +342,130 @@ bool drawTaskPictures()
 }
 
 // Triangles pointing at the meter's bar: the left one points right.
+// A 32 x 32 group picture of the target editor, drawn at the task pictures'
+// scale of 128 and shrunk, on a clear background.
+QImage groupPicture(const std::function<void(QPainter &)> &draw)
+{
+    QImage image = blank(32, 32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(0.25, 0.25);
+    draw(p);
+    return image;
+}
+
+// The spectral locus filled with the hues round its white, and a mark at the
+// white point.
+QImage fullColourGamut(QColor mark)
+{
+    return groupPicture([mark](QPainter &p) {
+        const QPointF white = chromaticity(0.3127, 0.329);
+        QConicalGradient hues(white, 0);
+        const QColor stops[] = {QColor(255, 40, 40), QColor(255, 0, 200), QColor(60, 60, 255),
+                                QColor(0, 200, 255), QColor(0, 220, 60),  QColor(200, 240, 0),
+                                QColor(255, 150, 0), QColor(255, 40, 40)};
+        for (int i = 0; i < 8; ++i)
+            hues.setColorAt(i / 7.0, stops[i]);
+        p.setPen(QPen(QColor(70, 70, 70), 5));
+        p.setBrush(hues);
+        p.drawPolygon(locusOutline());
+        p.setPen(QPen(mark == Qt::black ? Qt::white : Qt::black, 5));
+        p.setBrush(mark);
+        p.drawEllipse(white, 14, 14);
+    });
+}
+
+// A disc half black, half white inside a ring of hues.
+QImage contrastPicture()
+{
+    return groupPicture([](QPainter &p) {
+        const QPointF centre(64, 64);
+        QConicalGradient ring(centre, 90);
+        ring.setColorAt(0.0, QColor(255, 40, 40));
+        ring.setColorAt(0.33, QColor(40, 200, 60));
+        ring.setColorAt(0.66, QColor(50, 80, 255));
+        ring.setColorAt(1.0, QColor(255, 40, 40));
+        p.setPen(Qt::NoPen);
+        p.setBrush(ring);
+        p.drawEllipse(centre, 60, 60);
+        p.setBrush(Qt::white);
+        p.drawPie(QRectF(14, 14, 100, 100), 90 * 16, 180 * 16);
+        p.setBrush(Qt::black);
+        p.drawPie(QRectF(14, 14, 100, 100), -90 * 16, 180 * 16);
+    });
+}
+
+// Six wedges in the hues of the six axes of the colour trim.
+QImage sixAxisPicture()
+{
+    return groupPicture([](QPainter &p) {
+        const QColor axes[] = {Qt::red, Qt::yellow, Qt::green, Qt::cyan, Qt::blue, Qt::magenta};
+        const QPointF centre(64, 64);
+        p.setPen(QPen(QColor(60, 60, 60), 4));
+        for (int i = 0; i < 6; ++i) {
+            QPolygonF wedge;
+            wedge << centre;
+            for (int k = 0; k < 2; ++k) {
+                const double a = (i + k) * M_PI / 3 - M_PI / 2;
+                wedge << centre + QPointF(std::cos(a), std::sin(a)) * 58;
+            }
+            p.setBrush(axes[i]);
+            p.drawPolygon(wedge);
+        }
+    });
+}
+
+// The marks of the target editor's gamut list: clear for a gamut the monitor
+// shows, red for one it does not.
+QImage circleIcon(QColor fill)
+{
+    QImage image = blank(16, 16);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(fill.alpha() == 0 ? QColor(150, 150, 150) : fill.darker(150), 1.2));
+    p.setBrush(fill);
+    p.drawEllipse(QRectF(2.5, 2.5, 11, 11));
+    return image;
+}
+
+// The grey wedge beside the visual match's lightness slider: white at the
+// top, black at the bottom.
+QImage greyRamp()
+{
+    QImage image = blank(10, 118);
+    for (int y = 0; y < image.height(); ++y) {
+        const int level = int(std::lround(255.0 * (image.height() - 1 - y) / (image.height() - 1)));
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, QColor(level, level, level));
+    }
+    return image;
+}
+
+bool drawTargetEditorPictures()
+{
+    bool ok = true;
+    ok &= save(fullColourGamut(Qt::white), QStringLiteral("gamut white large full color.png"));
+    ok &= save(fullColourGamut(Qt::black), QStringLiteral("gamut black large full color.png"));
+    ok &= save(
+        groupPicture([](QPainter &p) { drawSun(p, QPointF(64, 64), 30, QColor(255, 200, 40)); }),
+        QStringLiteral("brightness_flat_32x32.png"));
+    ok &= save(contrastPicture(), QStringLiteral("contrast full color.png"));
+    ok &= save(groupPicture([](QPainter &p) {
+                   p.setPen(QPen(QColor(60, 60, 60), 6));
+                   p.drawLine(QPointF(22, 106), QPointF(108, 106));
+                   p.drawLine(QPointF(22, 106), QPointF(22, 20));
+                   p.setBrush(Qt::NoBrush);
+                   p.setPen(QPen(QColor(30, 70, 220), 10));
+                   p.drawPath(curve([](double x) { return std::pow(x, 2.2); }));
+               }),
+               QStringLiteral("gamma blue.png"));
+    ok &= save(sixAxisPicture(), QStringLiteral("6axis.png"));
+    ok &= save(circleIcon(Qt::transparent), QStringLiteral("blank circle icon.png"));
+    ok &= save(circleIcon(QColor(220, 30, 30)), QStringLiteral("red circle icon.png"));
+    ok &= save(greyRamp(), QStringLiteral("grey-v-1.png"));
+    return ok;
+}
+
 QImage smallArrow(bool pointRight)
 {
     QImage image = blank(9, 11);
@@ -566,6 +690,7 @@ int main(int argc, char **argv)
     ok &= save(zoomLens(false), QStringLiteral("zoomout.png"));
     ok &= save(whitePointField(), QStringLiteral("white point adjustment xy.png"));
     ok &= drawTaskPictures();
+    ok &= drawTargetEditorPictures();
     ok &= save(smallArrow(true), QStringLiteral("small arrow left.png"));
     ok &= save(smallArrow(false), QStringLiteral("small arrow right.png"));
     ok &= save(navigationIcon([](QPainter &p) {
