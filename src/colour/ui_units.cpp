@@ -2,7 +2,6 @@
 
 #include "app/services/master_control_services.h"
 #include "colour/preferences.h"
-#include "colour/preferences.h"
 
 #include <QCoreApplication>
 
@@ -14,7 +13,7 @@ constexpr unsigned char kLuminanceUnitsFootLamberts = 1;
 
 bool IsFootLambertsUnits()
 {
-    return pMasterControl
+    return pMasterControl && pMasterControl->GetPreferences()
         && pMasterControl->GetPreferences()->LuminanceUnits == kLuminanceUnitsFootLamberts;
 }
 

@@ -20,6 +20,7 @@ private slots:
     void displayText();
     void conversionFollowsSettings();
     void noControllerMeansCandelas();
+    void controllerWithoutSettingsMeansCandelas();
 
 private:
     void useController(unsigned char luminanceUnits);
@@ -121,6 +122,14 @@ void TestUiUnits::noControllerMeansCandelas()
     QVERIFY(!IsFootLambertsUnits());
     QCOMPARE(CandelasToUIUnits(34.26), 34.26);
     QCOMPARE(CandelasToDisplayText(0.35, -1, true), QStringLiteral("0.35 cd/m2"));
+}
+
+void TestUiUnits::controllerWithoutSettingsMeansCandelas()
+{
+    TestController control;
+    QVERIFY(!IsFootLambertsUnits());
+    QCOMPARE(UIUnitsToCandelas(34.26), 34.26);
+    QCOMPARE(UILuminanceUnitsText(), QStringLiteral("cd/m2"));
 }
 
 QTEST_GUILESS_MAIN(TestUiUnits)
