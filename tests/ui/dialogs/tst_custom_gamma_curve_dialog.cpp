@@ -53,9 +53,8 @@ private slots:
     void presets();
     void setterAndGetterKeepCurveAndKind();
 
-    void importGoodFile();
-    void importBadFileShowsCodeAndKeepsCurve();
-    void importCancelledChangesNothing();
+    void import_data();
+    void import();
 
 private:
     QString write(const QString &name, const QString &text);
@@ -265,47 +264,42 @@ void TestCustomGammaCurveDialog::runImport(LW_Custom_Gamma_Curve_Dialog &dialog,
     QVERIFY(answer->answered);
 }
 
-void TestCustomGammaCurveDialog::importGoodFile()
+void TestCustomGammaCurveDialog::import_data()
 {
+    QTest::addColumn<QString>("text"); // empty: the file dialog is cancelled
+    QTest::addColumn<int>("error"); // 0: none shown
+    QTest::newRow("good file") << "0\n2\n4\n" << 0;
+    QTest::newRow("falling values") << "0\n0.5\n0.4\n" << -1033;
+    QTest::newRow("nan") << "0\n1\n2\nnan\n" << -1032;
+    QTest::newRow("cancelled") << QString() << 0;
+}
+
+void TestCustomGammaCurveDialog::import()
+{
+    QFETCH(QString, text);
+    QFETCH(int, error);
     ScriptedDialogServices services;
-    const QString path = write(QStringLiteral("good.txt"), QStringLiteral("0\n2\n4\n"));
+    const QString path = text.isEmpty() ? QString() : write(QStringLiteral("import.txt"), text);
     LW_Custom_Gamma_Curve_Dialog dialog;
     dialog.SetCustomTargetSpline(marker());
     dialog.SetCustomTargetCurveType(CTargetValue::CustomCurveSRGB);
     runImport(dialog, path);
-    QVERIFY(services.errors.isEmpty());
-    QCOMPARE(dialog.GetCustomTargetCurveType(), CTargetValue::CustomCurveUser);
-    CSpline expected;
-    QCOMPARE(LW_Custom_Gamma_Curve_Dialog::ReadFile(path, &expected), 0);
+
+    const bool imported = !text.isEmpty() && error == 0;
+    if (error != 0) {
+        QCOMPARE(services.errors.size(), 1);
+        QCOMPARE(services.errors[0].code, error);
+        QCOMPARE(services.errors[0].countdown, false);
+        QCOMPARE(services.errors[0].placement, 0);
+    } else {
+        QVERIFY(services.errors.isEmpty());
+    }
+    CSpline expected = marker();
+    if (imported)
+        QCOMPARE(LW_Custom_Gamma_Curve_Dialog::ReadFile(path, &expected), 0);
     QVERIFY(dialog.GetCustomTargetSpline() == expected);
-}
-
-void TestCustomGammaCurveDialog::importBadFileShowsCodeAndKeepsCurve()
-{
-    ScriptedDialogServices services;
-    const QString path = write(QStringLiteral("bad.txt"), QStringLiteral("0\n0.5\n0.4\n"));
-    LW_Custom_Gamma_Curve_Dialog dialog;
-    dialog.SetCustomTargetSpline(marker());
-    dialog.SetCustomTargetCurveType(CTargetValue::CustomCurveSRGB);
-    runImport(dialog, path);
-    QCOMPARE(services.errors.size(), 1);
-    QCOMPARE(services.errors[0].code, -1033);
-    QCOMPARE(services.errors[0].countdown, false);
-    QCOMPARE(services.errors[0].placement, 0);
-    QVERIFY(dialog.GetCustomTargetSpline() == marker());
-    QCOMPARE(dialog.GetCustomTargetCurveType(), CTargetValue::CustomCurveSRGB);
-}
-
-void TestCustomGammaCurveDialog::importCancelledChangesNothing()
-{
-    ScriptedDialogServices services;
-    LW_Custom_Gamma_Curve_Dialog dialog;
-    dialog.SetCustomTargetSpline(marker());
-    dialog.SetCustomTargetCurveType(CTargetValue::CustomCurveLStar);
-    runImport(dialog, QString());
-    QVERIFY(services.errors.isEmpty());
-    QVERIFY(dialog.GetCustomTargetSpline() == marker());
-    QCOMPARE(dialog.GetCustomTargetCurveType(), CTargetValue::CustomCurveLStar);
+    QCOMPARE(dialog.GetCustomTargetCurveType(),
+             imported ? CTargetValue::CustomCurveUser : CTargetValue::CustomCurveSRGB);
 }
 
 QTEST_MAIN(TestCustomGammaCurveDialog)

@@ -4,6 +4,7 @@
 // what stays off without a sensor or without ramps.
 
 #include "colour/colour_temperature.h"
+#include "dialog_test_support.h"
 #include "modal_answer.h"
 #include "scripted_dialog_services.h"
 #include "test_controller.h"
@@ -26,12 +27,6 @@
 #include <cmath>
 
 namespace {
-
-template<typename W>
-W *child(QWidget &dialog, const char *name)
-{
-    return dialog.findChild<W *>(QLatin1String(name));
-}
 
 QSpinBox *kelvinBox(QWidget &d)
 {
@@ -59,7 +54,7 @@ void clickMeasure(QWidget &d)
 }
 void clickOk(QWidget &d)
 {
-    child<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+    clickButtonBox(d, QDialogButtonBox::Ok);
 }
 
 CColorTemperature fromXy(double x, double y)

@@ -6,6 +6,7 @@
 
 #include "colour/preferences.h"
 #include "colour/tone_curves.h"
+#include "dialog_test_support.h"
 #include "modal_answer.h"
 #include "scripted_dialog_services.h"
 #include "test_controller.h"
@@ -32,15 +33,6 @@
 namespace {
 
 using Adjustability = CDDCMonitor::typeColorGamutAdjustability;
-
-template<typename W>
-W *child(QWidget &dialog, const char *name)
-{
-    W *w = dialog.findChild<W *>(QLatin1String(name));
-    if (w == nullptr)
-        qFatal("no child %s", name);
-    return w;
-}
 
 QRadioButton *radio(QWidget &d, const char *name)
 {
@@ -95,7 +87,7 @@ int checkedIntensity(QWidget &d)
 
 void clickOk(QWidget &d)
 {
-    child<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+    clickButtonBox(d, QDialogButtonBox::Ok);
 }
 
 void selectData(QComboBox *box, int data)

@@ -3,6 +3,7 @@
 // editor opened, and those come back exactly when the match is switched off
 // or the editor closes, whichever way.
 
+#include "dialog_test_support.h"
 #include "modal_answer.h"
 #include "ui/calibration/lw_color_picker_circle_widget.h"
 #include "ui/dialogs/lw_custom_white_point_dialog.h"
@@ -18,12 +19,6 @@
 #include <memory>
 
 namespace {
-
-template<typename W>
-W *child(QWidget &dialog, const char *name)
-{
-    return dialog.findChild<W *>(QLatin1String(name));
-}
 
 void setColour(QWidget &dialog, QColor colour)
 {
@@ -220,16 +215,15 @@ void TestWhitePointRamps::closingRestoresExactly()
         visualMatch(dialog)->setChecked(true);
         setColour(dialog, QColor(30, 200, 90));
         QVERIFY(xtest::crtcGamma(kOutput) != WhitePointRampsFixture::calibrated());
-        auto *buttons = child<QDialogButtonBox>(dialog, "buttonBox");
         std::unique_ptr<ModalAnswer> answer;
         if (how == QLatin1String("ok")) {
             // The tint was never measured: answer No to go on.
             answer = answerMessageBox(QMessageBox::No);
-            buttons->button(QDialogButtonBox::Ok)->click();
+            clickButtonBox(dialog, QDialogButtonBox::Ok);
             QVERIFY(answer->answered);
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
         } else if (how == QLatin1String("cancel")) {
-            buttons->button(QDialogButtonBox::Cancel)->click();
+            clickButtonBox(dialog, QDialogButtonBox::Cancel);
             QCOMPARE(dialog.result(), int(QDialog::Rejected));
         }
         // Closing alone does not give the ramps back; the editor's end does.
@@ -268,7 +262,7 @@ void TestWhitePointRamps::okAsksToMeasureAnUnmeasuredTint()
 
     // Yes leaves the editor open to measure.
     auto answer = answerMessageBox(QMessageBox::Yes);
-    child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+    clickButtonBox(dialog, QDialogButtonBox::Ok);
     if (asked) {
         QVERIFY(answer->answered);
         QVERIFY(answer->text.contains(QStringLiteral("Visual Match patch color")));
