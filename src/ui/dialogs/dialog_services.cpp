@@ -1,32 +1,12 @@
 #include "ui/dialogs/dialog_services.h"
 
-#include "app/services/string_resource.h"
-#include "colour/file_errors.h"
-#include "ui/dialogs/target_editor_codes.h"
-
-#include <QMessageBox>
+#include "app/services/calibration_codes.h"
+#include "app/widgets/my_custom_message_box.h"
 
 namespace {
 
 DialogServices g_defaults;
 DialogServices *g_current = nullptr;
-
-// String-table entries of the codes these dialogs report themselves.
-struct CodeText
-{
-    int code;
-    unsigned int text;
-};
-
-constexpr unsigned int kUnknownErrorText = 100;
-constexpr CodeText kCodeTexts[] = {
-    {FileError::kOpen, 101},
-    {TargetEditorCode::kNoSensor, 105},
-    {TargetEditorCode::kCurveFileTooManyPoints, 146},
-    {TargetEditorCode::kCurveFileInvalidData, 147},
-    {TargetEditorCode::kCurveFileTooFewPoints, 148},
-    {TargetEditorCode::kCurveFileNotMonotonic, 149},
-};
 
 } // namespace
 
@@ -42,31 +22,24 @@ bool DialogServices::sensorPresent()
 
 int DialogServices::setupSensorForDisplay(QWidget *)
 {
-    return TargetEditorCode::kNoSensor;
+    return CalibrationCode::kNoSensor;
 }
 
 int DialogServices::sensorSetupDialog(QWidget *)
 {
-    return TargetEditorCode::kNoSensor;
+    return CalibrationCode::kNoSensor;
 }
 
 void DialogServices::sensorPreparationWarning(QWidget *) { }
 
 int DialogServices::measure(CCIEXYZ &)
 {
-    return TargetEditorCode::kNoSensor;
+    return CalibrationCode::kNoSensor;
 }
 
-void DialogServices::showError(QWidget *parent, int code, bool, int)
+void DialogServices::showError(QWidget *parent, int code, bool countdown, int placement)
 {
-    QString text = GetStringResource(kUnknownErrorText).arg(code);
-    for (const CodeText &entry : kCodeTexts) {
-        if (entry.code == code)
-            text = GetStringResource(entry.text);
-    }
-    QMessageBox box(QMessageBox::Critical, GetStringResource(StringResourceId::kApplicationName),
-                    text, QMessageBox::Ok, parent);
-    box.exec();
+    DisplayErrorMessage(parent, code, countdown, placement);
 }
 
 DialogServices &dialogServices()

@@ -3,8 +3,8 @@
 // What the target dialogs need from the shell above them: the window the
 // white-point editor opens over, the sensor with the shell's preparation
 // steps, and the error box. The shell installs its own at start-up; until
-// then there is no sensor, and errors show in a plain message box titled
-// with the application name.
+// then there is no sensor, and errors show in the shell's error box
+// (DisplayErrorMessage).
 
 class CCIEXYZ;
 class QWidget;
@@ -32,9 +32,9 @@ public:
     // filled, or the sensor's code.
     virtual int measure(CCIEXYZ &xyz);
 
-    // The error box for `code`: with `countdown` it closes itself after a
-    // while, a `placement` other than 0 keeps it clear of the measurement
-    // patch.
+    // The error box for `code` (DisplayErrorMessage): with `countdown` it
+    // closes itself after a while, a `placement` other than 0 keeps it clear
+    // of the measurement patch.
     virtual void showError(QWidget *parent, int code, bool countdown, int placement);
 };
 

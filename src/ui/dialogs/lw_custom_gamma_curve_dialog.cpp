@@ -1,9 +1,9 @@
 #include "ui/dialogs/lw_custom_gamma_curve_dialog.h"
 
+#include "app/services/calibration_codes.h"
 #include "colour/file_errors.h"
 #include "colour/tone_curves.h"
 #include "ui/dialogs/dialog_services.h"
-#include "ui/dialogs/target_editor_codes.h"
 #include "ui_lw_custom_gamma_curve_dialog.h"
 
 #include <QFile>
@@ -145,23 +145,23 @@ int LW_Custom_Gamma_Curve_Dialog::ReadFile(const QString &path, CSpline *curve)
         const double value = line.toDouble(&ok);
         // "nan" and "inf" read as numbers, but no curve can be made of them.
         if (!ok || !std::isfinite(value)) {
-            stopCode = TargetEditorCode::kCurveFileInvalidData;
+            stopCode = CalibrationCode::kCurveFileInvalidData;
             break;
         }
         if (values.size() == kMaximumPoints) {
-            stopCode = TargetEditorCode::kCurveFileTooManyPoints;
+            stopCode = CalibrationCode::kCurveFileTooManyPoints;
             break;
         }
         values.append(value);
     }
 
     if (values.size() < kMinimumPoints)
-        return TargetEditorCode::kCurveFileTooFewPoints;
+        return CalibrationCode::kCurveFileTooFewPoints;
     if (values.constFirst() != 0.0)
-        return TargetEditorCode::kCurveFileBadStart;
+        return CalibrationCode::kCurveFileBadStart;
     for (qsizetype i = 1; i < values.size(); ++i) {
         if (values[i] < values[i - 1])
-            return TargetEditorCode::kCurveFileNotMonotonic;
+            return CalibrationCode::kCurveFileNotMonotonic;
     }
     if (stopCode != 0)
         return stopCode;
@@ -172,10 +172,10 @@ int LW_Custom_Gamma_Curve_Dialog::ReadFile(const QString &path, CSpline *curve)
     // never negative.
     const double last = values.constLast();
     if (last > double(std::numeric_limits<float>::max()))
-        return TargetEditorCode::kCurveFileInvalidData;
+        return CalibrationCode::kCurveFileInvalidData;
     const double divisor = double(float(last));
     if (divisor == 0.0)
-        return TargetEditorCode::kCurveFileInvalidData;
+        return CalibrationCode::kCurveFileInvalidData;
 
     const int n = int(values.size());
     (void)curve->InitSpline(SplineCatmullRom, n, 0.0, 1.0);

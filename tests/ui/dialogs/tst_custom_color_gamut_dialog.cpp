@@ -3,6 +3,7 @@
 // monitor with corrected gamut limits, and corners dragged on the diagram.
 
 #include "../calibration/widget_pixels.h"
+#include "app/widgets/my_multi_line_label.h"
 #include "display/ddc_monitor.h"
 #include "display/target_display.h"
 #include "test_controller.h"
@@ -140,6 +141,9 @@ void TestCustomColorGamutDialog::listEntries()
     QCOMPARE(graph->GetGraphLabelString(), QStringLiteral("CIE 1931 xy"));
     QVERIFY(graph->GetShowGraphLabel());
     QVERIFY(graph->hasMouseTracking());
+    auto *note = dialog.findChild<MyMultiLineLabel *>(QStringLiteral("label"));
+    QVERIFY(note);
+    QVERIFY(note->toPlainText().startsWith(QStringLiteral("The native color gamut")));
 }
 
 void TestCustomColorGamutDialog::gamutTypesLoadFields_data()

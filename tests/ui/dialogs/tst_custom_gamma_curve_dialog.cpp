@@ -3,7 +3,7 @@
 // file dialog.
 
 #include "colour/tone_curves.h"
-#include "modal_answer.h"
+#include "dialog_test_support.h"
 #include "scripted_dialog_services.h"
 #include "ui/dialogs/lw_custom_gamma_curve_dialog.h"
 
@@ -55,6 +55,8 @@ private slots:
 
     void import_data();
     void import();
+    void errorBoxOfTheShell_data();
+    void errorBoxOfTheShell();
 
 private:
     QString write(const QString &name, const QString &text);
@@ -249,10 +251,17 @@ void TestCustomGammaCurveDialog::setterAndGetterKeepCurveAndKind()
 void TestCustomGammaCurveDialog::runImport(LW_Custom_Gamma_Curve_Dialog &dialog,
                                            const QString &path)
 {
-    auto answer = answerModal<QFileDialog>([path](QFileDialog &files) {
-        QCOMPARE(files.windowTitle(), QStringLiteral("Open Custom Curve Points text file"));
-        QCOMPARE(files.nameFilters(), QStringList {QStringLiteral("Text files (*.txt)")});
-        QCOMPARE(files.fileMode(), QFileDialog::ExistingFile);
+    struct Seen
+    {
+        QString title;
+        QStringList filters;
+        QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    };
+    auto seen = std::make_shared<Seen>();
+    auto answered = answerNext<QFileDialog>([path, seen](QFileDialog &files) {
+        seen->title = files.windowTitle();
+        seen->filters = files.nameFilters();
+        seen->mode = files.fileMode();
         if (path.isEmpty()) {
             files.reject();
             return;
@@ -260,8 +269,11 @@ void TestCustomGammaCurveDialog::runImport(LW_Custom_Gamma_Curve_Dialog &dialog,
         files.selectFile(path);
         static_cast<QDialog &>(files).accept();
     });
-    dialog.findChild<QPushButton *>(QStringLiteral("custom_curve_Import_pushButton"))->click();
-    QVERIFY(answer->answered);
+    child<QPushButton>(dialog, "custom_curve_Import_pushButton")->click();
+    QVERIFY(*answered);
+    QCOMPARE(seen->title, QStringLiteral("Open Custom Curve Points text file"));
+    QCOMPARE(seen->filters, QStringList {QStringLiteral("Text files (*.txt)")});
+    QCOMPARE(seen->mode, QFileDialog::ExistingFile);
 }
 
 void TestCustomGammaCurveDialog::import_data()
@@ -300,6 +312,43 @@ void TestCustomGammaCurveDialog::import()
     QVERIFY(dialog.GetCustomTargetSpline() == expected);
     QCOMPARE(dialog.GetCustomTargetCurveType(),
              imported ? CTargetValue::CustomCurveUser : CTargetValue::CustomCurveSRGB);
+}
+
+void TestCustomGammaCurveDialog::errorBoxOfTheShell_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not monotonic") << "0\n0.5\n0.4\n"
+                                   << "Error: Data points are not monotonic.";
+    QTest::newRow("too few values") << "0\n1\n"
+                                    << "Error: File does not contain enough data points.";
+    QTest::newRow("not a number") << "0\n1\n2\ninf\n"
+                                  << "Error: File contains invalid data.";
+    // -1034 has no text of its own.
+    QTest::newRow("first value not 0") << "1\n2\n3\n"
+                                       << "Unknown Error #-1034";
+}
+
+void TestCustomGammaCurveDialog::errorBoxOfTheShell()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    const QString path = write(QStringLiteral("shell.txt"), text);
+    LW_Custom_Gamma_Curve_Dialog dialog;
+    dialog.SetCustomTargetSpline(marker());
+    // The box comes once the file dialog has closed.
+    auto box = std::make_shared<std::shared_ptr<SeenMessageBox>>();
+    auto answered = answerNext<QFileDialog>([path, box](QFileDialog &files) {
+        *box = answerNextMessageBox(QMessageBox::Ok);
+        files.selectFile(path);
+        static_cast<QDialog &>(files).accept();
+    });
+    child<QPushButton>(dialog, "custom_curve_Import_pushButton")->click();
+    QVERIFY(*answered);
+    QVERIFY(*box && (*box)->seen);
+    QCOMPARE((*box)->text, message);
+    QCOMPARE((*box)->title, QStringLiteral("Lumenvale II"));
+    QVERIFY(dialog.GetCustomTargetSpline() == marker());
 }
 
 QTEST_MAIN(TestCustomGammaCurveDialog)

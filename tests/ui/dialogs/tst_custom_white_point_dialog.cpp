@@ -3,9 +3,9 @@
 // OK, measuring through the shell's sensor steps, the white test pattern, and
 // what stays off without a sensor or without ramps.
 
+#include "app/widgets/my_multi_line_label.h"
 #include "colour/colour_temperature.h"
 #include "dialog_test_support.h"
-#include "modal_answer.h"
 #include "scripted_dialog_services.h"
 #include "test_controller.h"
 #include "ui/calibration/ctest_pattern_manager.h"
@@ -116,6 +116,9 @@ void TestCustomWhitePointDialog::opensInXyMode()
     QVERIFY(dialog.GetWhitePoint() == d65);
     QCOMPARE(dialog.GetMeasuredIntensity(), -1.0);
     QCOMPARE(dialog.GetVisualMatchColor(), QColor(255, 255, 255));
+    QCOMPARE(child<MyMultiLineLabel>(dialog, "lineEdit")->toPlainText(),
+             QStringLiteral("Adjust the screen color visually to match your reference. Click "
+                            "Measure when done."));
 }
 
 void TestCustomWhitePointDialog::kelvinEntryLiesOnTheLocus_data()
@@ -215,14 +218,15 @@ void TestCustomWhitePointDialog::okAsksOutsideTheNormalRange()
     QCOMPARE(kelvin < 2500 || kelvin > 11000, asked);
 
     dialog.show();
-    auto answer = answerMessageBox(answerYes ? QMessageBox::Yes : QMessageBox::No);
+    std::shared_ptr<SeenMessageBox> question;
+    if (asked)
+        question = answerNextMessageBox(answerYes ? QMessageBox::Yes : QMessageBox::No);
     clickOk(dialog);
     if (asked) {
-        QTRY_VERIFY(answer->answered);
-        QVERIFY(answer->text.contains(QStringLiteral("outside the normal range")));
-    } else {
-        QTest::qWait(50);
-        QVERIFY(!answer->answered);
+        QVERIFY(question->seen);
+        QVERIFY(question->text.contains(QStringLiteral("outside the normal range")));
+        QCOMPARE(question->title, QStringLiteral("Lumenvale II"));
+        QCOMPARE(question->defaultButton, QMessageBox::No);
     }
     QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
     QCOMPARE(dialog.isVisible(), !accepted);

@@ -7,7 +7,6 @@
 #include "colour/preferences.h"
 #include "colour/tone_curves.h"
 #include "dialog_test_support.h"
-#include "modal_answer.h"
 #include "scripted_dialog_services.h"
 #include "test_controller.h"
 #include "ui/dialogs/display_units.h"
@@ -728,38 +727,39 @@ void TestEditTargetDialog::editWhitePoint()
     auto primaries = noPrimaries();
     LW_edit_target_dialog dialog(target, CDDCMonitor::kAllGamutPresetsAndCustom, primaries.data());
 
-    QWidget *parentSeen = nullptr;
-    auto editor =
-        answerModal<LW_Custom_White_Point_Dialog>([&](LW_Custom_White_Point_Dialog &whiteEditor) {
-            parentSeen = whiteEditor.parentWidget();
+    struct Seen
+    {
+        QWidget *parent = nullptr;
+        std::shared_ptr<SeenMessageBox> question;
+    };
+    auto seen = std::make_shared<Seen>();
+    auto editor = answerNext<LW_Custom_White_Point_Dialog>(
+        [seen, measured, accept, asked, yes](LW_Custom_White_Point_Dialog &whiteEditor) {
+            seen->parent = whiteEditor.parentWidget();
             if (measured > 0.0)
-                whiteEditor
-                    .findChild<QPushButton *>(
-                        QStringLiteral("custom_white_point_measure_pushButton"))
-                    ->click();
+                child<QPushButton>(whiteEditor, "custom_white_point_measure_pushButton")->click();
             else
-                whiteEditor
-                    .findChild<QDoubleSpinBox *>(
-                        QStringLiteral("custom_white_point_CIE_x_doubleSpinBox"))
+                child<QDoubleSpinBox>(whiteEditor, "custom_white_point_CIE_x_doubleSpinBox")
                     ->setValue(0.31);
+            // The intensity question comes once the editor has closed.
+            if (asked)
+                seen->question = answerNextMessageBox(yes ? QMessageBox::Yes : QMessageBox::No);
             if (accept)
                 whiteEditor.accept();
             else
                 whiteEditor.reject();
         });
-    auto question = answerMessageBox(yes ? QMessageBox::Yes : QMessageBox::No);
     child<QPushButton>(dialog, "target_Edit_White_Point_pushButton")->click();
-    QVERIFY(editor->answered);
-    QCOMPARE(parentSeen, &patternWindow);
+    QVERIFY(*editor);
+    QCOMPARE(seen->parent, &patternWindow);
     if (asked) {
-        QVERIFY(question->answered);
-        QCOMPARE(question->text,
+        QVERIFY(seen->question && seen->question->seen);
+        QCOMPARE(seen->question->title, QStringLiteral("Lumenvale II"));
+        QCOMPARE(seen->question->defaultButton, QMessageBox::No);
+        QCOMPARE(seen->question->text,
                  QStringLiteral("Would you like use the measured intensity of %1 as the Intensity "
                                 "value for this Target?")
                      .arg(CandelasToDisplayText(measured, 1, true)));
-    } else {
-        QTest::qWait(30);
-        QVERIFY(!question->answered);
     }
 
     if (!accept) {
@@ -782,13 +782,12 @@ void TestEditTargetDialog::editWhitePoint()
     }
 
     // A second custom white point replaces the first: still one entry.
-    auto again = answerModal<LW_Custom_White_Point_Dialog>([](LW_Custom_White_Point_Dialog &e) {
-        e.findChild<QDoubleSpinBox *>(QStringLiteral("custom_white_point_CIE_x_doubleSpinBox"))
-            ->setValue(0.305);
+    auto again = answerNext<LW_Custom_White_Point_Dialog>([](LW_Custom_White_Point_Dialog &e) {
+        child<QDoubleSpinBox>(e, "custom_white_point_CIE_x_doubleSpinBox")->setValue(0.305);
         e.accept();
     });
     child<QPushButton>(dialog, "target_Edit_White_Point_pushButton")->click();
-    QVERIFY(again->answered);
+    QVERIFY(*again);
     QCOMPARE(whiteList(dialog)->count(), 12);
     QCOMPARE(whiteList(dialog)->currentText(), QStringLiteral("Custom"));
     QCOMPARE(dialog.GetTargetValue().whitePoint.x(), 0.305);
@@ -822,20 +821,29 @@ void TestEditTargetDialog::editCustomCurve()
     auto primaries = noPrimaries();
     LW_edit_target_dialog dialog(target, CDDCMonitor::kAllGamutPresetsAndCustom, primaries.data());
 
-    auto editor =
-        answerModal<LW_Custom_Gamma_Curve_Dialog>([&](LW_Custom_Gamma_Curve_Dialog &curveEditor) {
-            QVERIFY(curveEditor.parentWidget() == nullptr);
-            QVERIFY(curveEditor.GetCustomTargetSpline() == target.customCurve);
-            QCOMPARE(int(curveEditor.GetCustomTargetCurveType()), startKind);
-            curveEditor.findChild<QPushButton *>(QStringLiteral("custom_curve_sRGB_pushButton"))
-                ->click();
+    struct Seen
+    {
+        bool parentless = false;
+        CSpline curve;
+        int kind = -1;
+    };
+    auto seen = std::make_shared<Seen>();
+    auto editor = answerNext<LW_Custom_Gamma_Curve_Dialog>(
+        [seen, accept](LW_Custom_Gamma_Curve_Dialog &curveEditor) {
+            seen->parentless = curveEditor.parentWidget() == nullptr;
+            seen->curve = curveEditor.GetCustomTargetSpline();
+            seen->kind = curveEditor.GetCustomTargetCurveType();
+            child<QPushButton>(curveEditor, "custom_curve_sRGB_pushButton")->click();
             if (accept)
                 curveEditor.accept();
             else
                 curveEditor.reject();
         });
     child<QPushButton>(dialog, "target_Edit_Custom_Gamma_Curve_pushButton")->click();
-    QVERIFY(editor->answered);
+    QVERIFY(*editor);
+    QVERIFY(seen->parentless);
+    QVERIFY(seen->curve == target.customCurve);
+    QCOMPARE(seen->kind, startKind);
     QCOMPARE(int(dialog.GetTargetValue().customCurveType), kindAfter);
     QCOMPARE(dialog.GetTargetValue().customCurve == srgbCurve(), srgbAfter);
     QCOMPARE(dialog.GetTargetValue().gammaType, CTargetValue::GammaCustom);
@@ -848,14 +856,16 @@ void TestEditTargetDialog::editGamut()
     auto primaries = noPrimaries();
     LW_edit_target_dialog dialog(target, CDDCMonitor::kAllGamutPresetsAndCustom, primaries.data());
 
-    auto custom = answerModal<lw_custom_color_gamut_dialog>([](lw_custom_color_gamut_dialog &g) {
-        QCOMPARE(g.findChild<QComboBox *>(QStringLiteral("gamut_comboBox"))->currentText(),
-                 QStringLiteral("sRGB"));
-        g.findChild<QDoubleSpinBox *>(QStringLiteral("green_x_doubleSpinBox"))->setValue(0.291);
-        g.accept();
-    });
+    auto shown = std::make_shared<QString>();
+    auto custom =
+        answerNext<lw_custom_color_gamut_dialog>([shown](lw_custom_color_gamut_dialog &g) {
+            *shown = child<QComboBox>(g, "gamut_comboBox")->currentText();
+            child<QDoubleSpinBox>(g, "green_x_doubleSpinBox")->setValue(0.291);
+            g.accept();
+        });
     child<QPushButton>(dialog, "target_Edit_color_gamut_pushButton")->click();
-    QVERIFY(custom->answered);
+    QVERIFY(*custom);
+    QCOMPARE(*shown, QStringLiteral("sRGB"));
     CTargetValue now = dialog.GetTargetValue();
     QCOMPARE(now.colorGamutType, CTargetValue::ColorGamutCustom);
     CCIEYxy r, g, b;
@@ -868,16 +878,20 @@ void TestEditTargetDialog::editGamut()
     QCOMPARE(gamutList(dialog)->currentData().toInt(), 9);
 
     // Back to a preset: the custom entry goes.
-    auto preset = answerModal<lw_custom_color_gamut_dialog>([](lw_custom_color_gamut_dialog &g) {
-        auto *box = g.findChild<QComboBox *>(QStringLiteral("gamut_comboBox"));
-        QCOMPARE(box->currentData().toInt(), -1);
-        QCOMPARE(g.findChild<QDoubleSpinBox *>(QStringLiteral("green_x_doubleSpinBox"))->value(),
-                 0.291);
-        box->setCurrentIndex(box->findData(5)); // ECI/NTSC(1953)
-        g.accept();
-    });
+    auto entry = std::make_shared<int>(0);
+    auto greenX = std::make_shared<double>(0.0);
+    auto preset =
+        answerNext<lw_custom_color_gamut_dialog>([entry, greenX](lw_custom_color_gamut_dialog &g) {
+            auto *box = child<QComboBox>(g, "gamut_comboBox");
+            *entry = box->currentData().toInt();
+            *greenX = child<QDoubleSpinBox>(g, "green_x_doubleSpinBox")->value();
+            box->setCurrentIndex(box->findData(5)); // ECI/NTSC(1953)
+            g.accept();
+        });
     child<QPushButton>(dialog, "target_Edit_color_gamut_pushButton")->click();
-    QVERIFY(preset->answered);
+    QVERIFY(*preset);
+    QCOMPARE(*entry, -1);
+    QCOMPARE(*greenX, 0.291);
     QCOMPARE(dialog.GetTargetValue().colorGamutType, CTargetValue::ColorGamutNTSC1953);
     QCOMPARE(gamutList(dialog)->findData(9), -1);
     QCOMPARE(gamutList(dialog)->currentText(), QStringLiteral("ECI/NTSC(1953)"));
@@ -902,19 +916,20 @@ void TestEditTargetDialog::gamutEditorOffersNativeOnlyWithPrimaries()
     std::array<CCIEYxy, 3> primaries = {CCIEYxy(1, redX, 0.31), CCIEYxy(1, 0.2, 0.72),
                                         CCIEYxy(1, 0.145, 0.05)};
     LW_edit_target_dialog dialog(target, CDDCMonitor::kAllGamutPresetsAndCustom, primaries.data());
-    int nativeIndex = -5;
-    QString selected;
-    auto editor = answerModal<lw_custom_color_gamut_dialog>([&](lw_custom_color_gamut_dialog &g) {
-        auto *box = g.findChild<QComboBox *>(QStringLiteral("gamut_comboBox"));
-        nativeIndex = box->findData(-2);
-        selected = box->currentText();
-        g.accept();
-    });
+    auto nativeIndex = std::make_shared<int>(-5);
+    auto selected = std::make_shared<QString>();
+    auto editor = answerNext<lw_custom_color_gamut_dialog>(
+        [nativeIndex, selected](lw_custom_color_gamut_dialog &g) {
+            auto *box = child<QComboBox>(g, "gamut_comboBox");
+            *nativeIndex = box->findData(-2);
+            *selected = box->currentText();
+            g.accept();
+        });
     child<QPushButton>(dialog, "target_Edit_color_gamut_pushButton")->click();
-    QVERIFY(editor->answered);
-    QCOMPARE(nativeIndex >= 0, offered);
+    QVERIFY(*editor);
+    QCOMPARE(*nativeIndex >= 0, offered);
     if (offered) {
-        QCOMPARE(selected, QStringLiteral("Native (Full)"));
+        QCOMPARE(*selected, QStringLiteral("Native (Full)"));
         QCOMPARE(dialog.GetTargetValue().colorGamutType, CTargetValue::ColorGamutNative);
     }
 }

@@ -4,7 +4,6 @@
 // or the editor closes, whichever way.
 
 #include "dialog_test_support.h"
-#include "modal_answer.h"
 #include "ui/calibration/lw_color_picker_circle_widget.h"
 #include "ui/dialogs/lw_custom_white_point_dialog.h"
 #include "white_point_ramps_fixture.h"
@@ -215,12 +214,11 @@ void TestWhitePointRamps::closingRestoresExactly()
         visualMatch(dialog)->setChecked(true);
         setColour(dialog, QColor(30, 200, 90));
         QVERIFY(xtest::crtcGamma(kOutput) != WhitePointRampsFixture::calibrated());
-        std::unique_ptr<ModalAnswer> answer;
         if (how == QLatin1String("ok")) {
             // The tint was never measured: answer No to go on.
-            answer = answerMessageBox(QMessageBox::No);
+            auto question = answerNextMessageBox(QMessageBox::No);
             clickButtonBox(dialog, QDialogButtonBox::Ok);
-            QVERIFY(answer->answered);
+            QVERIFY(question->seen);
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
         } else if (how == QLatin1String("cancel")) {
             clickButtonBox(dialog, QDialogButtonBox::Cancel);
@@ -261,16 +259,17 @@ void TestWhitePointRamps::okAsksToMeasureAnUnmeasuredTint()
     visualMatch(dialog)->setChecked(matchOn);
 
     // Yes leaves the editor open to measure.
-    auto answer = answerMessageBox(QMessageBox::Yes);
+    std::shared_ptr<SeenMessageBox> question;
+    if (asked)
+        question = answerNextMessageBox(QMessageBox::Yes);
     clickButtonBox(dialog, QDialogButtonBox::Ok);
     if (asked) {
-        QVERIFY(answer->answered);
-        QVERIFY(answer->text.contains(QStringLiteral("Visual Match patch color")));
+        QVERIFY(question->seen);
+        QVERIFY(question->text.contains(QStringLiteral("Visual Match patch color")));
+        QCOMPARE(question->defaultButton, QMessageBox::No);
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.result(), 0);
     } else {
-        QTest::qWait(50);
-        QVERIFY(!answer->answered);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 }
