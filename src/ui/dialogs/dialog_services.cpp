@@ -1,6 +1,5 @@
 #include "ui/dialogs/dialog_services.h"
 
-#include "app/services/calibration_codes.h"
 #include "app/widgets/my_custom_message_box.h"
 
 namespace {
@@ -15,27 +14,17 @@ QWidget *DialogServices::testPatternWindow()
     return nullptr;
 }
 
-bool DialogServices::sensorPresent()
-{
-    return false;
-}
-
 int DialogServices::setupSensorForDisplay(QWidget *)
 {
-    return CalibrationCode::kNoSensor;
+    return 0;
 }
 
 int DialogServices::sensorSetupDialog(QWidget *)
 {
-    return CalibrationCode::kNoSensor;
+    return 0;
 }
 
 void DialogServices::sensorPreparationWarning(QWidget *) { }
-
-int DialogServices::measure(CCIEXYZ &)
-{
-    return CalibrationCode::kNoSensor;
-}
 
 void DialogServices::showError(QWidget *parent, int code, bool countdown, int placement)
 {

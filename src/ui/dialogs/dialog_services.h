@@ -1,12 +1,11 @@
 #pragma once
 
 // What the target dialogs need from the shell above them: the window the
-// white-point editor opens over, the sensor with the shell's preparation
-// steps, and the error box. The shell installs its own at start-up; until
-// then there is no sensor, and errors show in the shell's error box
-// (DisplayErrorMessage).
+// white-point editor opens over, the shell's steps that prepare the sensor
+// for a reading, and the error box. The shell installs its own at start-up;
+// until then there is no pattern window, the preparation steps are skipped
+// and errors show in the shell's error box (DisplayErrorMessage).
 
-class CCIEXYZ;
 class QWidget;
 
 class DialogServices
@@ -18,19 +17,17 @@ public:
     // when there is none.
     virtual QWidget *testPatternWindow();
 
-    // A sensor is selected (the target sensor holds one).
-    virtual bool sensorPresent();
-    // Sets the sensor up for the target display's screen type and gamut,
-    // once per editor; 0 to go on.
+    // Sets the sensor up for the target display's screen type and gamut
+    // (SetupSensorToCurrentDisplayTypeAndColorGamut), once per editor; 0 to
+    // go on.
     virtual int setupSensorForDisplay(QWidget *parent);
-    // The sensor preparation dialog for a display reading; 0 to go on, not 0
-    // when the user cancelled.
+    // The sensor preparation dialog for a display reading
+    // (DoSensorSetupDialog(false, false, parent)); 0 to go on, not 0 when the
+    // user cancelled.
     virtual int sensorSetupDialog(QWidget *parent);
-    // The note asking the user to prepare the sensor, where it needs one.
+    // The note asking the user to prepare the sensor, where it needs one
+    // (DoSensorNeedsUserPreparationWarning).
     virtual void sensorPreparationWarning(QWidget *parent);
-    // One display reading (one measurement, then its XYZ): 0 with xyz
-    // filled, or the sensor's code.
-    virtual int measure(CCIEXYZ &xyz);
 
     // The error box for `code` (DisplayErrorMessage): with `countdown` it
     // closes itself after a while, a `placement` other than 0 keeps it clear
@@ -38,7 +35,7 @@ public:
     virtual void showError(QWidget *parent, int code, bool countdown, int placement);
 };
 
-// The services in use; by default those above (no sensor).
+// The services in use; by default those above.
 DialogServices &dialogServices();
 
 // Replaces them; nullptr restores the defaults. Returns the previous ones

@@ -4,6 +4,7 @@
 #include "app/services/string_resource.h"
 #include "display/target_display.h"
 #include "measure/profile/video_card_gamma.h"
+#include "measure/sensors/target_sensor.h"
 #include "ui/calibration/ctest_pattern_manager.h"
 #include "ui/dialogs/dialog_services.h"
 #include "ui/dialogs/display_units.h"
@@ -88,7 +89,9 @@ LW_Custom_White_Point_Dialog::LW_Custom_White_Point_Dialog(CColorTemperature whi
     InitUIValues();
     ui->custom_white_point_CIE_xy_radioButton->setChecked(true);
 
-    m_sensorPresent = dialogServices().sensorPresent();
+    if (pMasterControl != nullptr && pMasterControl->GetTargetSensor() != nullptr)
+        m_sensor = pMasterControl->GetTargetSensor()->sensor;
+    m_sensorPresent = m_sensor != nullptr;
 
     // Ramps whose read failed are never written back: an empty ramp would
     // load identity and wipe the calibration the card holds.
@@ -204,8 +207,12 @@ void LW_Custom_White_Point_Dialog::on_custom_white_point_measure_pushButton_clic
     ui->custom_white_point_measuring_label->repaint();
     QCoreApplication::processEvents();
 
+    // A reading that cannot be handed over counts as a failed measurement:
+    // its zeros would make a white point of nothing.
     CCIEXYZ reading;
-    const int code = services.measure(reading);
+    int code = m_sensor->Measure(1);
+    if (code == 0)
+        code = m_sensor->GetXYZData(reading);
     if (code != 0) {
         services.showError(this, code, true, 1);
         ui->custom_white_point_measuring_label->clear();

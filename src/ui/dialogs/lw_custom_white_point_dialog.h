@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class CSensor;
 class CVideoCardGamma;
 class QEvent;
 
@@ -70,6 +71,7 @@ private:
 
     std::unique_ptr<Ui::LW_Custom_White_Point_DialogClass> ui;
     CColorTemperature m_whitePoint;
+    CSensor *m_sensor = nullptr;
     bool m_sensorPresent = false;
     bool m_sensorPrepared = false;
     QColor m_visualMatchColor;

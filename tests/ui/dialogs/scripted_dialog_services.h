@@ -1,11 +1,9 @@
 #pragma once
 
-// The shell's side of the target dialogs as a test scripts it: a sensor that
-// is there or not and answers with a set code and reading, preparation steps
-// that go on or are refused, and error boxes recorded instead of shown.
-// Installs itself for its lifetime.
+// The shell's side of the target dialogs as a test scripts it: the pattern
+// window, sensor preparation steps that go on or are refused, and error boxes
+// recorded instead of shown. Installs itself for its lifetime.
 
-#include "colour/colour_values.h"
 #include "ui/dialogs/dialog_services.h"
 
 #include <QList>
@@ -28,7 +26,6 @@ public:
     ScriptedDialogServices &operator=(const ScriptedDialogServices &) = delete;
 
     QWidget *testPatternWindow() override { return patternWindow; }
-    bool sensorPresent() override { return present; }
     int setupSensorForDisplay(QWidget *) override
     {
         ++setupCalls;
@@ -40,29 +37,18 @@ public:
         return setupDialogCode;
     }
     void sensorPreparationWarning(QWidget *) override { ++warnings; }
-    int measure(CCIEXYZ &xyz) override
-    {
-        ++measurements;
-        if (measureCode == 0)
-            xyz = reading;
-        return measureCode;
-    }
     void showError(QWidget *, int code, bool countdown, int placement) override
     {
         errors.append({code, countdown, placement});
     }
 
     QWidget *patternWindow = nullptr;
-    bool present = false;
     int setupCode = 0;
     int setupDialogCode = 0;
-    int measureCode = 0;
-    CCIEXYZ reading;
 
     int setupCalls = 0;
     int setupDialogCalls = 0;
     int warnings = 0;
-    int measurements = 0;
     QList<Error> errors;
 
 private:

@@ -6,6 +6,7 @@
 #include "app/widgets/my_multi_line_label.h"
 #include "colour/colour_temperature.h"
 #include "dialog_test_support.h"
+#include "reading_sensor.h"
 #include "scripted_dialog_services.h"
 #include "test_controller.h"
 #include "ui/calibration/ctest_pattern_manager.h"
@@ -87,6 +88,7 @@ private slots:
     void withoutSensor();
     void withSensorButWithoutRamps();
     void measurement();
+    void measurementError_data();
     void measurementError();
     void preparationRefusedOrCancelled();
     void whiteBackground();
@@ -235,21 +237,27 @@ void TestCustomWhitePointDialog::okAsksOutsideTheNormalRange()
 void TestCustomWhitePointDialog::withoutSensor()
 {
     ScriptedDialogServices services;
+    TestController control;
+    CTargetSensor owner; // no sensor selected
+    control.targetSensor = &owner;
     LW_Custom_White_Point_Dialog dialog(fromXy(0.3127, 0.329));
     QVERIFY(!child<QPushButton>(dialog, "custom_white_point_measure_pushButton")->isEnabled());
     QVERIFY(!child<QGroupBox>(dialog, "visual_match_groupBox")->isEnabled());
     QVERIFY(!child<QWidget>(dialog, "frame")->isEnabled());
-    QVERIFY(kelvinBox(dialog)->isEnabled() || xBox(dialog)->isEnabled());
+    // The white point can still be typed.
+    QVERIFY(xBox(dialog)->isEnabled());
+    xBox(dialog)->setValue(0.3);
+    QCOMPARE(dialog.GetWhitePoint().x(), 0.3);
     clickMeasure(dialog);
-    QCOMPARE(services.measurements, 0);
+    QCOMPARE(services.setupCalls, 0);
 }
 
 void TestCustomWhitePointDialog::withSensorButWithoutRamps()
 {
     // No target display here: there are no ramps to tint, so the visual match
     // stays off while measuring works.
-    ScriptedDialogServices services;
-    services.present = true;
+    TestController control;
+    SensorOnDesk desk(control);
     LW_Custom_White_Point_Dialog dialog(fromXy(0.3127, 0.329));
     QVERIFY(!dialog.HasSavedRamps());
     QVERIFY(child<QPushButton>(dialog, "custom_white_point_measure_pushButton")->isEnabled());
@@ -260,8 +268,10 @@ void TestCustomWhitePointDialog::withSensorButWithoutRamps()
 void TestCustomWhitePointDialog::measurement()
 {
     ScriptedDialogServices services;
-    services.present = true;
-    services.reading = CCIEYxy(160.0, 0.30, 0.32).GetCIEXYZ();
+    TestController control;
+    SensorOnDesk desk(control);
+    ReadingSensor &sensor = *desk.sensor;
+    sensor.reading = CCIEYxy(160.0, 0.30, 0.32).GetCIEXYZ();
     LW_Custom_White_Point_Dialog dialog(CColorTemperature(static_cast<unsigned short>(6500)));
     child<QRadioButton>(dialog, "custom_white_point_BlackBody_radioButton")->setChecked(true);
 
@@ -269,10 +279,11 @@ void TestCustomWhitePointDialog::measurement()
     QCOMPARE(services.setupCalls, 1);
     QCOMPARE(services.setupDialogCalls, 1);
     QCOMPARE(services.warnings, 1);
-    QCOMPARE(services.measurements, 1);
+    QCOMPARE(sensor.measurements, 1);
+    QCOMPARE(sensor.lastCount, 1u);
     QVERIFY(services.errors.isEmpty());
 
-    const CColorTemperature expected(services.reading.GetCIExy());
+    const CColorTemperature expected(sensor.reading.GetCIExy());
     QVERIFY(dialog.GetWhitePoint() == expected);
     QCOMPARE(dialog.GetWhitePoint().x(), expected.x());
     QVERIFY(child<QRadioButton>(dialog, "custom_white_point_CIE_xy_radioButton")->isChecked());
@@ -289,41 +300,61 @@ void TestCustomWhitePointDialog::measurement()
     QCOMPARE(services.setupCalls, 1);
     QCOMPARE(services.setupDialogCalls, 2);
     QCOMPARE(services.warnings, 2);
-    QCOMPARE(services.measurements, 2);
+    QCOMPARE(sensor.measurements, 2);
+}
+
+void TestCustomWhitePointDialog::measurementError_data()
+{
+    QTest::addColumn<int>("measureCode");
+    QTest::addColumn<int>("handOverCode");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("reading failed") << -1003 << 0 << -1003;
+    QTest::newRow("selector in the wrong position") << -1026 << 0 << -1026;
+    QTest::newRow("reading not handed over") << 0 << -1003 << -1003;
 }
 
 void TestCustomWhitePointDialog::measurementError()
 {
+    QFETCH(int, measureCode);
+    QFETCH(int, handOverCode);
+    QFETCH(int, shown);
     ScriptedDialogServices services;
-    services.present = true;
-    services.reading = CCIEYxy(120.0, 0.31, 0.33).GetCIEXYZ();
+    TestController control;
+    SensorOnDesk desk(control);
+    ReadingSensor &sensor = *desk.sensor;
+    sensor.reading = CCIEYxy(120.0, 0.31, 0.33).GetCIEXYZ();
     LW_Custom_White_Point_Dialog dialog(fromXy(0.3127, 0.329));
     clickMeasure(dialog);
     QVERIFY(std::abs(dialog.GetMeasuredIntensity() - 120.0) < 1e-9);
+    const CColorTemperature measured = dialog.GetWhitePoint();
 
-    services.measureCode = -1003;
-    services.reading = CCIEYxy(50.0, 0.28, 0.29).GetCIEXYZ();
+    sensor.measureResult = measureCode;
+    sensor.handOverResult = handOverCode;
+    sensor.reading = CCIEYxy(50.0, 0.28, 0.29).GetCIEXYZ();
     clickMeasure(dialog);
     QCOMPARE(services.errors.size(), 1);
-    QCOMPARE(services.errors[0].code, -1003);
+    QCOMPARE(services.errors[0].code, shown);
     QCOMPARE(services.errors[0].countdown, true);
     QCOMPARE(services.errors[0].placement, 1);
     QVERIFY(measuringText(dialog).isEmpty());
     QVERIFY(std::abs(dialog.GetMeasuredIntensity() - 120.0) < 1e-9);
-    QCOMPARE(dialog.GetWhitePoint().x(), CColorTemperature(CCIEYxy(120.0, 0.31, 0.33)).x());
+    QVERIFY(dialog.GetWhitePoint() == measured);
+    QCOMPARE(dialog.GetWhitePoint().x(), measured.x());
 }
 
 void TestCustomWhitePointDialog::preparationRefusedOrCancelled()
 {
     ScriptedDialogServices services;
-    services.present = true;
-    services.reading = CCIEYxy(100.0, 0.31, 0.33).GetCIEXYZ();
+    TestController control;
+    SensorOnDesk desk(control);
+    ReadingSensor &sensor = *desk.sensor;
+    sensor.reading = CCIEYxy(100.0, 0.31, 0.33).GetCIEXYZ();
     LW_Custom_White_Point_Dialog dialog(fromXy(0.3127, 0.329));
 
     services.setupCode = -1005;
     clickMeasure(dialog);
     QCOMPARE(services.setupDialogCalls, 0);
-    QCOMPARE(services.measurements, 0);
+    QCOMPARE(sensor.measurements, 0);
 
     // Not prepared yet: the next click sets the sensor up again.
     services.setupCode = 0;
@@ -332,14 +363,14 @@ void TestCustomWhitePointDialog::preparationRefusedOrCancelled()
     QCOMPARE(services.setupCalls, 2);
     QCOMPARE(services.setupDialogCalls, 1);
     QCOMPARE(services.warnings, 0);
-    QCOMPARE(services.measurements, 0);
+    QCOMPARE(sensor.measurements, 0);
     QVERIFY(dialog.GetWhitePoint() == fromXy(0.3127, 0.329));
     QCOMPARE(dialog.GetMeasuredIntensity(), -1.0);
 
     services.setupDialogCode = 0;
     clickMeasure(dialog);
     QCOMPARE(services.setupCalls, 2);
-    QCOMPARE(services.measurements, 1);
+    QCOMPARE(sensor.measurements, 1);
 }
 
 void TestCustomWhitePointDialog::whiteBackground()

@@ -7,6 +7,7 @@
 #include "colour/preferences.h"
 #include "colour/tone_curves.h"
 #include "dialog_test_support.h"
+#include "reading_sensor.h"
 #include "scripted_dialog_services.h"
 #include "test_controller.h"
 #include "ui/dialogs/display_units.h"
@@ -719,8 +720,8 @@ void TestEditTargetDialog::editWhitePoint()
     ScriptedDialogServices services;
     QWidget patternWindow;
     services.patternWindow = &patternWindow;
-    services.present = true;
-    services.reading = CCIEYxy(measured, 0.31, 0.33).GetCIEXYZ();
+    SensorOnDesk desk(*m_control);
+    desk.sensor->reading = CCIEYxy(measured, 0.31, 0.33).GetCIEXYZ();
 
     CTargetValue target = photoEditing();
     target.intensityType = CTargetValue::IntensityMaximum;

@@ -248,7 +248,7 @@ void TestWhitePointRamps::okAsksToMeasureAnUnmeasuredTint()
     QFETCH(bool, measureAfter);
     QFETCH(bool, matchOn);
     QFETCH(bool, asked);
-    m_fixture->services.reading = CCIEYxy(110.0, 0.31, 0.33).GetCIEXYZ();
+    m_fixture->desk.sensor->reading = CCIEYxy(110.0, 0.31, 0.33).GetCIEXYZ();
     LW_Custom_White_Point_Dialog dialog(CColorTemperature(static_cast<unsigned short>(6500)));
     dialog.show();
     visualMatch(dialog)->setChecked(true);

@@ -7,6 +7,7 @@
 
 #include "../../measure/profile/x_test_server.h"
 #include "display/target_display.h"
+#include "reading_sensor.h"
 #include "scripted_dialog_services.h"
 #include "test_controller.h"
 
@@ -27,7 +28,6 @@ public:
         monitor.heightCm = 34;
         (void)display.SetMonitorData(monitor);
         control.targetDisplay = &display;
-        services.present = true;
     }
 
     // Not the server's start ramp (i * 256), so a ramp written back wrongly
@@ -36,5 +36,6 @@ public:
 
     CTargetDisplay display;
     TestController control;
+    SensorOnDesk desk {control};
     ScriptedDialogServices services;
 };
