@@ -4,8 +4,8 @@
 # The desk clock under the stand-in: Monquery's port test on the four-monitor
 # desk, in real time and on the virtual clock. Both runs print the same and
 # ask for the same waits in the same order, neither makes a monitor notice a
-# request or a reply too soon, and the virtual run takes a fraction of a
-# second. Programs on one desk share the virtual clock. Monquery's search of
+# request or a reply too soon, and the virtual run takes a fraction of the
+# real one's time (no absolute bound: a loaded machine slows both). Programs on one desk share the virtual clock. Monquery's search of
 # the desk with a monitor of every class keeps every monitor's time too.
 set -euo pipefail
 monquery=$1
@@ -47,7 +47,6 @@ if grep -h ' timing: ' "$work/real.log" "$work/virtual.log"; then
 fi
 waits_ns=$(awk '{ sum += $1 } END { printf "%.0f", sum }' "$work/real.sleeps")
 ((real_ns >= waits_ns)) || fail "the real run took less than its waits"
-((virtual_ns < 1000000000)) || fail "the virtual run took $((virtual_ns / 1000000)) ms"
 ((virtual_ns * 4 < real_ns)) || fail "the virtual run is not much faster than the real one"
 
 # The shared desk clock holds at least the waits of the run, and the log
