@@ -4,17 +4,19 @@
 #include "display/ddc/monapi2.h"
 #include "display/ddc_monitor.h"
 #include "display/display_types.h"
+#include "display/models/lcd_dastel_series.h"
+#include "display/models/lcd_dravik_gelvar_series.h"
+#include "display/models/lcd_kalvo.h"
+#include "display/models/lcd_pemra.h"
+#include "display/models/lcd_sefna_series.h"
+#include "display/models/lcd_tursk_led.h"
+#include "display/models/lcd_vindel_series.h"
+#include "display/models/lcd_vindel_series_auto_luminance.h"
+#include "display/models/lcd_vindel_series_auto_luminance_2nd_gen.h"
 
 #include <QByteArray>
 
 using namespace lumenvale;
-
-namespace {
-
-constexpr int kFirstDisplayType = 1;
-constexpr int kLastDisplayType = 18;
-
-} // namespace
 
 CTargetDisplay::CTargetDisplay() = default;
 
@@ -25,11 +27,38 @@ CTargetDisplay::~CTargetDisplay()
 
 CDDCMonitor *CTargetDisplay::createMonitorObject(int displayType)
 {
-    if (displayType < kFirstDisplayType || displayType > kLastDisplayType)
+    switch (displayType) {
+    case 1:
+        return new CDDCMonitor_LCDKalvo;
+    case 2:
+        return new CDDCMonitor_LCDPemra;
+    case 3:
+        return new CDDCMonitor_LCDTursk_LED;
+    case 4:
+        return new CDDCMonitor_LCDVindelSeries;
+    case 5:
+        return new CDDCMonitor_LCDVindelSeriesAutoLuminance;
+    case 6:
+        return new CDDCMonitor_LCDVindelSeriesAutoLuminance2ndGen;
+    case 7:
+        return new CDDCMonitor_LCDSefnaSeries;
+    case 17:
+        return new CDDCMonitor_LCDDravikGelvarSeries;
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 18:
+        // 12 and 13 have no model listed yet; they would be of this series.
+        return new CDDCMonitor_LCDDastelSeries;
+    default:
         return nullptr;
-    // Until each family has its class, every supported type gets the base
-    // monitor interface.
-    return new CDDCMonitor;
+    }
 }
 
 int CTargetDisplay::SetMonitorData(_MonitorData record)

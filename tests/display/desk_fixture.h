@@ -146,7 +146,10 @@ inline _MonitorData recordOf(unsigned int port, bool usb)
         return record;
     record.port = int(port);
     record.monitorPresent = true;
-    std::copy(std::begin(info.edid), std::end(info.edid), record.edid.begin());
+    // As detection keeps it: no EDID unless one was read, and none for USB
+    // (the table's EDID of a USB interface is not the monitor's).
+    if (info.edidValid && !usb)
+        std::copy(std::begin(info.edid), std::end(info.edid), record.edid.begin());
     record.modelName = QString::fromLatin1(info.modelName);
     record.serialNumber = QString::fromLatin1(info.serialNumber);
     record.vendorProductCode = info.vendorProductCode;

@@ -6,8 +6,10 @@
 
 #include "display/ddc_monitor.h"
 #include "display/display_types.h"
+#include "display/models/lcd_vindel_series.h"
 #include "display/target_display.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace lumenvale;
@@ -28,6 +30,31 @@ unsigned long firstCodeOfType(int type)
     return 0;
 }
 
+// The model class of each display type, as the program names it.
+const char *classOfType(int type)
+{
+    switch (type) {
+    case 1:
+        return "CDDCMonitor_LCDKalvo";
+    case 2:
+        return "CDDCMonitor_LCDPemra";
+    case 3:
+        return "CDDCMonitor_LCDTursk_LED";
+    case 4:
+        return "CDDCMonitor_LCDVindelSeries";
+    case 5:
+        return "CDDCMonitor_LCDVindelSeriesAutoLuminance";
+    case 6:
+        return "CDDCMonitor_LCDVindelSeriesAutoLuminance2ndGen";
+    case 7:
+        return "CDDCMonitor_LCDSefnaSeries";
+    case 17:
+        return "CDDCMonitor_LCDDravikGelvarSeries";
+    default:
+        return "CDDCMonitor_LCDDastelSeries";
+    }
+}
+
 } // namespace
 
 class TestTargetDisplay : public QObject
@@ -43,6 +70,8 @@ private slots:
     void unsupportedThenSupported();
     void everyTypeGetsAMonitorObject_data();
     void everyTypeGetsAMonitorObject();
+    void everyModelFileGetsItsClass_data();
+    void everyModelFileGetsItsClass();
     void withoutInterfaceTable();
     void interfaceNotDescribed();
     void i2cMonitorIsBound();
@@ -128,6 +157,64 @@ void TestTargetDisplay::everyTypeGetsAMonitorObject()
     QCOMPARE(display.SetMonitorData(record), 0);
     QVERIFY(display.pDDCMonitor != nullptr);
     QCOMPARE(display.GetDisplayType(), type);
+    QCOMPARE(display.pDDCMonitor->metaObject()->className(), classOfType(type));
+}
+
+void TestTargetDisplay::everyModelFileGetsItsClass_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("usb");
+    QTest::addColumn<int>("type");
+    const QDir models(QStringLiteral(LUMENVALE_SOURCE_DIR "/sim/models"));
+    for (const QString &file : models.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        const auto model = loadModel(qPrintable(file));
+        const int type = model.expect.value(QLatin1String("displayType")).toInt();
+        if (type == 0)
+            continue;
+        QTest::addRow("%s", qPrintable(file)) << file << false << type;
+        if (model.usbProductId != 0)
+            QTest::addRow("%s USB", qPrintable(file)) << file << true << type;
+    }
+}
+
+void TestTargetDisplay::everyModelFileGetsItsClass()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, usb);
+    QFETCH(int, type);
+    m_fx.reset();
+    m_fx = std::make_unique<DeskFixture>();
+    const QString serial = freshSerial("MF");
+    if (usb)
+        m_fx->addUsb(loadModel(qPrintable(file)), "m", serial);
+    else
+        m_fx->addI2c(loadModel(qPrintable(file)), "m", serial);
+    m_fx->scan();
+
+    CTargetDisplay display;
+    _MonitorData record = recordOf(0, usb);
+    QCOMPARE(display.SetMonitorData(record), 0);
+    QCOMPARE(display.GetDisplayType(), type);
+    CDDCMonitor *monitor = display.pDDCMonitor;
+    QVERIFY(monitor != nullptr);
+    QCOMPARE(monitor->metaObject()->className(), classOfType(type));
+    // The professional series builds on the Vindel series.
+    if (type >= 8 && type != 17)
+        QVERIFY(dynamic_cast<CDDCMonitor_LCDVindelSeries *>(monitor) != nullptr);
+
+    // The object is bound and knows the monitor; a USB one from the record
+    // alone, without a frame on the link.
+    QVERIFY(monitor->GetDDCCIControlObject() != nullptr);
+    QCOMPARE(monitor->GetIsUSBConnection(), usb);
+    if (usb) {
+        QCOMPARE(monitor->GetDisplayType(), type);
+        QCOMPARE(monitor->GetMonitorSerialNumber(), record.serialNumber);
+        QCOMPARE(monitor->GetMonitorModelName(), record.modelName);
+        QVERIFY(m_fx->log.requests().empty());
+    }
+    unsigned value = 0, maximum = 0;
+    QCOMPARE(monitor->GetContrast(&value, &maximum), 0);
+    QCOMPARE(value, m_fx->monitor("m").state().vcp.at(0x12));
 }
 
 void TestTargetDisplay::withoutInterfaceTable()
