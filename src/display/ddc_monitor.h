@@ -62,6 +62,9 @@ public:
     static constexpr int kNoControlObject = -6;
     static constexpr int kNotSupported = -1027;
     static constexpr int kBadArgument = -1;
+    // A restore of a calibration through the table needs the inverse
+    // responses of the stored result, and they are missing.
+    static constexpr int kNoInverseResponses = -1019;
 
     static constexpr unsigned int kEdidSize = 256;
     static constexpr unsigned int kCapabilityStringSize = 8192;
