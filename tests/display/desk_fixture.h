@@ -184,11 +184,14 @@ public:
     DeskFixture(const DeskFixture &) = delete;
     DeskFixture &operator=(const DeskFixture &) = delete;
 
+    // With a state path the monitor keeps its state in that file, where
+    // another program may change it.
     lumenvale::sim::SimulatedMonitor &addI2c(lumenvale::sim::MonitorModel model,
-                                             const QString &name, const QString &serial)
+                                             const QString &name, const QString &serial,
+                                             const QString &statePath = QString())
     {
         m_i2cNames.push_back(name);
-        return desk->addI2cMonitor(m_nextBus++, std::move(model), name, QString(), serial);
+        return desk->addI2cMonitor(m_nextBus++, std::move(model), name, statePath, serial);
     }
     lumenvale::sim::SimulatedMonitor &addUsb(lumenvale::sim::MonitorModel model,
                                              const QString &name, const QString &serial)
