@@ -184,8 +184,10 @@ public:
     // Another program changes a control in the monitor's state file.
     void changeInStateFile(unsigned code, unsigned value)
     {
-        lumenvale::sim::MonitorState state = lumenvale::sim::MonitorState::fromModel(sim->model());
-        QVERIFY(state.load(sim->statePath()));
+        // The file appears with the monitor's first change; until then the
+        // monitor's state is the model's.
+        lumenvale::sim::MonitorState state = sim->state();
+        (void)state.load(sim->statePath());
         state.vcp[std::uint16_t(code)] = std::uint16_t(value);
         QString error;
         QVERIFY2(state.save(sim->statePath(), &error), qPrintable(error));
