@@ -260,9 +260,10 @@ void TestTargetDisplay::i2cMonitorIsBound()
     unsigned value = 0, maximum = 0;
     QCOMPARE(monitor->GetBrightness(&value, &maximum), 0);
     QCOMPARE(value, 60u);
-    // A capability string known from discovery is not read again.
+    // A capability string known from discovery is not read again: the size
+    // it names (the model class may answer another for its monitors).
     unsigned size = 0;
-    QCOMPARE(monitor->GetLUTSize(&size), 0);
+    QCOMPARE(monitor->CDDCMonitor::GetLUTSize(&size), 0);
     QCOMPARE(size, 0x400u);
     for (const Bytes &r : m_fx->log.requests())
         QVERIFY(r[0] != 0xF3);
