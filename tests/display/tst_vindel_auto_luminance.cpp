@@ -202,15 +202,7 @@ void TestVindelAutoLuminance::restoreThenCheck()
     }
 
     // A fresh object, as the check-and-restore thread has, checks the result.
-    b.monitor = std::make_unique<AutoLuminance>();
-    QObject::connect(b.monitor.get(), &CDDCMonitor::Broadcast_MessageOut,
-                     [&b](unsigned message, unsigned value) {
-                         if (message == 1)
-                             ++b.steps;
-                         else if (message == 2)
-                             b.announced.push_back(value);
-                     });
-    QCOMPARE(b.monitor->InitInterface(0), 0);
+    b.freshMonitor();
     if (!size.isEmpty()) {
         const QByteArray caps = withTableSize(b.sim->model().capabilities, size.constData());
         QCOMPARE(b.monitor->SetCapabilityString(caps.constData()), 0);

@@ -127,6 +127,12 @@ public:
         fx.scan();
         lumenvale::setSleeper(&clock);
         fx.desk->setClock(&clock);
+        freshMonitor();
+    }
+    // A new monitor object bound to the same monitor, as a later run of the
+    // program (or the check-and-restore thread) has.
+    void freshMonitor()
+    {
         monitor = std::make_unique<Monitor>();
         QObject::connect(monitor.get(), &CDDCMonitor::Broadcast_MessageOut,
                          [this](unsigned message, unsigned value) {

@@ -228,6 +228,41 @@ int CDDCMonitor_LCDVindelSeries::SetMonitorToLinearLUT(bool force)
     return CDDCMonitor_LCDVindelSeries::SetGammaTable(table);
 }
 
+int CDDCMonitor_LCDVindelSeries::setBrightnessAndContrast(const CAdjustValue &result)
+{
+    unsigned int value = result.brightness;
+    if (const int rc = SetBrightness(&value); rc != 0)
+        return rc;
+    reportStep(*this);
+    value = result.contrast;
+    if (const int rc = SetContrast(&value); rc != 0)
+        return rc;
+    reportStep(*this);
+    return 0;
+}
+
+int CDDCMonitor_LCDVindelSeries::restoreNativeResponse(CAdjustValue &result)
+{
+    dropCorrectionCurves(result);
+    unsigned int mode = kGammaModeNative;
+    if (const int rc = SetGammaMode(&mode); rc != 0)
+        return rc;
+    reportStep(*this);
+    return 0;
+}
+
+int CDDCMonitor_LCDVindelSeries::restoreThroughTable(CAdjustValue *result, CTargetValue *target)
+{
+    if (!hasInverseResponses(*result))
+        return kNoInverseResponses;
+    (void)CreateTargetSpline(&result->colorValue, target,
+                             &result->colorValue.curves[CColorValue::kCurveTarget]);
+    std::vector<unsigned int> table;
+    if (const int rc = CalculateCorrectionLUT(result, target, table); rc != 0)
+        return rc;
+    return SetGammaTable(table);
+}
+
 int CDDCMonitor_LCDVindelSeries::setGains(const CAdjustValue &result, bool stepAfterBlue)
 {
     unsigned int value = result.gainRed;
@@ -270,33 +305,16 @@ int CDDCMonitor_LCDVindelSeries::SetToAdjustValue(CAdjustValue *result, CTargetV
     if (const int rc = SetColorPreset(&value); rc != 0)
         return rc;
     reportStep(*this);
-    value = result->brightness;
-    if (const int rc = SetBrightness(&value); rc != 0)
+    if (const int rc = setBrightnessAndContrast(*result); rc != 0)
         return rc;
-    reportStep(*this);
-    value = result->contrast;
-    if (const int rc = SetContrast(&value); rc != 0)
-        return rc;
-    reportStep(*this);
 
     if (isNative(target)) {
         if (const int rc = setGains(*result, true); rc != 0)
             return rc;
-        dropCorrectionCurves(*result);
-        value = kGammaModeNative;
-        if (const int rc = SetGammaMode(&value); rc != 0)
+        if (const int rc = restoreNativeResponse(*result); rc != 0)
             return rc;
-        reportStep(*this);
-    } else {
-        if (!hasInverseResponses(*result))
-            return kNoInverseResponses;
-        (void)CreateTargetSpline(&result->colorValue, target,
-                                 &result->colorValue.curves[CColorValue::kCurveTarget]);
-        std::vector<unsigned int> table;
-        if (const int rc = CalculateCorrectionLUT(result, target, table); rc != 0)
-            return rc;
-        if (const int rc = SetGammaTable(table); rc != 0)
-            return rc;
+    } else if (const int rc = restoreThroughTable(result, target); rc != 0) {
+        return rc;
     }
 
     if (const int rc = EndColorAdjustment(); rc != 0)
@@ -408,10 +426,8 @@ int CDDCMonitor_LCDVindelSeries::SetOSDLock(unsigned int level)
 int CDDCMonitor_LCDVindelSeries::GetPowerOnHours(double *hours)
 {
     *hours = 0.0;
-    unsigned long code = 0;
-    (void)GetMonitorVendorProductID(&code);
-    const bool one = findCodeRun(kOneMinuteCounter, code);
-    const bool two = findCodeRun(kTwoMinuteCounters, code);
+    const bool one = monitorCodeListed(*this, kOneMinuteCounter);
+    const bool two = monitorCodeListed(*this, kTwoMinuteCounters);
     if (!one && !two)
         return CDDCMonitor::GetPowerOnHours(hours);
     if (!hasControl())

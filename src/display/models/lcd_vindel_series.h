@@ -45,6 +45,14 @@ protected:
     // Sets VCP 0x254 := 0, 0x233 := 1 and 0x257 to half its maximum, a step
     // after each; the results are not looked at.
     void prepareInputControls();
+    // Brightness and contrast of the stored result, a step after each.
+    int setBrightnessAndContrast(const CAdjustValue &result);
+    // A native restore: no correction curves, gamma mode 1, a step.
+    int restoreNativeResponse(CAdjustValue &result);
+    // A restore through the table: the inverse responses must be there
+    // (else -1019); the target curve is built, the correction table
+    // calculated and uploaded.
+    int restoreThroughTable(CAdjustValue *result, CTargetValue *target);
     // The stored red, green and blue gains through this object's gain
     // setters, a step after red and green, and after blue when asked. The
     // first failing write's result, else 0.

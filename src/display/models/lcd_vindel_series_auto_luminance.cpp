@@ -2,7 +2,6 @@
 
 #include "colour/adjust_value.h"
 #include "colour/target_value.h"
-#include "colour/tone_curves.h"
 #include "display/display_types.h"
 #include "display/models/model_support.h"
 #include "display/models/vindel_family.h"
@@ -41,13 +40,7 @@ constexpr unsigned int kSRGBPreset = 1;
 
 CDDCMonitor_LCDVindelSeriesAutoLuminance::CDDCMonitor_LCDVindelSeriesAutoLuminance()
 {
-    m_saveSettingsDelay = 2000;
-    m_saveGammaDelay = 3000;
-    m_refreshGammaDelay = 1500;
-    m_gainDelay = 500;
-    m_presetDelay = 2000;
-    m_gammaModeDelay = 2000;
-    m_colorResetDelay = 2000;
+    // The settle delays are the series' own.
 }
 
 CDDCMonitor_LCDVindelSeriesAutoLuminance::~CDDCMonitor_LCDVindelSeriesAutoLuminance() = default;
@@ -205,9 +198,7 @@ int CDDCMonitor_LCDVindelSeriesAutoLuminance::GetAutoLumianceMode(unsigned int *
 
 bool CDDCMonitor_LCDVindelSeriesAutoLuminance::IsAutoLumianceModeSupported()
 {
-    unsigned long code = 0;
-    (void)GetMonitorVendorProductID(&code);
-    if (findCodeRun(kSerialRuleCodes, code)
+    if (monitorCodeListed(*this, kSerialRuleCodes)
         && GetMonitorSerialNumber().endsWith(QLatin1Char('J'), Qt::CaseInsensitive))
         return false;
     unsigned int mode = 0;
@@ -227,9 +218,7 @@ bool CDDCMonitor_LCDVindelSeriesAutoLuminance::MonitorNeedsLinearLUTsSendingInAu
 CDDCMonitor::typeColorGamutAdjustability
 CDDCMonitor_LCDVindelSeriesAutoLuminance::GetSupportedColorGamutMode()
 {
-    unsigned long code = 0;
-    (void)GetMonitorVendorProductID(&code);
-    return findCodeRun(kNativeAndSRGBCodes, code) ? kNativeAndSRGBOnly : kNoGamutChoice;
+    return monitorCodeListed(*this, kNativeAndSRGBCodes) ? kNativeAndSRGBOnly : kNoGamutChoice;
 }
 
 bool CDDCMonitor_LCDVindelSeriesAutoLuminance::CanCreateCalibration(CAdjustValue *result,
@@ -283,20 +272,12 @@ int CDDCMonitor_LCDVindelSeriesAutoLuminance::SetToAdjustValue(CAdjustValue *res
     if (const int rc = SetColorPreset(&value); rc != 0)
         return rc;
     reportStep(*this);
-    if (IsAutoLumianceModeSupported()) {
-        if (const int rc = SetAutoLumianceMode(autoLuminanceModeFor(*result)); rc != 0)
-            return rc;
-    }
+    if (const int rc = restoreAutoLuminanceMode(*this, *result); rc != 0)
+        return rc;
     setGamutMode(*this, sRGB);
     reportStep(*this);
-    value = result->brightness;
-    if (const int rc = SetBrightness(&value); rc != 0)
+    if (const int rc = setBrightnessAndContrast(*result); rc != 0)
         return rc;
-    reportStep(*this);
-    value = result->contrast;
-    if (const int rc = SetContrast(&value); rc != 0)
-        return rc;
-    reportStep(*this);
 
     if (!sRGB) {
         if (result->GetRGBGainOperationMode() == 1) {
@@ -314,21 +295,10 @@ int CDDCMonitor_LCDVindelSeriesAutoLuminance::SetToAdjustValue(CAdjustValue *res
         }
         reportStep(*this);
         if (isNative(target)) {
-            dropCorrectionCurves(*result);
-            value = kGammaModeNative;
-            if (const int rc = SetGammaMode(&value); rc != 0)
+            if (const int rc = restoreNativeResponse(*result); rc != 0)
                 return rc;
-            reportStep(*this);
-        } else {
-            if (!hasInverseResponses(*result))
-                return kNoInverseResponses;
-            (void)CreateTargetSpline(&result->colorValue, target,
-                                     &result->colorValue.curves[CColorValue::kCurveTarget]);
-            std::vector<unsigned int> table;
-            if (const int rc = CalculateCorrectionLUT(result, target, table); rc != 0)
-                return rc;
-            if (const int rc = SetGammaTable(table); rc != 0)
-                return rc;
+        } else if (const int rc = restoreThroughTable(result, target); rc != 0) {
+            return rc;
         }
     }
 
@@ -360,10 +330,8 @@ int CDDCMonitor_LCDVindelSeriesAutoLuminance::IsAdjustedToSettings(CAdjustValue 
 
     if (GetBrightness(&current, &maximum) != 0)
         return kReadFailed;
-    unsigned long code = 0;
-    (void)GetMonitorVendorProductID(&code);
     const bool brightnessFollowsLight =
-        findCodeRun(kAutoBrightnessCodes, code) && maximum == kAutoBrightnessMaximum;
+        monitorCodeListed(*this, kAutoBrightnessCodes) && maximum == kAutoBrightnessMaximum;
     if (!brightnessFollowsLight && current != result->brightness)
         return 0;
     reportStep(*this);

@@ -2,7 +2,6 @@
 
 #include "colour/adjust_value.h"
 #include "colour/target_value.h"
-#include "colour/tone_curves.h"
 #include "display/display_types.h"
 #include "display/models/model_support.h"
 #include "display/models/vindel_family.h"
@@ -33,13 +32,7 @@ constexpr int kCheckSteps = 14;
 
 CDDCMonitor_LCDVindelSeriesAutoLuminance2ndGen::CDDCMonitor_LCDVindelSeriesAutoLuminance2ndGen()
 {
-    m_saveSettingsDelay = 2000;
-    m_saveGammaDelay = 3000;
-    m_refreshGammaDelay = 1500;
-    m_gainDelay = 500;
-    m_presetDelay = 2000;
-    m_gammaModeDelay = 2000;
-    m_colorResetDelay = 2000;
+    // The settle delays are the series' own.
 }
 
 CDDCMonitor_LCDVindelSeriesAutoLuminance2ndGen::~CDDCMonitor_LCDVindelSeriesAutoLuminance2ndGen() =
@@ -79,9 +72,7 @@ bool CDDCMonitor_LCDVindelSeriesAutoLuminance2ndGen::MonitorSupportsColorAdjustm
 CDDCMonitor::typeColorGamutAdjustability
 CDDCMonitor_LCDVindelSeriesAutoLuminance2ndGen::GetSupportedColorGamutMode()
 {
-    unsigned long code = 0;
-    (void)GetMonitorVendorProductID(&code);
-    return findCodeRun(kNativeAndSRGBCodes, code) ? kNativeAndSRGBOnly2 : kNoGamutChoice;
+    return monitorCodeListed(*this, kNativeAndSRGBCodes) ? kNativeAndSRGBOnly2 : kNoGamutChoice;
 }
 
 bool CDDCMonitor_LCDVindelSeriesAutoLuminance2ndGen::CanCreateCalibration(CAdjustValue *result,
@@ -145,36 +136,25 @@ int CDDCMonitor_LCDVindelSeriesAutoLuminance2ndGen::ConfigureMonitorControlsForC
 int CDDCMonitor_LCDVindelSeriesAutoLuminance2ndGen::SetToAdjustValue(CAdjustValue *result,
                                                                      CTargetValue *target)
 {
-    unsigned int value = 0;
-
     if (isSRGB(target)) {
         // The monitor's sRGB mode: no preset, gamma mode or table is written.
         announceSteps(*this, kRestoreStepsSRGB);
         setModeCode(kModeCodeSRGB);
         reportStep(*this);
-        if (IsAutoLumianceModeSupported()) {
-            if (const int rc = SetAutoLumianceMode(autoLuminanceModeFor(*result)); rc != 0)
-                return rc;
-        }
+        if (const int rc = restoreAutoLuminanceMode(*this, *result); rc != 0)
+            return rc;
         reportStep(*this);
         setGamutMode(*this, true);
         reportStep(*this);
-        value = result->brightness;
-        if (const int rc = SetBrightness(&value); rc != 0)
+        if (const int rc = setBrightnessAndContrast(*result); rc != 0)
             return rc;
-        reportStep(*this);
-        value = result->contrast;
-        if (const int rc = SetContrast(&value); rc != 0)
-            return rc;
-        reportStep(*this);
         if (const int rc = setGains(*result, false); rc != 0)
             return rc;
     } else {
         unsigned int size = 0;
         if (const int rc = GetLUTSize(&size); rc != 0)
             return rc;
-        (void)SetRGBGainOperationMode(
-            static_cast<unsigned int>(int(result->GetRGBGainOperationMode())));
+        (void)SetRGBGainOperationMode(storedGainMode(*result));
         announceSteps(*this,
                       isNative(target) ? kRestoreStepsNative : size / kChunk + kRestoreStepsTable);
         setModeCode(kModeCodeCalibration);
@@ -182,24 +162,16 @@ int CDDCMonitor_LCDVindelSeriesAutoLuminance2ndGen::SetToAdjustValue(CAdjustValu
         if (const int rc = BeginColorAdjustment(); rc != 0)
             return rc;
         reportStep(*this);
-        value = result->colorPresetNumber;
-        if (const int rc = SetColorPreset(&value); rc != 0)
+        unsigned int preset = result->colorPresetNumber;
+        if (const int rc = SetColorPreset(&preset); rc != 0)
             return rc;
         reportStep(*this);
-        if (IsAutoLumianceModeSupported()) {
-            if (const int rc = SetAutoLumianceMode(autoLuminanceModeFor(*result)); rc != 0)
-                return rc;
-        }
+        if (const int rc = restoreAutoLuminanceMode(*this, *result); rc != 0)
+            return rc;
         setGamutMode(*this, false);
         reportStep(*this);
-        value = result->brightness;
-        if (const int rc = SetBrightness(&value); rc != 0)
+        if (const int rc = setBrightnessAndContrast(*result); rc != 0)
             return rc;
-        reportStep(*this);
-        value = result->contrast;
-        if (const int rc = SetContrast(&value); rc != 0)
-            return rc;
-        reportStep(*this);
         if (const int rc = setGains(*result, true); rc != 0)
             return rc;
         if (isNative(target)) {
@@ -207,16 +179,8 @@ int CDDCMonitor_LCDVindelSeriesAutoLuminance2ndGen::SetToAdjustValue(CAdjustValu
             if (const int rc = CDDCMonitor_LCDVindelSeries::SetMonitorToLinearLUT(false); rc != 0)
                 return rc;
             reportStep(*this);
-        } else {
-            if (!hasInverseResponses(*result))
-                return kNoInverseResponses;
-            (void)CreateTargetSpline(&result->colorValue, target,
-                                     &result->colorValue.curves[CColorValue::kCurveTarget]);
-            std::vector<unsigned int> table;
-            if (const int rc = CalculateCorrectionLUT(result, target, table); rc != 0)
-                return rc;
-            if (const int rc = CDDCMonitor_LCDVindelSeries::SetGammaTable(table); rc != 0)
-                return rc;
+        } else if (const int rc = restoreThroughTable(result, target); rc != 0) {
+            return rc;
         }
         if (const int rc = EndColorAdjustment(); rc != 0)
             return rc;

@@ -16,6 +16,13 @@ constexpr double kLargestEntry = 65535.0;
 
 } // namespace
 
+bool monitorCodeListed(CDDCMonitor &monitor, std::span<const CodeRun> runs)
+{
+    unsigned long code = 0;
+    (void)monitor.GetMonitorVendorProductID(&code);
+    return findCodeRun(runs, code);
+}
+
 void reportStep(CDDCMonitor &monitor)
 {
     monitor.Broadcast_Message(kMessageStep, 0);

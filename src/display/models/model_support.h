@@ -5,12 +5,18 @@
 // and the rounding of correction-table entries. Nothing here gives a VCP code
 // a meaning; each family's class names its own codes.
 
+#include "display/display_types.h"
+
+#include <span>
 #include <vector>
 
 class CAdjustValue;
 class CDDCMonitor;
 
 namespace lumenvale::models {
+
+// Whether the monitor's vendor/product code is one of the runs.
+bool monitorCodeListed(CDDCMonitor &monitor, std::span<const CodeRun> runs);
 
 // Progress messages of the monitor interface.
 void reportStep(CDDCMonitor &monitor);

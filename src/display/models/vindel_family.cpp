@@ -58,6 +58,18 @@ unsigned int autoLuminanceModeFor(const CAdjustValue &result)
                                                                         : kAutoLuminanceOff;
 }
 
+int restoreAutoLuminanceMode(CDDCMonitor &monitor, const CAdjustValue &result)
+{
+    if (!monitor.IsAutoLumianceModeSupported())
+        return 0;
+    return monitor.SetAutoLumianceMode(autoLuminanceModeFor(result));
+}
+
+unsigned int storedGainMode(const CAdjustValue &result)
+{
+    return static_cast<unsigned int>(int(result.GetRGBGainOperationMode()));
+}
+
 int autoLuminanceMatches(CDDCMonitor &monitor, const CAdjustValue &result)
 {
     unsigned int mode = 0;

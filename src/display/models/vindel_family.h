@@ -44,6 +44,11 @@ int getAutoLuminanceMode(CDDCMonitor &monitor, unsigned int *mode);
 int performAutoContrast(CDDCMonitor &monitor);
 // The mode a restore writes for the stored result: on when it used it.
 unsigned int autoLuminanceModeFor(const CAdjustValue &result);
+// A restore's auto-luminance mode, when the monitor has auto luminance: the
+// write's error, else 0.
+int restoreAutoLuminanceMode(CDDCMonitor &monitor, const CAdjustValue &result);
+// The stored RGB gain operation mode, sign-extended as the monitor keeps it.
+unsigned int storedGainMode(const CAdjustValue &result);
 // 1 when the monitor's auto-luminance mode matches the stored result, 0 when
 // not, -1 when it cannot be read.
 int autoLuminanceMatches(CDDCMonitor &monitor, const CAdjustValue &result);
