@@ -23,20 +23,23 @@ constexpr int kGammaModeDelay = 2000;
 constexpr int kColourResetDelay = 2000;
 
 // The maker's controls the series is programmed through (page * 256 + code).
-constexpr unsigned int kVcpColourProcessingTime = 0x66;
-constexpr unsigned int kVcpAuxiliary233 = 0x233;
-constexpr unsigned int kVcpAuxiliary254 = 0x254;
+// What most of them mean is the firmware's; the values written and their
+// order are what the monitor expects.
+constexpr unsigned int kVcpFixed66 = 0x66;
+constexpr unsigned int kVcpFixed233 = 0x233;
+constexpr unsigned int kVcpFixed254 = 0x254;
 constexpr unsigned int kVcpModeControlAlt = 0x272;
 constexpr unsigned int kVcpPwmDutyAlt = 0x27F;
-constexpr unsigned int kVcpAuxiliaryInput = 0xAA;
-constexpr unsigned int kVcpColourSpace = 0x1050;
-constexpr unsigned int kVcpColourSpaceMode = 0x1051;
+constexpr unsigned int kVcpPwmMaximumPlace = 0xAA;
+// The monitor's mode pair; the profile-identifier table is keyed by its values.
+constexpr unsigned int kVcpModeA = 0x1050;
+constexpr unsigned int kVcpModeB = 0x1051;
 constexpr unsigned int kVcpWhiteX = 0x1052;
 constexpr unsigned int kVcpWhiteY = 0x1053;
 constexpr unsigned int kVcpBlackLevel = 0x1054;
 constexpr unsigned int kVcpRedX = 0x1055; // then red y, green x, green y, blue x, blue y
-constexpr unsigned int kVcpCustomGamut = 0x105B;
-constexpr unsigned int kVcpNativePrimariesSelect = 0x105C;
+constexpr unsigned int kVcpFixed105B = 0x105B;
+constexpr unsigned int kVcpFixed105C = 0x105C;
 constexpr unsigned int kVcpFixed105D = 0x105D;
 constexpr unsigned int kVcpModeControl = 0x105F;
 constexpr unsigned int kVcpFixed1062 = 0x1062;
@@ -50,12 +53,12 @@ constexpr unsigned int kVcpNativeRedX = 0x10FA; // to 0x10FF: the six native co-
 
 // Values of those controls.
 constexpr unsigned int kEngineModeOn = 2;
-constexpr unsigned int kColourSpaceTamsk = 1;
-constexpr unsigned int kColourSpaceOther = 5;
-constexpr unsigned int kColourSpaceModeTamsk = 8;
-constexpr unsigned int kColourSpaceModeOther = 10;
-constexpr unsigned int kCalibrationModeEdit = 3;
-constexpr unsigned int kCalibrationModeRun = 1;
+constexpr unsigned int kModeATamsk = 1;
+constexpr unsigned int kModeAOther = 5;
+constexpr unsigned int kModeBTamsk = 8;
+constexpr unsigned int kModeBOther = 10;
+constexpr unsigned int kCalibrationModeRestoring = 3;
+constexpr unsigned int kCalibrationModeNormal = 1;
 constexpr unsigned int kFixed106B = 3;
 constexpr unsigned int kFixed105D = 31;
 constexpr unsigned int kPresetNativeWhite = 2;
@@ -371,7 +374,7 @@ int CDDCMonitor_LCDDastelSeries::GetNativePrimaries(color_primaries *primaries)
 {
     primaries->valid = false;
     if (isListed(kVcpNativeRedX) || GetDisplayType() == kDisplayTypeVcpPrimaries) {
-        QList<set_get_vcp_list> items {setIfDifferent(kVcpNativePrimariesSelect, 1)};
+        QList<set_get_vcp_list> items {setIfDifferent(kVcpFixed105C, 1)};
         for (unsigned int i = 0; i < 6; ++i)
             items.append(readItem(kVcpNativeRedX + i));
         if (const int rc = SetGetVCPList(&items, true); rc != 0)
@@ -466,13 +469,12 @@ int CDDCMonitor_LCDDastelSeries::ConfigureMonitorControlsForCalibration(CTargetV
         items.append(setItem(kVcpEngineMode, kEngineModeOn));
     }
     const color_primaries &p = m_colorPrimaries;
-    items << setItem(kVcpCustomGamut, 1)
-          << setItem(kVcpColourSpace, tamsk ? kColourSpaceTamsk : kColourSpaceOther)
-          << setItem(kVcpColourSpaceMode, tamsk ? kColourSpaceModeTamsk : kColourSpaceModeOther)
+    items << setItem(kVcpFixed105B, 1) << setItem(kVcpModeA, tamsk ? kModeATamsk : kModeAOther)
+          << setItem(kVcpModeB, tamsk ? kModeBTamsk : kModeBOther)
           << setItem(kVcpFixed106B, kFixed106B) << setItem(kVcpFixed1069, 1)
-          << setItem(kVcpColourProcessingTime, 1) << setItem(kVcpNativePrimariesSelect, 1)
-          << setItem(kVcpAuxiliary233, 1) << setItem(kVcpAuxiliary254, 0)
-          << setItem(kVcpRedX, toUnsigned(p.redX)) << setItem(kVcpRedX + 1, toUnsigned(p.redY))
+          << setItem(kVcpFixed66, 1) << setItem(kVcpFixed105C, 1) << setItem(kVcpFixed233, 1)
+          << setItem(kVcpFixed254, 0) << setItem(kVcpRedX, toUnsigned(p.redX))
+          << setItem(kVcpRedX + 1, toUnsigned(p.redY))
           << setItem(kVcpRedX + 2, toUnsigned(p.greenX))
           << setItem(kVcpRedX + 3, toUnsigned(p.greenY))
           << setItem(kVcpRedX + 4, toUnsigned(p.blueX))
@@ -530,7 +532,7 @@ int CDDCMonitor_LCDDastelSeries::ResetMonitorToKnownState()
         setIfDifferent(kVcpGammaModeAlt, kNativeGammaValue),
         setIfDifferent(kVcpWhiteX, kKnownWhiteX),
         setIfDifferent(kVcpWhiteY, kKnownWhiteY),
-        setIfDifferent(kVcpCalibrationMode, kCalibrationModeRun),
+        setIfDifferent(kVcpCalibrationMode, kCalibrationModeNormal),
     };
     return SetGetVCPList(&items, true);
 }
@@ -544,15 +546,13 @@ int CDDCMonitor_LCDDastelSeries::SetToAdjustValue(CAdjustValue *result, CTargetV
         items.append(readItem(kVcpEngineMode));
         items.append(setIfDifferent(kVcpEngineMode, kEngineModeOn));
     }
-    items << setIfDifferent(kVcpColourSpace, tamsk ? kColourSpaceTamsk : kColourSpaceOther)
-          << setIfDifferent(kVcpColourSpaceMode,
-                            tamsk ? kColourSpaceModeTamsk : kColourSpaceModeOther)
-          << setIfDifferent(kVcpCalibrationMode, kCalibrationModeEdit)
+    items << setIfDifferent(kVcpModeA, tamsk ? kModeATamsk : kModeAOther)
+          << setIfDifferent(kVcpModeB, tamsk ? kModeBTamsk : kModeBOther)
+          << setIfDifferent(kVcpCalibrationMode, kCalibrationModeRestoring)
           << setIfDifferent(kVcpFixed106B, kFixed106B) << setIfDifferent(kVcpFixed1069, 1)
-          << setIfDifferent(kVcpColourProcessingTime, 1)
-          << setIfDifferent(kVcpNativePrimariesSelect, 1) << setIfDifferent(kVcpAuxiliary233, 1)
-          << setIfDifferent(kVcpFixed105D, kFixed105D) << setIfDifferent(kVcpAuxiliary254, 0)
-          << setIfDifferent(kVcpFixed1062, 1);
+          << setIfDifferent(kVcpFixed66, 1) << setIfDifferent(kVcpFixed105C, 1)
+          << setIfDifferent(kVcpFixed233, 1) << setIfDifferent(kVcpFixed105D, kFixed105D)
+          << setIfDifferent(kVcpFixed254, 0) << setIfDifferent(kVcpFixed1062, 1);
     const qint16 primaries[] = {result->redX1000,   result->redY1000,  result->greenX1000,
                                 result->greenY1000, result->blueX1000, result->blueY1000};
     for (unsigned int i = 0; i < 6; ++i)
@@ -632,7 +632,7 @@ int CDDCMonitor_LCDDastelSeries::SetToAdjustValue(CAdjustValue *result, CTargetV
     (void)RefreshGammaTable();
     Broadcast_Message(kMessageStep, 0);
     pauseAndStep();
-    if (const int rc = setVCPValue(kVcpCalibrationMode, kCalibrationModeRun); rc != 0)
+    if (const int rc = setVCPValue(kVcpCalibrationMode, kCalibrationModeNormal); rc != 0)
         return rc;
     Broadcast_Message(kMessageStep, 0);
     pauseAndStep();
@@ -649,7 +649,7 @@ int CDDCMonitor_LCDDastelSeries::IsAdjustedToSettings(CAdjustValue *result, CTar
     for (unsigned int code : {kVcpRedX, kVcpRedX + 1, kVcpRedX + 2, kVcpRedX + 3, kVcpRedX + 4,
                               kVcpRedX + 5, kVcpWhiteX, kVcpWhiteY, kVcpLuminanceTarget,
                               kVcpBlackLevel, kVcpColorPreset, kVcpGammaMode, kVcpGammaModeAlt,
-                              kVcpFixed106B, kVcpFixed1069, kVcpAuxiliary233, kVcpAuxiliary254})
+                              kVcpFixed106B, kVcpFixed1069, kVcpFixed233, kVcpFixed254})
         items << readItem(code);
     for (unsigned int first : {kVcpSixAxisHue, kVcpSixAxisSaturation, kVcpSixAxisOffset}) {
         for (unsigned int axis = 0; axis < kSixAxisCount; ++axis)
@@ -695,9 +695,9 @@ int CDDCMonitor_LCDDastelSeries::IsAdjustedToSettings(CAdjustValue *result, CTar
     if (!is(kVcpFixed1069, 1))
         return 0;
     // These two only where the monitor has them.
-    if (item(kVcpAuxiliary233).result == 0 && !is(kVcpAuxiliary233, 1))
+    if (item(kVcpFixed233).result == 0 && !is(kVcpFixed233, 1))
         return 0;
-    if (item(kVcpAuxiliary254).result == 0 && !is(kVcpAuxiliary254, 0))
+    if (item(kVcpFixed254).result == 0 && !is(kVcpFixed254, 0))
         return 0;
     for (unsigned int axis = 0; axis < kSixAxisCount; ++axis) {
         int hue = 0;
@@ -843,9 +843,9 @@ int CDDCMonitor_LCDDastelSeries::UpdateEEPROMProfileID(unsigned int identifier)
         return 0;
     unsigned int a = 0;
     unsigned int b = 0;
-    if (const int rc = GetVCP(kVcpColourSpace, &a); rc != 0)
+    if (const int rc = GetVCP(kVcpModeA, &a); rc != 0)
         return rc;
-    if (const int rc = GetVCP(kVcpColourSpaceMode, &b); rc != 0)
+    if (const int rc = GetVCP(kVcpModeB, &b); rc != 0)
         return rc;
     if (!hasControl())
         return kNoControlObject;
@@ -956,9 +956,9 @@ int CDDCMonitor_LCDDastelSeries::pwmDutyFromEEPROM(unsigned int *duty, unsigned 
     if (m_pwmEEPROMMaximum == 0) {
         if (!hasControl())
             return kNoControlObject;
-        // Where the maximum lies depends on the monitor's input board.
-        unsigned int board = 0;
-        const bool second = GetVCP(kVcpAuxiliaryInput, &board) == 0 && (board == 2 || board == 4);
+        // 0x8DB6 holds the maximum when 0xAA reads 2 or 4, else 0x8DB0.
+        unsigned int place = 0;
+        const bool second = GetVCP(kVcpPwmMaximumPlace, &place) == 0 && (place == 2 || place == 4);
         unsigned char bytes[2] = {};
         if (const int rc = m_ddcControl->ReadEEPROM(
                 bytes, second ? kEepromPwmMaximumAlt : kEepromPwmMaximum, sizeof bytes);
