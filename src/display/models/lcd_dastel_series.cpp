@@ -175,9 +175,12 @@ unsigned int toUnsigned(int value)
     return static_cast<unsigned int>(value);
 }
 
-qint16 thousandths(double value)
+// Red x, y, green x, y, blue x, y in thousandths, rounded.
+void setPrimaries(color_primaries &p, const double *xy)
 {
-    return static_cast<qint16>(std::lround(value * 1000.0));
+    qint16 *const fields[] = {&p.redX, &p.redY, &p.greenX, &p.greenY, &p.blueX, &p.blueY};
+    for (int i = 0; i < 6; ++i)
+        *fields[i] = static_cast<qint16>(std::lround(xy[i] * 1000.0));
 }
 
 // How the monitor is set for the target's tone curve: gamma mode (0x268), the
@@ -440,24 +443,14 @@ int CDDCMonitor_LCDDastelSeries::ConfigureMonitorControlsForCalibration(CTargetV
         if (const int rc = GetNativePrimaries(&m_colorPrimaries); rc != 0)
             return rc;
     } else if (gamut >= CTargetValue::ColorGamutSRGB && gamut <= CTargetValue::ColorGamutCRT) {
-        const double *row = presets_gamuts[gamut - 1];
-        m_colorPrimaries.redX = thousandths(row[0]);
-        m_colorPrimaries.redY = thousandths(row[1]);
-        m_colorPrimaries.greenX = thousandths(row[2]);
-        m_colorPrimaries.greenY = thousandths(row[3]);
-        m_colorPrimaries.blueX = thousandths(row[4]);
-        m_colorPrimaries.blueY = thousandths(row[5]);
+        setPrimaries(m_colorPrimaries, presets_gamuts[gamut - 1]);
     } else if (gamut == CTargetValue::ColorGamutCustom) {
         CCIEYxy red;
         CCIEYxy green;
         CCIEYxy blue;
         target->GetCustomColorGamutValues(red, green, blue);
-        m_colorPrimaries.redX = thousandths(red.x);
-        m_colorPrimaries.redY = thousandths(red.y);
-        m_colorPrimaries.greenX = thousandths(green.x);
-        m_colorPrimaries.greenY = thousandths(green.y);
-        m_colorPrimaries.blueX = thousandths(blue.x);
-        m_colorPrimaries.blueY = thousandths(blue.y);
+        const double xy[6] = {red.x, red.y, green.x, green.y, blue.x, blue.y};
+        setPrimaries(m_colorPrimaries, xy);
     }
     Broadcast_Message(kMessageNextStage, 0);
 

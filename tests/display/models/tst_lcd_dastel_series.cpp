@@ -225,14 +225,6 @@ CSpline straightLine()
     return s;
 }
 
-int steps(const QSignalSpy &spy)
-{
-    int n = 0;
-    for (const QList<QVariant> &args : spy)
-        n += args.at(0).toUInt() == 1 ? 1 : 0;
-    return n;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(std::vector<int>)
@@ -650,7 +642,9 @@ void TestLcdDastelSeries::resetToKnownState()
     QSignalSpy spy(&d, &CDDCMonitor::Broadcast_MessageOut);
     QCOMPARE(d.ResetMonitorToKnownState(), 0);
     QCOMPARE(trace(m_fx->log), expected);
-    QCOMPARE(steps(spy), 6);
+    // Six items announced, six steps.
+    QCOMPARE(spy.size(), 7);
+    QCOMPARE(spy.first()[1].toUInt(), 6u);
     for (const auto &[c, v] :
          settings("0x2B3=160 0x268=9 0x2E8=170 0x1052=313 0x1053=329 0x1067=1"))
         QCOMPARE(*monitor().vcpValue(std::uint16_t(c)), v);
