@@ -296,9 +296,11 @@ void TestTargetDisplay::usbMonitorAnswersFromTheRecord()
     QCOMPARE(monitor->GetMonitorVendorProductID(&code), 0);
     // The EDID from the record is valid, so its code counts.
     QCOMPARE(code, 0x362F3220ul);
+    QVERIFY(m_fx->log.events.empty());
+    // Type 18 is of the Dastel series, which asks the monitor for its native
+    // primaries; without them it gives the record's EDID ones.
     CCIEYxy primaries[3];
     QCOMPARE(monitor->GetMonitorEDIDColorCoordinates(primaries), 0);
-    QVERIFY(m_fx->log.events.empty());
     // The link works: a read goes out over USB.
     unsigned value = 0, maximum = 0;
     QCOMPARE(monitor->GetContrast(&value, &maximum), 0);
