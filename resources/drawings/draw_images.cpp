@@ -1,5 +1,6 @@
 // Draws the embedded pictures of the calibration windows, the target editor,
-// the test patterns and the About box into resources/images. The pictures
+// the test patterns, the About box and the report windows into
+// resources/images. The pictures
 // are committed; run scripts/draw-images after changing a drawing here.
 //
 // The colour wheel is computed from the same rule the wheel widget uses to
@@ -668,6 +669,98 @@ QImage resolutionPicture()
     return image;
 }
 
+// A small picture drawn on a 32 x 32 canvas and scaled to `size` pixels.
+QImage smallPicture(int size, const std::function<void(QPainter &)> &draw)
+{
+    QImage image = blank(size, size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
+    draw(p);
+    return image;
+}
+
+bool drawReportPictures()
+{
+    bool ok = true;
+    ok &= save(smallPicture(16,
+                            [](QPainter &p) {
+                                p.setPen(QPen(QColor(30, 70, 150), 2));
+                                p.setBrush(QColor(70, 130, 220));
+                                p.drawEllipse(QRectF(2, 2, 28, 28));
+                                p.setPen(Qt::NoPen);
+                                p.setBrush(Qt::white);
+                                p.drawEllipse(QPointF(16, 9.5), 2.8, 2.8);
+                                p.drawRoundedRect(QRectF(13.5, 14, 5, 12), 1.5, 1.5);
+                            }),
+               QStringLiteral("info small.png"));
+    ok &= save(smallPicture(32,
+                            [](QPainter &p) {
+                                QPolygonF page;
+                                page << QPointF(6, 2) << QPointF(20, 2) << QPointF(26, 8)
+                                     << QPointF(26, 30) << QPointF(6, 30);
+                                p.setPen(QPen(QColor(80, 80, 80), 1.4));
+                                p.setBrush(Qt::white);
+                                p.drawPolygon(page);
+                                p.drawLine(QPointF(20, 2), QPointF(20, 8));
+                                p.drawLine(QPointF(20, 8), QPointF(26, 8));
+                                const QColor colours[3] = {QColor(230, 40, 40), QColor(40, 180, 60),
+                                                           QColor(40, 80, 230)};
+                                for (int i = 0; i < 3; ++i) {
+                                    p.setPen(Qt::NoPen);
+                                    p.setBrush(colours[i]);
+                                    p.drawRect(QRectF(9, 12 + i * 5.5, 14, 4));
+                                }
+                            }),
+               QStringLiteral("icm file icon.png"));
+    ok &= save(
+        smallPicture(
+            32,
+            [](QPainter &p) {
+                const QColor colours[3] = {QColor(235, 40, 40), QColor(40, 200, 60),
+                                           QColor(50, 80, 240)};
+                const QPointF centres[3] = {QPointF(11, 13), QPointF(21, 13), QPointF(16, 21.5)};
+                for (int i = 0; i < 3; ++i) {
+                    QRadialGradient ball(centres[i] - QPointF(2, 2), 9);
+                    ball.setColorAt(0, colours[i].lighter(160));
+                    ball.setColorAt(1, colours[i].darker(130));
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(ball);
+                    p.drawEllipse(centres[i], 7.5, 7.5);
+                }
+            }),
+        QStringLiteral("phosphors 3d full color.png"));
+    ok &= save(smallPicture(32,
+                            [](QPainter &p) {
+                                p.setPen(QPen(QColor(50, 55, 60), 1.6));
+                                QLinearGradient screen(0, 4, 0, 22);
+                                screen.setColorAt(0, QColor(120, 170, 220));
+                                screen.setColorAt(1, QColor(40, 70, 120));
+                                p.setBrush(screen);
+                                p.drawRoundedRect(QRectF(2, 4, 28, 19), 1.5, 1.5);
+                                p.setPen(Qt::NoPen);
+                                p.setBrush(QColor(80, 85, 90));
+                                p.drawRect(QRectF(14, 23, 4, 4));
+                                p.drawRoundedRect(QRectF(9, 26.5, 14, 3), 1, 1);
+                            }),
+               QStringLiteral("monitor image.png"));
+    ok &= save(smallPicture(20,
+                            [](QPainter &p) {
+                                QPolygonF sign;
+                                sign << QPointF(16, 2) << QPointF(30.5, 29) << QPointF(1.5, 29);
+                                p.setPen(QPen(QColor(150, 10, 10), 1.5, Qt::SolidLine, Qt::RoundCap,
+                                              Qt::RoundJoin));
+                                p.setBrush(QColor(225, 30, 30));
+                                p.drawPolygon(sign);
+                                p.setPen(Qt::NoPen);
+                                p.setBrush(Qt::white);
+                                p.drawRoundedRect(QRectF(14.3, 10, 3.4, 11), 1.2, 1.2);
+                                p.drawEllipse(QPointF(16, 25), 1.9, 1.9);
+                            }),
+               QStringLiteral("alerts_red_icon_20.png"));
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -712,5 +805,6 @@ int main(int argc, char **argv)
     ok &= save(resolutionPicture(), QStringLiteral("it8-4.png"));
     ok &= save(logo(), QStringLiteral("lumenvalelogo.png"));
     ok &= save(windowIcon(), QStringLiteral("Lumenvale.ico"));
+    ok &= drawReportPictures();
     return ok ? 0 : 1;
 }
