@@ -18,6 +18,8 @@ public:
 
     // One pen per curve, in the same order; redraws.
     void SetSplines(const QVector<CSpline> &splines, const QVector<QPen> &pens);
+    const QVector<CSpline> &splines() const { return curveSplines; }
+    const QVector<QPen> &pens() const { return curvePens; }
 
 protected:
     void drawCurves(QPainter *painter) override;

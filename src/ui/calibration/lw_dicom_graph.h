@@ -25,6 +25,11 @@ public:
                                            double *measuredJnd, double *measuredContrast,
                                            double *deviationPercent, int count);
 
+    // Intervals held for each view, and the view shown.
+    int jndIntervals() const { return jndCount; }
+    int contrastIntervals() const { return contrastCount; }
+    bool isJndPerDdlView() const { return jndView; }
+
 public slots:
     void SetShow_Average_JND_PER_DDL(bool value);
     void SetShow_Linear_Fit_JND_PER_DDL(bool value);

@@ -20,6 +20,10 @@ public:
 
     // The colour scale over the current x axis: delta E 0 to 10 in pixels.
     QLinearGradient colourScale() const;
+    // The steps drawn, with their delta E and luminance in the user's units.
+    unsigned int stepsShown() const { return stepCount; }
+    double stepDeltaEAt(unsigned int i) const { return i < stepCount ? stepDeltaE[i] : 0.0; }
+    double averageShown() const { return showAverage ? averageDeltaE : -1.0; }
 
 public slots:
     // Luminances in cd/m2, shown in the user's units; steps beyond kMaxSteps
