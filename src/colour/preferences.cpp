@@ -6,7 +6,6 @@
 #include "colour/record_file.h"
 
 #include <QDataStream>
-#include <QFile>
 
 #include <array>
 
@@ -98,15 +97,8 @@ QString CPreferences::GetPreferencesFileNameAndPath() const
 
 int CPreferences::ReadPreferencesData()
 {
-    QFile file(GetPreferencesFileNameAndPath());
-    if (!file.open(QIODevice::ReadOnly)) {
-        (void)InitPreferences();
-        return FileError::kOpen;
-    }
-    QDataStream stream(&file);
-    stream.setVersion(QDataStream::Qt_4_8);
-    stream.setByteOrder(QDataStream::BigEndian);
-    const int result = ReadFile(stream);
+    const int result = ReadRecordFile(GetPreferencesFileNameAndPath(),
+                                      [this](QDataStream &stream) { return ReadFile(stream); });
     if (result != 0)
         (void)InitPreferences();
     return result;

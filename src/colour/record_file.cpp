@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -35,4 +36,15 @@ int WriteRecordFile(const QString &path, const std::function<int(QDataStream &)>
         return FileError::kWrite;
     }
     return file.commit() ? 0 : FileError::kWrite;
+}
+
+int ReadRecordFile(const QString &path, const std::function<int(QDataStream &)> &read)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileError::kOpen;
+    QDataStream stream(&file);
+    stream.setVersion(QDataStream::Qt_4_8);
+    stream.setByteOrder(QDataStream::BigEndian);
+    return read(stream);
 }

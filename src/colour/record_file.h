@@ -1,7 +1,7 @@
 #pragma once
 
-// Writing one of the program's record files: a big-endian data stream of
-// stream version 12, written beside the old file and renamed over it.
+// Reading and writing the program's record files: a big-endian data stream
+// of stream version 12, written beside the old file and renamed over it.
 
 #include <QString>
 
@@ -22,3 +22,10 @@ enum class RecordFolder { kMustExist, kCreate };
 [[nodiscard]] int WriteRecordFile(const QString &path,
                                   const std::function<int(QDataStream &)> &write,
                                   RecordFolder folder = RecordFolder::kMustExist);
+
+// Opens the file and hands `read` a big-endian data stream of stream version
+// 12 on it (dates are stored in that version's layout; any other reads them
+// wrongly). FileError::kOpen when the file cannot be opened, else the result
+// of `read`.
+[[nodiscard]] int ReadRecordFile(const QString &path,
+                                 const std::function<int(QDataStream &)> &read);

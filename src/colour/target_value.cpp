@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
-#include <QFile>
 
 #include <algorithm>
 #include <iterator>
@@ -316,15 +315,12 @@ QString CTargetValue::GetGammaCurveString(bool fileNameForm) const
 
 bool CTargetValue::IsValidFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QDataStream stream(&file);
-    stream.setVersion(QDataStream::Qt_4_8);
-    stream.setByteOrder(QDataStream::BigEndian);
-    qint32 magic = 0;
-    stream >> magic;
-    return stream.status() == QDataStream::Ok && magic == kStreamMagic;
+    const int result = ReadRecordFile(path, [](QDataStream &stream) {
+        qint32 magic = 0;
+        stream >> magic;
+        return stream.status() == QDataStream::Ok && magic == kStreamMagic ? 0 : FileError::kMagic;
+    });
+    return result == 0;
 }
 
 int CTargetValue::WriteFile(const QString &path) const
@@ -337,19 +333,15 @@ int CTargetValue::WriteFile(const QString &path) const
 
 int CTargetValue::ReadFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return FileError::kOpen;
-    QDataStream stream(&file);
-    stream.setVersion(QDataStream::Qt_4_8);
-    stream.setByteOrder(QDataStream::BigEndian);
-    // Read into a copy, so a damaged file leaves this target as it was.
-    CTargetValue read(*this);
-    stream >> read;
-    if (stream.status() != QDataStream::Ok)
-        return FileError::kRead;
-    *this = read;
-    return 0;
+    return ReadRecordFile(path, [this](QDataStream &stream) {
+        // Read into a copy, so a damaged file leaves this target as it was.
+        CTargetValue read(*this);
+        stream >> read;
+        if (stream.status() != QDataStream::Ok)
+            return FileError::kRead;
+        *this = read;
+        return 0;
+    });
 }
 
 QDataStream &operator<<(QDataStream &stream, const CTargetValue &t)
