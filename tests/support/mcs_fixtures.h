@@ -7,9 +7,9 @@
 
 #include "colour/adjust_value.h"
 #include "colour/target_value.h"
+#include "record_bytes.h"
 
 #include <QByteArray>
-#include <QDataStream>
 #include <QFile>
 #include <QIODevice>
 #include <QString>
@@ -21,16 +21,6 @@ namespace mcsfixture {
 // that versions below 114 lack.
 inline constexpr int kSixAxisBytes = 18 * 4;
 inline constexpr int kChromaticityBytes = 14 * 2;
-
-template<typename Record>
-QByteArray streamed(const Record &record)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(QDataStream::Qt_4_8);
-    stream << record;
-    return bytes;
-}
 
 inline void putVersion(QByteArray &bytes, quint32 version)
 {

@@ -32,6 +32,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -86,26 +87,66 @@ CPreferences *preferences()
     return pMasterControl ? pMasterControl->GetPreferences() : nullptr;
 }
 
-void setChecked(QCheckBox *box, unsigned char option)
-{
-    box->setChecked(option != 0);
-}
-
 void clickButton(const QButtonGroup &group, unsigned char id)
 {
     if (QAbstractButton *button = group.button(id))
         button->click();
 }
 
-unsigned char stored(const QCheckBox *box)
-{
-    return box->isChecked() ? 1 : 0;
-}
-
 unsigned char stored(const QButtonGroup &group)
 {
     return static_cast<unsigned char>(std::max(0, group.checkedId()));
 }
+
+// A view option kept in the settings: its check box, the stored byte and the
+// setter that stores it.
+struct CheckOption
+{
+    QCheckBox *CalibrationReportForm::*box;
+    unsigned char PrefRec::*stored;
+    void (CPreferences::*store)(unsigned char);
+};
+
+// The names of an option's byte and setter follow from the option.
+#define LUMENVALE_VIEW_OPTION(box, option)                                                         \
+    {                                                                                              \
+        &CalibrationReportForm::box, &PrefRec::Information_Show_##option,                          \
+            &CPreferences::SetInformation_Show_##option                                            \
+    }
+
+// The check boxes of the view options, in the order they are restored.
+const CheckOption kCheckOptions[] = {
+    LUMENVALE_VIEW_OPTION(color_gamut_PlankianLocus_checkBox, Gamut_ShowBlackbodyCurve),
+    LUMENVALE_VIEW_OPTION(color_gamut_Target_White_Point_checkBox, Gamut_Target_White_Point),
+    LUMENVALE_VIEW_OPTION(color_gamut_Display_gamut_checkBox, Gamut_ShowDisplayGamut),
+    LUMENVALE_VIEW_OPTION(color_gamut_AdobeRGB_gamut_checkBox, Gamut_ShowAdobeRGBGamut),
+    LUMENVALE_VIEW_OPTION(color_gamut_sRGB_gamut_checkBox, Gamut_ShowsRGBGamut),
+    LUMENVALE_VIEW_OPTION(color_gamut_NTSC_gamut_checkBox, Gamut_ShowNTSCGamut),
+    LUMENVALE_VIEW_OPTION(color_gamut_SMPTEC_gamut_checkBox, Gamut_ShowSMPTECGamut),
+    LUMENVALE_VIEW_OPTION(color_gamut_HDTV_gamut_checkBox, Gamut_ShowHDTVGamut),
+    LUMENVALE_VIEW_OPTION(color_gamut_Target_gamut_checkBox, Gamut_ShowTargetGamut),
+    LUMENVALE_VIEW_OPTION(color_gamut_DigitalCinema_gamut_checkBox, Gamut_ShowDigitalCinemaGamut),
+    LUMENVALE_VIEW_OPTION(color_gamut_BT2020_gamut_checkBox, Gamut_ShowBT2020Gamut),
+    LUMENVALE_VIEW_OPTION(color_tracking_DeltaE_Show_Dark_Values_checkBox,
+                          ColorTracking_IncludeDarkValues),
+    LUMENVALE_VIEW_OPTION(color_tracking_DeltaE_Show_Average_checkBox, ColorTracking_ShowAverage),
+    LUMENVALE_VIEW_OPTION(dicom_Graph_JND_PER_DDL_Show_Average_checkBox,
+                          DICOM_JNDperDDL_ShowAverage),
+    LUMENVALE_VIEW_OPTION(dicom_Graph_JND_PER_DDL_Show_Linear_Fit_checkBox,
+                          DICOM_JNDperDDL_ShowLinearFit),
+    LUMENVALE_VIEW_OPTION(dicom_Graph_Contrast_Response_Show_Barten_model_checkbox,
+                          DICOM_ContrastResponse_ShowBartenModel),
+    LUMENVALE_VIEW_OPTION(dicom_Graph_Contrast_Response_Show_10Percent_Limits_checkbox,
+                          DICOM_ContrastResponse_ShowTenPercentLimits),
+    LUMENVALE_VIEW_OPTION(dicom_Graph_Contrast_Response_Show_20Percent_Limits_checkbox,
+                          DICOM_ContrastResponse_ShowTwentyPercentLimits),
+    LUMENVALE_VIEW_OPTION(curves_Show_type_Target_checkBox, Curves_ShowTarget),
+    LUMENVALE_VIEW_OPTION(curves_Show_type_Calibrated_checkBox, Curves_ShowCalibrated),
+    LUMENVALE_VIEW_OPTION(curves_Show_type_Uncalibrated_checkBox, Curves_ShowUnCalibrated),
+    LUMENVALE_VIEW_OPTION(curves_Show_type_Correction_checkBox, Curves_ShowCorrection),
+};
+
+#undef LUMENVALE_VIEW_OPTION
 
 } // namespace
 
@@ -116,6 +157,13 @@ CalibrationReport::CalibrationReport(const CalibrationReportForm &form, Host hos
     , m_target(target)
     , m_result(result)
 { }
+
+std::array<Plotter *, 4> CalibrationReport::graphs() const
+{
+    // The order in which they are blocked and let go.
+    return {m_form.widget_Color_Tracking_Graph, m_form.widget_Curves_Graph,
+            m_form.widget_Color_Gamut_Graph, m_form.widget_DICOM_Graph};
+}
 
 QString CalibrationReport::tr(const char *text, const char *disambiguation) const
 {
@@ -197,10 +245,8 @@ void CalibrationReport::fillButtonGroups(QButtonGroup &dicomGraphType, QButtonGr
 void CalibrationReport::setUpGraphs() const
 {
     const CalibrationReportForm &f = m_form;
-    f.widget_Color_Tracking_Graph->SetBlockUpdates(true);
-    f.widget_Curves_Graph->SetBlockUpdates(true);
-    f.widget_Color_Gamut_Graph->SetBlockUpdates(true);
-    f.widget_DICOM_Graph->SetBlockUpdates(true);
+    for (Plotter *graph : graphs())
+        graph->SetBlockUpdates(true);
 
     f.widget_Color_Tracking_Graph->SetXAxisLabelString(tr("Delta E (CIE94)", "graph x axis"));
 
@@ -222,7 +268,6 @@ void CalibrationReport::restoreViewOptions(const CPreferences &p,
                                            const QButtonGroup &colorspace,
                                            const QButtonGroup &curveColour) const
 {
-    const CalibrationReportForm &f = m_form;
     auto clickGroups = [&] {
         clickButton(colorspace, p.Information_Show_Gamut_Colorspace_Type);
         clickButton(dicomGraphType, p.Information_Show_DICOM_GraphType);
@@ -230,93 +275,31 @@ void CalibrationReport::restoreViewOptions(const CPreferences &p,
     };
     if (m_host == Host::InformationWindow)
         clickGroups();
-    setChecked(f.color_gamut_PlankianLocus_checkBox, p.Information_Show_Gamut_ShowBlackbodyCurve);
-    setChecked(f.color_gamut_Target_White_Point_checkBox,
-               p.Information_Show_Gamut_Target_White_Point);
-    setChecked(f.color_gamut_Display_gamut_checkBox, p.Information_Show_Gamut_ShowDisplayGamut);
-    setChecked(f.color_gamut_AdobeRGB_gamut_checkBox, p.Information_Show_Gamut_ShowAdobeRGBGamut);
-    setChecked(f.color_gamut_sRGB_gamut_checkBox, p.Information_Show_Gamut_ShowsRGBGamut);
-    setChecked(f.color_gamut_NTSC_gamut_checkBox, p.Information_Show_Gamut_ShowNTSCGamut);
-    setChecked(f.color_gamut_SMPTEC_gamut_checkBox, p.Information_Show_Gamut_ShowSMPTECGamut);
-    setChecked(f.color_gamut_HDTV_gamut_checkBox, p.Information_Show_Gamut_ShowHDTVGamut);
-    setChecked(f.color_gamut_Target_gamut_checkBox, p.Information_Show_Gamut_ShowTargetGamut);
-    setChecked(f.color_gamut_DigitalCinema_gamut_checkBox,
-               p.Information_Show_Gamut_ShowDigitalCinemaGamut);
-    setChecked(f.color_gamut_BT2020_gamut_checkBox, p.Information_Show_Gamut_ShowBT2020Gamut);
-    setChecked(f.color_tracking_DeltaE_Show_Dark_Values_checkBox,
-               p.Information_Show_ColorTracking_IncludeDarkValues);
-    setChecked(f.color_tracking_DeltaE_Show_Average_checkBox,
-               p.Information_Show_ColorTracking_ShowAverage);
-    setChecked(f.dicom_Graph_JND_PER_DDL_Show_Average_checkBox,
-               p.Information_Show_DICOM_JNDperDDL_ShowAverage);
-    setChecked(f.dicom_Graph_JND_PER_DDL_Show_Linear_Fit_checkBox,
-               p.Information_Show_DICOM_JNDperDDL_ShowLinearFit);
-    setChecked(f.dicom_Graph_Contrast_Response_Show_Barten_model_checkbox,
-               p.Information_Show_DICOM_ContrastResponse_ShowBartenModel);
-    setChecked(f.dicom_Graph_Contrast_Response_Show_10Percent_Limits_checkbox,
-               p.Information_Show_DICOM_ContrastResponse_ShowTenPercentLimits);
-    setChecked(f.dicom_Graph_Contrast_Response_Show_20Percent_Limits_checkbox,
-               p.Information_Show_DICOM_ContrastResponse_ShowTwentyPercentLimits);
-    setChecked(f.curves_Show_type_Target_checkBox, p.Information_Show_Curves_ShowTarget);
-    setChecked(f.curves_Show_type_Calibrated_checkBox, p.Information_Show_Curves_ShowCalibrated);
-    setChecked(f.curves_Show_type_Uncalibrated_checkBox,
-               p.Information_Show_Curves_ShowUnCalibrated);
-    setChecked(f.curves_Show_type_Correction_checkBox, p.Information_Show_Curves_ShowCorrection);
+    for (const CheckOption &option : kCheckOptions)
+        (m_form.*option.box)->setChecked(p.*option.stored != 0);
     if (m_host == Host::PreviousCalibration)
         clickGroups();
     // A button that was checked already emits nothing, so the graph is told.
-    f.widget_DICOM_Graph->SetGraphTypeJND_PER_DDL(
-        f.dicom_Graph_JND_PER_DDL_radioButton->isChecked());
+    m_form.widget_DICOM_Graph->SetGraphTypeJND_PER_DDL(
+        m_form.dicom_Graph_JND_PER_DDL_radioButton->isChecked());
 }
 
 void CalibrationReport::storeViewOptions(CPreferences &p, const QButtonGroup &dicomGraphType,
                                          const QButtonGroup &colorspace,
                                          const QButtonGroup &curveColour) const
 {
-    const CalibrationReportForm &f = m_form;
     p.SetInformation_Show_Gamut_Colorspace_Type(stored(colorspace));
-    p.SetInformation_Show_Gamut_Target_White_Point(
-        stored(f.color_gamut_Target_White_Point_checkBox));
-    p.SetInformation_Show_Gamut_ShowBlackbodyCurve(stored(f.color_gamut_PlankianLocus_checkBox));
-    p.SetInformation_Show_Gamut_ShowDisplayGamut(stored(f.color_gamut_Display_gamut_checkBox));
-    p.SetInformation_Show_Gamut_ShowAdobeRGBGamut(stored(f.color_gamut_AdobeRGB_gamut_checkBox));
-    p.SetInformation_Show_Gamut_ShowsRGBGamut(stored(f.color_gamut_sRGB_gamut_checkBox));
-    p.SetInformation_Show_Gamut_ShowNTSCGamut(stored(f.color_gamut_NTSC_gamut_checkBox));
-    p.SetInformation_Show_Gamut_ShowSMPTECGamut(stored(f.color_gamut_SMPTEC_gamut_checkBox));
-    p.SetInformation_Show_Gamut_ShowHDTVGamut(stored(f.color_gamut_HDTV_gamut_checkBox));
-    p.SetInformation_Show_Gamut_ShowTargetGamut(stored(f.color_gamut_Target_gamut_checkBox));
-    p.SetInformation_Show_Gamut_ShowDigitalCinemaGamut(
-        stored(f.color_gamut_DigitalCinema_gamut_checkBox));
-    p.SetInformation_Show_Gamut_ShowBT2020Gamut(stored(f.color_gamut_BT2020_gamut_checkBox));
-    p.SetInformation_Show_ColorTracking_IncludeDarkValues(
-        stored(f.color_tracking_DeltaE_Show_Dark_Values_checkBox));
-    p.SetInformation_Show_ColorTracking_ShowAverage(
-        stored(f.color_tracking_DeltaE_Show_Average_checkBox));
     p.SetInformation_Show_DICOM_GraphType(stored(dicomGraphType));
-    p.SetInformation_Show_DICOM_JNDperDDL_ShowAverage(
-        stored(f.dicom_Graph_JND_PER_DDL_Show_Average_checkBox));
-    p.SetInformation_Show_DICOM_JNDperDDL_ShowLinearFit(
-        stored(f.dicom_Graph_JND_PER_DDL_Show_Linear_Fit_checkBox));
-    p.SetInformation_Show_DICOM_ContrastResponse_ShowBartenModel(
-        stored(f.dicom_Graph_Contrast_Response_Show_Barten_model_checkbox));
-    p.SetInformation_Show_DICOM_ContrastResponse_ShowTenPercentLimits(
-        stored(f.dicom_Graph_Contrast_Response_Show_10Percent_Limits_checkbox));
-    p.SetInformation_Show_DICOM_ContrastResponse_ShowTwentyPercentLimits(
-        stored(f.dicom_Graph_Contrast_Response_Show_20Percent_Limits_checkbox));
-    p.SetInformation_Show_Curves_ShowTarget(stored(f.curves_Show_type_Target_checkBox));
-    p.SetInformation_Show_Curves_ShowCalibrated(stored(f.curves_Show_type_Calibrated_checkBox));
-    p.SetInformation_Show_Curves_ShowUnCalibrated(stored(f.curves_Show_type_Uncalibrated_checkBox));
-    p.SetInformation_Show_Curves_ShowCorrection(stored(f.curves_Show_type_Correction_checkBox));
     p.SetInformation_Show_Curves_ShowCurveColor(stored(curveColour));
+    for (const CheckOption &option : kCheckOptions)
+        (p.*option.store)((m_form.*option.box)->isChecked() ? 1 : 0);
 }
 
 void CalibrationReport::unblockGraphs() const
 {
     const CalibrationReportForm &f = m_form;
-    f.widget_Color_Tracking_Graph->SetBlockUpdates(false);
-    f.widget_Curves_Graph->SetBlockUpdates(false);
-    f.widget_Color_Gamut_Graph->SetBlockUpdates(false);
-    f.widget_DICOM_Graph->SetBlockUpdates(false);
+    for (Plotter *graph : graphs())
+        graph->SetBlockUpdates(false);
     // The other host leaves the diagram without its colour-space caption.
     if (m_host == Host::InformationWindow)
         f.widget_Color_Gamut_Graph->SetShowGraphLabel(true);

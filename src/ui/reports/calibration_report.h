@@ -6,12 +6,13 @@
 // copy to the clipboard. The host owns the form, the records and the button
 // groups; this works on them and keeps nothing else.
 
+#include "colour/colour_values.h"
+
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
-
-#include "colour/colour_values.h"
 
 class CAdjustValue;
 class CPreferences;
@@ -21,6 +22,7 @@ class LW_dicom_graph;
 class LW_gamut_graph;
 class LW_tracking_graph;
 class MyElidedQLabel;
+class Plotter;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
@@ -353,6 +355,7 @@ public:
 
 private:
     QString tr(const char *text, const char *disambiguation = nullptr) const;
+    std::array<Plotter *, 4> graphs() const;
     void fillTarget() const;
     void fillResult(const ReportDisplayValues &display) const;
     void fillPrimariesAndGamut(const ReportDisplayValues &display) const;

@@ -77,6 +77,23 @@ QList<CCIEXYZ> dicomSeries(int n)
     return series;
 }
 
+// The view options a fresh settings record shows.
+const QStringList kCheckedByDefault = {
+    "color_gamut_Display_gamut_checkBox",
+    "color_gamut_sRGB_gamut_checkBox",
+    "color_tracking_DeltaE_Show_Average_checkBox",
+    "dicom_Graph_JND_PER_DDL_Show_Average_checkBox",
+    "dicom_Graph_JND_PER_DDL_Show_Linear_Fit_checkBox",
+    "dicom_Graph_Contrast_Response_Show_Barten_model_checkbox",
+    "dicom_Graph_Contrast_Response_Show_10Percent_Limits_checkbox",
+    "dicom_Graph_Contrast_Response_Show_20Percent_Limits_checkbox",
+    "curves_Show_type_Target_checkBox",
+    "curves_Show_type_Calibrated_checkBox",
+    "color_gamut_Colorspace_CIExy_radioButton",
+    "dicom_Graph_JND_PER_DDL_radioButton",
+    "curves_Show_color_All_radioButton",
+};
+
 // A white point of 0 K is the display's native white.
 constexpr unsigned short kNativeWhite = 0;
 
@@ -851,25 +868,10 @@ void TestInformationDialog::dicomGraphTypeFollowsTheButtons()
 void TestInformationDialog::viewOptionsOfFreshSettings()
 {
     LW_Information_Dialog window;
-    const QStringList on = {
-        "color_gamut_Display_gamut_checkBox",
-        "color_gamut_sRGB_gamut_checkBox",
-        "color_tracking_DeltaE_Show_Average_checkBox",
-        "dicom_Graph_JND_PER_DDL_Show_Average_checkBox",
-        "dicom_Graph_JND_PER_DDL_Show_Linear_Fit_checkBox",
-        "dicom_Graph_Contrast_Response_Show_Barten_model_checkbox",
-        "dicom_Graph_Contrast_Response_Show_10Percent_Limits_checkbox",
-        "dicom_Graph_Contrast_Response_Show_20Percent_Limits_checkbox",
-        "curves_Show_type_Target_checkBox",
-        "curves_Show_type_Calibrated_checkBox",
-        "color_gamut_Colorspace_CIExy_radioButton",
-        "dicom_Graph_JND_PER_DDL_radioButton",
-        "curves_Show_color_All_radioButton",
-    };
     const QList<QAbstractButton *> buttons = viewOptions(window);
     QCOMPARE(buttons.size(), 22 + 8);
     for (const QAbstractButton *button : buttons)
-        QVERIFY2(button->isChecked() == on.contains(button->objectName()),
+        QVERIFY2(button->isChecked() == kCheckedByDefault.contains(button->objectName()),
                  qPrintable(button->objectName()));
 }
 
@@ -904,23 +906,9 @@ void TestInformationDialog::viewOptionsRestoredAndStored()
     p.SetInformation_Show_Curves_ShowCurveColor(2);
 
     LW_Information_Dialog window;
-    const QStringList off = {
-        "color_gamut_Display_gamut_checkBox",
-        "color_gamut_sRGB_gamut_checkBox",
-        "color_tracking_DeltaE_Show_Average_checkBox",
-        "dicom_Graph_JND_PER_DDL_Show_Average_checkBox",
-        "dicom_Graph_JND_PER_DDL_Show_Linear_Fit_checkBox",
-        "dicom_Graph_Contrast_Response_Show_Barten_model_checkbox",
-        "dicom_Graph_Contrast_Response_Show_10Percent_Limits_checkbox",
-        "dicom_Graph_Contrast_Response_Show_20Percent_Limits_checkbox",
-        "curves_Show_type_Target_checkBox",
-        "curves_Show_type_Calibrated_checkBox",
-        "color_gamut_Colorspace_CIExy_radioButton",
-        "dicom_Graph_JND_PER_DDL_radioButton",
-        "curves_Show_color_All_radioButton",
-        "curves_Show_color_Red_radioButton",
-        "curves_Show_color_Blue_radioButton",
-    };
+    // Every default option off, and Green chosen of the curve colours.
+    const QStringList off = kCheckedByDefault
+        + QStringList {"curves_Show_color_Red_radioButton", "curves_Show_color_Blue_radioButton"};
     for (const QAbstractButton *button : viewOptions(window))
         QVERIFY2(button->isChecked() != off.contains(button->objectName()),
                  qPrintable(button->objectName()));
