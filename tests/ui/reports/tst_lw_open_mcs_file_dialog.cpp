@@ -3,7 +3,7 @@
 // Open button, where its report differs from the information window's, and
 // a chosen calibration restored to a simulated monitor.
 
-#include "../../display/desk_fixture.h"
+#include "desk_fixture.h"
 #include "mcs_fixtures.h"
 #include "report_fixtures.h"
 
