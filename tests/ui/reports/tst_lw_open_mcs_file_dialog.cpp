@@ -101,23 +101,6 @@ void setFilter(QWidget &dialog, bool on)
     child<QCheckBox>(dialog, "show_only_current_monitor_checkBox")->setChecked(on);
 }
 
-// A monitor of a family that restores a stored calibration by setting its
-// picture controls to the result's values.
-class RestoringMonitor : public CDDCMonitor
-{
-public:
-    int SetToAdjustValue(CAdjustValue *result, CTargetValue *) override
-    {
-        unsigned int values[] = {result->brightness, result->contrast, result->gainRed,
-                                 result->gainGreen, result->gainBlue};
-        int rc = SetBrightness(&values[0]);
-        rc = rc ? rc : SetContrast(&values[1]);
-        rc = rc ? rc : SetRedGain(&values[2]);
-        rc = rc ? rc : SetGreenGain(&values[3]);
-        return rc ? rc : SetBlueGain(&values[4]);
-    }
-};
-
 } // namespace
 
 class TestOpenMcsFileDialog : public QObject
@@ -572,12 +555,19 @@ void TestOpenMcsFileDialog::restoresTheChosenCalibration()
     m_settings->control.targetDisplay = nullptr;
     m_display.reset();
     DeskFixture desk;
-    desk.addI2c(loadModel("kv-2420.json"), QStringLiteral("left"), freshSerial("24R"));
+    desk.addI2c(loadModel("vindel-768.json"), QStringLiteral("left"), freshSerial("24R"));
     desk.scan();
+    const lumenvale::sim::MonitorState &state = desk.monitor(QStringLiteral("left")).state();
+    CMonAPIDummy facade;
+    pCMonAPIDummy = &facade;
+    const std::unique_ptr<CMonAPIDummy *, void (*)(CMonAPIDummy **)> unset(
+        &pCMonAPIDummy, [](CMonAPIDummy **p) { *p = nullptr; });
+    // The target display makes the monitor object of the model's family.
     CTargetDisplay display;
-    auto *monitor = new RestoringMonitor;
-    display.pDDCMonitor = monitor;
-    QCOMPARE(monitor->InitInterface(desk.port(QStringLiteral("left"))), 0);
+    QCOMPARE(display.SetMonitorData(recordOf(desk.port(QStringLiteral("left")), false)), 0);
+    CDDCMonitor *monitor = display.pDDCMonitor;
+    QVERIFY(monitor);
+    QCOMPARE(monitor->metaObject()->className(), "CDDCMonitor_LCDVindelSeries");
     m_settings->control.targetDisplay = &display;
 
     // What the main window's command does before it runs the dialog.
@@ -599,9 +589,8 @@ void TestOpenMcsFileDialog::restoresTheChosenCalibration()
     warmResult.vendorProductCode = code;
     warmResult.brightness = 41;
     warmResult.contrast = 47;
-    warmResult.gainRed = 90;
-    warmResult.gainGreen = 80;
-    warmResult.gainBlue = 70;
+    // The restore writes the correction through the inverse responses.
+    fillCurves(warmResult.colorValue, CColorValue::kCurveInverse, 1.0 / 2.4);
     QVERIFY(mcsfixture::writeHistory(historyFolder() + "warm.mcs", warm, warmResult));
     CTargetValue cool = sampleTarget();
     cool.name = QStringLiteral("Cool");
@@ -611,9 +600,9 @@ void TestOpenMcsFileDialog::restoresTheChosenCalibration()
     QVERIFY(writeHistory({"other.mcs", "Other", "KV-3210U", "99X0001", 0x7C2B3210}));
 
     LW_Open_MCS_File_Dialog dialog(code, serial, model);
-    // Read from the monitor itself: VCP 0xFF counts half hours.
-    QCOMPARE(text(dialog, "summary_Display_Current_Usage"), QStringLiteral("1234.0 hours usage"));
-    QCOMPARE(text(dialog, "summary_Display_Firmware_Version"), QStringLiteral("1.02"));
+    // Read from the monitor itself, as its model file has them.
+    QCOMPARE(text(dialog, "summary_Display_Current_Usage"), QStringLiteral("1120.0 hours usage"));
+    QCOMPARE(text(dialog, "summary_Display_Firmware_Version"), QStringLiteral("2.01"));
     QCOMPARE(rows(dialog), (QStringList {"Warm", "Cool"}));
     QVERIFY(choose(dialog, "Warm"));
     QVERIFY(openButton(dialog)->isEnabled());
@@ -627,17 +616,20 @@ void TestOpenMcsFileDialog::restoresTheChosenCalibration()
     CTargetValue target;
     CAdjustValue result;
     QCOMPARE(ReadMCSFile(path, target, result), 0);
+    const std::vector<std::uint16_t> tableBefore = state.gammaTable;
+    const int settingsSavesBefore = state.settingsSaves;
     QCOMPARE(monitor->SetToAdjustValue(&result, &target), 0);
     const QString targetFile =
         GetTargetsFolder(true) + MakeFileName(target.name, QStringLiteral(".tgt"));
     QCOMPARE(target.WriteFile(targetFile), 0);
 
-    const auto &vcp = desk.monitor(QStringLiteral("left")).state().vcp;
-    QCOMPARE(vcp.at(CDDCMonitor::kVcpBrightness), 41);
-    QCOMPARE(vcp.at(CDDCMonitor::kVcpContrast), 47);
-    QCOMPARE(vcp.at(CDDCMonitor::kVcpRedGain), 90);
-    QCOMPARE(vcp.at(CDDCMonitor::kVcpGreenGain), 80);
-    QCOMPARE(vcp.at(CDDCMonitor::kVcpBlueGain), 70);
+    // The chosen calibration's controls (the other one has brightness 66),
+    // its table written and saved, the settings saved.
+    QCOMPARE(state.vcp.at(CDDCMonitor::kVcpBrightness), 41);
+    QCOMPARE(state.vcp.at(CDDCMonitor::kVcpContrast), 47);
+    QVERIFY(state.gammaTable != tableBefore);
+    QCOMPARE(state.gammaTableSaves, 1);
+    QVERIFY(state.settingsSaves > settingsSavesBefore);
     CTargetValue stored;
     QCOMPARE(stored.ReadFile(targetFile), 0);
     QCOMPARE(stored.name, QStringLiteral("Warm"));
