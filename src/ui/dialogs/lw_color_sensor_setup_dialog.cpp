@@ -2,8 +2,8 @@
 
 #include "app/services/master_control_services.h"
 #include "app/services/string_resource.h"
-#include "app/widgets/my_custom_message_box.h"
 #include "measure/sensors/target_sensor.h"
+#include "ui/dialogs/dialog_services.h"
 
 #include "ui_lw_color_sensor_setup_dialog.h"
 
@@ -120,7 +120,7 @@ void lw_color_sensor_setup_dialog::my_accept()
         }
         if (code != 0) {
             // The next OK tries again.
-            DisplayErrorMessage(this, code, false, 0);
+            dialogServices().showError(this, code, false, 0);
             return;
         }
         m_zeroCalDone = true;
@@ -162,7 +162,7 @@ void lw_color_sensor_setup_dialog::update_sensor_selector_timer()
     const int position = m_sensor->GetSensorMeasurementSelectorPosition();
     if (position < 0) {
         m_updateTimer->stop();
-        DisplayErrorMessage(this, position, false, 0);
+        dialogServices().showError(this, position, false, 0);
         return;
     }
     setOkEnabled(position == m_requiredPosition);
@@ -175,7 +175,7 @@ void lw_color_sensor_setup_dialog::poll_sensor_selector_timer()
     const int position = m_sensor->GetSensorMeasurementSelectorPosition();
     if (position < 0) {
         m_pollTimer->stop();
-        DisplayErrorMessage(this, position, false, 0);
+        dialogServices().showError(this, position, false, 0);
         return;
     }
     const bool right = position == m_requiredPosition;

@@ -4,30 +4,16 @@
 // LED answer as the test sets them, and it records what the dialog asked of it.
 // Each selector position has its own picture, told apart by its width.
 
-#include "measure/sensors/sensor.h"
+#include "../../measure/sensors/stub_sensor.h"
 
 #include <QList>
 #include <QPixmap>
 
-class ScriptedSensor : public CSensor
+class ScriptedSensor : public StubSensor
 {
 public:
     static int pictureWidth(int position) { return 40 + position; }
 
-    QString GetModelName() override { return QStringLiteral("Scripted"); }
-    QString GetSerialNumber() override { return {}; }
-    void Settings() override { }
-    bool IsValidSettings() override { return true; }
-    void SetSync(double) override { }
-    int DetectVerticalScanningFrequency() override { return 0; }
-    bool DoesSupportAmbientLightMeasurement() override { return true; }
-    int MeasureAmbientLight() override { return 0; }
-    int Measure(unsigned int) override { return 0; }
-    int GetXYZData(CCIEXYZ &) override { return 0; }
-    int SetScreenType(typeSensorScreen, CTargetDisplay::typeMonitorColorGamutType) override
-    {
-        return 0;
-    }
     int GetSensorPhyscalData(sensor_physical_data &data) override
     {
         data = physicalData;
