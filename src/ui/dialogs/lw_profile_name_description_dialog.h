@@ -45,7 +45,8 @@ private:
 
 // Runs the dialog without a parent over the two texts; true when the user
 // saved, with both texts replaced by the dialog's. Fits the profile writer's
-// name request (measure/profile/profile_name_request.h).
+// name request (measure/profile/profile_name_request.h); like every window, on
+// the GUI thread only.
 bool RunProfileNameDescriptionDialog(QString &fileName, QString &description);
 
 // Makes the profile writer ask through the dialog above; the shell calls it

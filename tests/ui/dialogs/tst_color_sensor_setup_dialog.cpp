@@ -482,15 +482,7 @@ void TestColorSensorSetupDialog::closingRejectsWithoutTouchingTheSensor()
     for (int i = 0; i < presses; ++i)
         pressOk(dialog);
     const int calls = m_sensor->zeroCalCalls;
-    if (how == QLatin1String("Cancel")) {
-        QTest::mouseClick(
-            child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Cancel),
-            Qt::LeftButton);
-    } else if (how == QLatin1String("Escape")) {
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-    } else {
-        dialog.close();
-    }
+    closeWithoutAccepting(dialog, how);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(m_sensor->zeroCalCalls, calls);

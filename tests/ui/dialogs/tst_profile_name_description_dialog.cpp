@@ -222,10 +222,7 @@ void TestProfileNameDescriptionDialog::saveStoresTheBoxForTheNextDialog()
 
 void TestProfileNameDescriptionDialog::closingChangesNothing_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("Cancel") << "Cancel";
-    QTest::newRow("Escape") << "Escape";
-    QTest::newRow("close") << "close";
+    addClosingRows();
 }
 
 void TestProfileNameDescriptionDialog::closingChangesNothing()
@@ -242,12 +239,7 @@ void TestProfileNameDescriptionDialog::closingChangesNothing()
             retype(nameEdit(dialog), QStringLiteral("changed"));
             retype(descriptionEdit(dialog), QStringLiteral("changed too"));
             QTest::mouseClick(sameAsNameBox(dialog), Qt::LeftButton);
-            if (how == QLatin1String("Cancel"))
-                QTest::mouseClick(button(dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
-            else if (how == QLatin1String("Escape"))
-                QTest::keyClick(nameEdit(dialog), Qt::Key_Escape);
-            else
-                dialog.close();
+            closeWithoutAccepting(dialog, how);
         });
     QVERIFY(!GetProfileNameRequest()(name, description));
     QVERIFY(*answered);

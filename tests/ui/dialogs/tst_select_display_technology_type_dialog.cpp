@@ -72,10 +72,7 @@ void TestSelectDisplayTechnologyTypeDialog::chosenEntryGivesScreenAndGamut()
 
 void TestSelectDisplayTechnologyTypeDialog::closingRejects_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("Cancel") << "Cancel";
-    QTest::newRow("Escape") << "Escape";
-    QTest::newRow("close") << "close";
+    addClosingRows();
 }
 
 void TestSelectDisplayTechnologyTypeDialog::closingRejects()
@@ -87,15 +84,7 @@ void TestSelectDisplayTechnologyTypeDialog::closingRejects()
     list->setFocus();
     QTest::keyClick(list, Qt::Key_End);
     QCOMPARE(list->currentText(), QStringLiteral("CRT"));
-    if (how == QLatin1String("Cancel")) {
-        QTest::mouseClick(
-            child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Cancel),
-            Qt::LeftButton);
-    } else if (how == QLatin1String("Escape")) {
-        QTest::keyClick(list, Qt::Key_Escape);
-    } else {
-        dialog.close();
-    }
+    closeWithoutAccepting(dialog, how);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
