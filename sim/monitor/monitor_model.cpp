@@ -222,6 +222,29 @@ bool readBehaviour(const QString &name, const QJsonObject &o, Behaviours &b, QSt
         d.code = *code;
         d.source = *source;
         b.derived.push_back(d);
+    } else if (kind == QLatin1String("factoryRestore")) {
+        FactoryRestore f;
+        int value = 0;
+        if (!code || !o.contains(QLatin1String("value")) || !number("value", 0, 0xFFFF, value))
+            return fail(QStringLiteral("needs \"code\" and \"value\""));
+        f.code = *code;
+        f.value = std::uint16_t(value);
+        for (const QJsonValue &v : o.value(QLatin1String("copies")).toArray()) {
+            const QJsonObject item = v.toObject();
+            const auto from = readCode(item.value(QLatin1String("from")));
+            const auto to = readCode(item.value(QLatin1String("to")));
+            QString ignored;
+            FactoryRestore::Copy copy;
+            if (!from || !to || !readInt(item, "size", 1, 0xFFFF, copy.size, &ignored)
+                || copy.size == 0)
+                return fail(QStringLiteral("each copy needs \"from\", \"to\" and \"size\""));
+            copy.from = *from;
+            copy.to = *to;
+            f.copies.push_back(copy);
+        }
+        if (f.copies.empty())
+            return fail(QStringLiteral("needs \"copies\""));
+        b.factoryRestores.push_back(f);
     } else {
         return fail(QStringLiteral("unknown kind"));
     }

@@ -155,6 +155,20 @@ struct Derived // read-only code := source * multiply / divide + add
     int add = 0;
 };
 
+struct FactoryRestore // the table-reset command, while code reads value, copies the
+                      // factory copies of EEPROM blocks over the blocks in use
+{
+    struct Copy
+    {
+        int from = 0;
+        int to = 0;
+        int size = 0;
+    };
+    std::uint16_t code = 0;
+    std::uint16_t value = 0;
+    std::vector<Copy> copies;
+};
+
 struct Behaviours
 {
     std::vector<RestoreDefaults> restoreDefaults;
@@ -164,6 +178,7 @@ struct Behaviours
     std::vector<Countdown> countdowns;
     std::vector<Slots> slotSelectors;
     std::vector<Derived> derived;
+    std::vector<FactoryRestore> factoryRestores;
 };
 
 struct MonitorModel

@@ -900,6 +900,22 @@ void SimulatedMonitor::mpuReset()
     changed();
 }
 
+void SimulatedMonitor::restoreFactoryBlocks()
+{
+    for (const FactoryRestore &r : m_model.behaviours.factoryRestores) {
+        const auto current = m_state.vcp.find(r.code);
+        if (current == m_state.vcp.end() || current->second != r.value)
+            continue;
+        for (const FactoryRestore::Copy &c : r.copies) {
+            const qsizetype size = m_state.eeprom.size();
+            if (c.from + c.size > size || c.to + c.size > size)
+                continue;
+            const QByteArray block = m_state.eeprom.mid(c.from, c.size);
+            m_state.eeprom.replace(c.to, c.size, block);
+        }
+    }
+}
+
 bool SimulatedMonitor::writeEeprom(int address, const std::uint8_t *bytes, std::size_t count)
 {
     if (address + int(count) > m_state.eeprom.size()) {
@@ -1192,6 +1208,7 @@ std::optional<std::vector<std::uint8_t>> SimulatedMonitor::executeC2(const std::
         return std::nullopt;
     case kGammaReset:
         m_state.gammaTable = m_state.factoryGammaTable(m_model);
+        restoreFactoryBlocks();
         changed();
         return std::nullopt;
     case kGetDateTime:

@@ -182,6 +182,8 @@ private:
     void setVcp(std::uint16_t code, std::uint16_t value);
     std::uint16_t readValue(std::uint16_t code, bool countRead);
     void afterVcpWrite(std::uint16_t code, std::uint16_t value);
+    // The table reset in the mode that brings back the factory EEPROM blocks.
+    void restoreFactoryBlocks();
     void selectSlot(const Slots &selector, std::uint16_t slot);
     void mpuReset();
     void saveSettings();

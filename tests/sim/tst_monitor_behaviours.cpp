@@ -3,6 +3,7 @@
 // its resets, EEPROM contents, service mode and the settings kept in EEPROM
 // across an MPU reset, readings that settle, a status that stays busy, a
 // warm-up count-down, mode slots, colour resets, derived registers, the
+// factory reference blocks brought back by a table reset, the
 // faults that match by chunk size, code and EEPROM range, the DDC/CI timing,
 // the conversation shared by two programs, and the light state record.
 
@@ -145,6 +146,8 @@ private slots:
     void colourResetIsTheModelsOwn_data();
     void colourResetIsTheModelsOwn();
     void derivedRegistersFollowTheState();
+    void tableResetInReferenceModeBringsBackTheFactoryBlocks_data();
+    void tableResetInReferenceModeBringsBackTheFactoryBlocks();
     void faultsMatchChunkSizeCodeAndEepromRange();
     void replyReadTooSoonGivesNoReply();
     void requestTooSoonIsNotHeard_data();
@@ -542,6 +545,52 @@ void TestMonitorBehaviours::derivedRegistersFollowTheState()
     QCOMPARE(host.get(0x10F3), std::optional<unsigned>(81));
     monitor.setDerivedRegister(0x10F3, nullptr);
     QCOMPARE(host.get(0x10F3), std::optional<unsigned>(1000));
+}
+
+void TestMonitorBehaviours::tableResetInReferenceModeBringsBackTheFactoryBlocks_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("secondBlock");
+    QTest::addColumn<int>("secondFactory");
+    QTest::addColumn<int>("secondSize");
+    QTest::addColumn<int>("serviceMode");
+    QTest::newRow("standard layout") << "dastel.json" << 0x8E40 << 0x8E90 << 16 << 0;
+    QTest::newRow("4K2K layout") << "dastel-4k2k.json" << 0x8DE0 << 0x8E80 << 32 << 2;
+}
+
+void TestMonitorBehaviours::tableResetInReferenceModeBringsBackTheFactoryBlocks()
+{
+    QFETCH(QString, file);
+    QFETCH(int, secondBlock);
+    QFETCH(int, secondFactory);
+    QFETCH(int, secondSize);
+    QFETCH(int, serviceMode);
+    SimulatedMonitor monitor(loadModel(file));
+    Host host(monitor);
+    // A user update: both blocks in use rewritten, their factory copies kept.
+    host.serviceMode(std::uint8_t(serviceMode));
+    for (int offset = 0; offset < 48; offset += 16)
+        QCOMPARE(host.writeEeprom(0x8800 + offset, Bytes(16, 0x11)), 0);
+    for (int offset = 0; offset < secondSize; offset += 16)
+        QCOMPARE(host.writeEeprom(secondBlock + offset, Bytes(16, 0x22)), 0);
+    host.serviceMode(0);
+    const Bytes table = host.readTable(0, 4);
+
+    // Outside the reference mode the reset touches the table only.
+    QCOMPARE(host.command({0xC2, 0x09}), 0);
+    QCOMPARE(host.readEeprom(0x8800, 16), Bytes(16, 0x11));
+    QCOMPARE(host.readEeprom(secondBlock, 16), Bytes(16, 0x22));
+
+    host.set(0x1067, 3);
+    QCOMPARE(host.command({0xC2, 0x09}), 0);
+    for (int offset = 0; offset < 48; offset += 16)
+        QCOMPARE(host.readEeprom(0x8800 + offset, 16), host.readEeprom(0x8A40 + offset, 16));
+    for (int offset = 0; offset < secondSize; offset += 16)
+        QCOMPARE(host.readEeprom(secondBlock + offset, 16),
+                 host.readEeprom(secondFactory + offset, 16));
+    QVERIFY(host.readEeprom(0x8800, 16) != Bytes(16, 0x11));
+    QCOMPARE(host.readTable(0, 4), table);
+    QVERIFY(monitor.notes().empty());
 }
 
 void TestMonitorBehaviours::faultsMatchChunkSizeCodeAndEepromRange()
