@@ -2,6 +2,8 @@
 
 #include "app/widgets/my_custom_message_box.h"
 
+#include <QDialog>
+
 namespace {
 
 DialogServices g_defaults;
@@ -29,6 +31,11 @@ void DialogServices::sensorPreparationWarning(QWidget *) { }
 void DialogServices::showError(QWidget *parent, int code, bool countdown, int placement)
 {
     DisplayErrorMessage(parent, code, countdown, placement);
+}
+
+int DialogServices::runInternalCalibration(QWidget *, const CTargetValue &, CAdjustValue &)
+{
+    return QDialog::Rejected;
 }
 
 DialogServices &dialogServices()

@@ -1,11 +1,15 @@
 #pragma once
 
-// What the target dialogs need from the shell above them: the window the
+// What the dialogs need from the shell above them: the window the
 // white-point editor opens over, the shell's steps that prepare the sensor
-// for a reading, and the error box. The shell installs its own at start-up;
-// until then there is no pattern window, the preparation steps are skipped
-// and errors show in the shell's error box (DisplayErrorMessage).
+// for a reading, the error box, and the calibration window that runs the
+// monitor's internal recalibration. The shell installs its own at start-up;
+// until then there is no pattern window, the preparation steps are skipped,
+// errors show in the shell's error box (DisplayErrorMessage) and no
+// recalibration runs.
 
+class CAdjustValue;
+class CTargetValue;
 class QWidget;
 
 class DialogServices
@@ -33,6 +37,13 @@ public:
     // closes itself after a while, a `placement` other than 0 keeps it clear
     // of the measurement patch.
     virtual void showError(QWidget *parent, int code, bool countdown, int placement);
+
+    // The calibration window over `parent` with a copy of `target`, running
+    // the internal recalibration of the target display's monitor: its exec()
+    // result, and after Accepted (1) its calibrated result in `result`. By
+    // default nothing runs and the answer is Rejected (0).
+    virtual int runInternalCalibration(QWidget *parent, const CTargetValue &target,
+                                       CAdjustValue &result);
 };
 
 // The services in use; by default those above.

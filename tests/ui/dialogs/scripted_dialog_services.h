@@ -1,12 +1,17 @@
 #pragma once
 
-// The shell's side of the target dialogs as a test scripts it: the pattern
-// window, sensor preparation steps that go on or are refused, and error boxes
-// recorded instead of shown. Installs itself for its lifetime.
+// The shell's side of the dialogs as a test scripts it: the pattern window,
+// sensor preparation steps that go on or are refused, error boxes recorded
+// instead of shown, and a calibration window whose run the test scripts.
+// Installs itself for its lifetime.
 
+#include "colour/adjust_value.h"
+#include "colour/target_value.h"
 #include "ui/dialogs/dialog_services.h"
 
 #include <QList>
+
+#include <functional>
 
 class ScriptedDialogServices : public DialogServices
 {
@@ -41,6 +46,14 @@ public:
     {
         errors.append({code, countdown, placement});
     }
+    int runInternalCalibration(QWidget *parent, const CTargetValue &target,
+                               CAdjustValue &result) override
+    {
+        ++internalCalibrations;
+        calibrationParent = parent;
+        calibrationTarget = target;
+        return internalCalibration ? internalCalibration(result) : 0;
+    }
 
     QWidget *patternWindow = nullptr;
     int setupCode = 0;
@@ -50,6 +63,13 @@ public:
     int setupDialogCalls = 0;
     int warnings = 0;
     QList<Error> errors;
+
+    // What the calibration window does: fills the result and returns the
+    // window's exec() result; unset, it is rejected at once.
+    std::function<int(CAdjustValue &)> internalCalibration;
+    int internalCalibrations = 0;
+    QWidget *calibrationParent = nullptr;
+    CTargetValue calibrationTarget;
 
 private:
     DialogServices *m_previous;
