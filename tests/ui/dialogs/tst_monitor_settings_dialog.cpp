@@ -1,0 +1,398 @@
+// The monitor settings dialog against a simulated monitor whose state shows
+// every write: what it reads at opening, the live writes, OK storing only
+// what changed, Cancel writing the opening values back in its order and
+// storing them, Escape and the close control leaving the changes live and
+// unstored, and the controls of settings the monitor does not answer.
+
+#include "dialog_test_support.h"
+#include "monitor_on_desk.h"
+#include "ui/calibration/ctest_pattern_manager.h"
+#include "ui/calibration/lw_test_pattern_dialog.h"
+#include "ui/calibration/lw_test_pattern_widget.h"
+#include "ui/dialogs/lw_monitor_settings_dialog.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
+#include <QRadioButton>
+#include <QSlider>
+#include <QtTest>
+
+using monitortest::MonitorOnDesk;
+using monitortest::VcpWrite;
+using Writes = std::vector<VcpWrite>;
+
+namespace {
+
+constexpr unsigned int kLedBrightness = 0x2BE;
+constexpr unsigned int kLedColor = 0x2BF;
+constexpr unsigned int kVeltrona = 0x2C2;
+constexpr unsigned int kLevel = 0x2EE;
+
+// base-full: LED brightness 3 of 5, LED green (1), Veltrona off (1), level 2 of 4.
+lumenvale::sim::MonitorModel fullModel()
+{
+    return desktest::loadModel("base-full.json");
+}
+
+QSlider *brightnessSlider(QWidget &d)
+{
+    return child<QSlider>(d, "monitor_settings_LED_brightness_horizontalSlider");
+}
+QSlider *levelSlider(QWidget &d)
+{
+    return child<QSlider>(d, "monitor_settings_veltrona_level_horizontalSlider");
+}
+QRadioButton *radio(QWidget &d, const char *name)
+{
+    return child<QRadioButton>(d, name);
+}
+QCheckBox *veltronaBox(QWidget &d)
+{
+    return child<QCheckBox>(d, "monitor_settings_use_veltrona_checkBox");
+}
+bool levelControlsEnabled(QWidget &d)
+{
+    const bool slider = levelSlider(d)->isEnabled();
+    for (const char *name :
+         {"monitor_settings_veltrona_level_label", "monitor_settings_veltrona_level_min_label",
+          "monitor_settings_veltrona_level_max_label"})
+        if (child<QLabel>(d, name)->isEnabled() != slider)
+            qFatal("%s does not follow the level slider", name);
+    return slider;
+}
+bool shown(QWidget &d, const char *name)
+{
+    return child<QWidget>(d, name)->isVisibleTo(&d);
+}
+
+// Changes all four settings away from base-full's.
+void changeAll(QWidget &d)
+{
+    radio(d, "monitor_settings_LED_color_blue_radioButton")->click();
+    brightnessSlider(d)->setValue(5);
+    veltronaBox(d)->click();
+    levelSlider(d)->setValue(4);
+}
+
+} // namespace
+
+class TestMonitorSettingsDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensWithTheMonitorsValues();
+    void brightnessMaximumTwoShowsOnOffRadios_data();
+    void brightnessMaximumTwoShowsOnOffRadios();
+    void everyChangeIsWrittenAtOnce();
+    void colourOrVeltronaOutsideTheirValuesAreWrittenAtOpening();
+    void okStoresOnlyWhatChanged_data();
+    void okStoresOnlyWhatChanged();
+    void cancelWritesTheOpeningValuesBackAndStores();
+    void cancelWithoutChangesWritesNothing();
+    void escapeAndCloseLeaveChangesLiveAndUnstored_data();
+    void escapeAndCloseLeaveChangesLiveAndUnstored();
+    void settingsTheMonitorDoesNotAnswer();
+    void levelWithMaximumOneIsNotASetting();
+    void failedWriteKeepsTheLastValueTheMonitorTook();
+    void withoutMonitorNothingIsWritten();
+    void whiteBackgroundOnTheTargetDisplayOnly();
+};
+
+void TestMonitorSettingsDialog::opensWithTheMonitorsValues()
+{
+    MonitorOnDesk desk(fullModel());
+    lw_monitor_settings_dialog dialog;
+    QCOMPARE(dialog.objectName(), QStringLiteral("LW_monitor_settings_dialogClass"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Monitor Settings"));
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+    QCOMPARE(dialog.layout()->sizeConstraint(), QLayout::SetFixedSize);
+
+    QVERIFY(shown(dialog, "monitor_settings_led_brightness_widget"));
+    QVERIFY(!shown(dialog, "monitor_settings_led_on_off_widget"));
+    QCOMPARE(brightnessSlider(dialog)->minimum(), 1);
+    QCOMPARE(brightnessSlider(dialog)->maximum(), 5);
+    QCOMPARE(brightnessSlider(dialog)->value(), 3);
+    QVERIFY(radio(dialog, "monitor_settings_LED_color_green_radioButton")->isChecked());
+    QVERIFY(!veltronaBox(dialog)->isChecked());
+    QCOMPARE(levelSlider(dialog)->minimum(), 1);
+    QCOMPARE(levelSlider(dialog)->maximum(), 4);
+    QCOMPARE(levelSlider(dialog)->value(), 2);
+    // Veltrona is off: its level waits until it is turned on.
+    QVERIFY(!levelControlsEnabled(dialog));
+    QVERIFY(desk.writes().empty());
+}
+
+void TestMonitorSettingsDialog::brightnessMaximumTwoShowsOnOffRadios_data()
+{
+    QTest::addColumn<unsigned int>("value");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<unsigned int>("written");
+    QTest::newRow("off") << 2u << "monitor_settings_LED_off_radioButton"
+                         << "monitor_settings_LED_on_radioButton" << 1u;
+    QTest::newRow("on") << 1u << "monitor_settings_LED_on_radioButton"
+                        << "monitor_settings_LED_off_radioButton" << 2u;
+}
+
+void TestMonitorSettingsDialog::brightnessMaximumTwoShowsOnOffRadios()
+{
+    QFETCH(unsigned int, value);
+    QFETCH(QString, checked);
+    QFETCH(QString, clicked);
+    QFETCH(unsigned int, written);
+    auto model = fullModel();
+    model.vcp[kLedBrightness].maximum = 2;
+    model.vcp[kLedBrightness].value = std::uint16_t(value);
+    MonitorOnDesk desk(model);
+    lw_monitor_settings_dialog dialog;
+    QVERIFY(shown(dialog, "monitor_settings_led_on_off_widget"));
+    QVERIFY(!shown(dialog, "monitor_settings_led_brightness_widget"));
+    QVERIFY(radio(dialog, qPrintable(checked))->isChecked());
+    QVERIFY(desk.writes().empty());
+
+    radio(dialog, qPrintable(clicked))->click();
+    QCOMPARE(desk.vcp(kLedBrightness), written);
+    QCOMPARE(desk.writes(), (Writes {{kLedBrightness, written}}));
+}
+
+void TestMonitorSettingsDialog::everyChangeIsWrittenAtOnce()
+{
+    MonitorOnDesk desk(fullModel());
+    lw_monitor_settings_dialog dialog;
+    brightnessSlider(dialog)->setValue(5);
+    QCOMPARE(desk.vcp(kLedBrightness), 5u);
+    radio(dialog, "monitor_settings_LED_color_blue_radioButton")->click();
+    QCOMPARE(desk.vcp(kLedColor), 2u);
+    radio(dialog, "monitor_settings_LED_color_green_radioButton")->click();
+    QCOMPARE(desk.vcp(kLedColor), 1u);
+
+    veltronaBox(dialog)->click();
+    QCOMPARE(desk.vcp(kVeltrona), 2u);
+    QVERIFY(levelControlsEnabled(dialog));
+    levelSlider(dialog)->setValue(3);
+    QCOMPARE(desk.vcp(kLevel), 3u);
+    veltronaBox(dialog)->click();
+    QCOMPARE(desk.vcp(kVeltrona), 1u);
+    QVERIFY(!levelControlsEnabled(dialog));
+
+    QCOMPARE(desk.writes(),
+             (Writes {{kLedBrightness, 5},
+                      {kLedColor, 2},
+                      {kLedColor, 1},
+                      {kVeltrona, 2},
+                      {kLevel, 3},
+                      {kVeltrona, 1}}));
+    QCOMPARE(desk.saves(), 0);
+}
+
+void TestMonitorSettingsDialog::colourOrVeltronaOutsideTheirValuesAreWrittenAtOpening()
+{
+    // A colour other than green reads as blue, and Veltrona other than off
+    // as on; the controls' own writes make the monitor agree.
+    auto model = fullModel();
+    model.vcp[kLedColor].value = 0;
+    model.vcp[kVeltrona].value = 0;
+    MonitorOnDesk desk(model);
+    lw_monitor_settings_dialog dialog;
+    QVERIFY(radio(dialog, "monitor_settings_LED_color_blue_radioButton")->isChecked());
+    QVERIFY(veltronaBox(dialog)->isChecked());
+    QVERIFY(levelControlsEnabled(dialog));
+    QCOMPARE(desk.writes(), (Writes {{kLedColor, 2}, {kVeltrona, 2}}));
+}
+
+void TestMonitorSettingsDialog::okStoresOnlyWhatChanged_data()
+{
+    QTest::addColumn<bool>("colourThereAndBack");
+    QTest::addColumn<bool>("level");
+    QTest::addColumn<int>("saves");
+    QTest::newRow("nothing") << false << false << 0;
+    QTest::newRow("colour changed and back") << true << false << 0;
+    QTest::newRow("level changed") << false << true << 1;
+    QTest::newRow("both") << true << true << 1;
+}
+
+void TestMonitorSettingsDialog::okStoresOnlyWhatChanged()
+{
+    QFETCH(bool, colourThereAndBack);
+    QFETCH(bool, level);
+    QFETCH(int, saves);
+    MonitorOnDesk desk(fullModel());
+    lw_monitor_settings_dialog dialog;
+    if (colourThereAndBack) {
+        radio(dialog, "monitor_settings_LED_color_blue_radioButton")->click();
+        radio(dialog, "monitor_settings_LED_color_green_radioButton")->click();
+    }
+    if (level) {
+        veltronaBox(dialog)->click();
+        levelSlider(dialog)->setValue(4);
+    }
+    clickButtonBox(dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(desk.saves(), saves);
+    QCOMPARE(desk.vcp(kLevel), level ? 4u : 2u);
+}
+
+void TestMonitorSettingsDialog::cancelWritesTheOpeningValuesBackAndStores()
+{
+    MonitorOnDesk desk(fullModel());
+    lw_monitor_settings_dialog dialog;
+    changeAll(dialog);
+    desk.fx.log.clear();
+    clickButtonBox(dialog, QDialogButtonBox::Cancel);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(desk.writes(),
+             (Writes {{kVeltrona, 1}, {kLevel, 2}, {kLedColor, 1}, {kLedBrightness, 3}}));
+    QCOMPARE(desk.saves(), 1);
+    for (auto [code, value] : {std::pair {kLedBrightness, 3u}, std::pair {kLedColor, 1u},
+                               std::pair {kVeltrona, 1u}, std::pair {kLevel, 2u}})
+        QCOMPARE(desk.vcp(code), value);
+}
+
+void TestMonitorSettingsDialog::cancelWithoutChangesWritesNothing()
+{
+    MonitorOnDesk desk(fullModel());
+    lw_monitor_settings_dialog dialog;
+    brightnessSlider(dialog)->setValue(4);
+    brightnessSlider(dialog)->setValue(3);
+    desk.fx.log.clear();
+    clickButtonBox(dialog, QDialogButtonBox::Cancel);
+    QVERIFY(desk.writes().empty());
+    QCOMPARE(desk.saves(), 0);
+}
+
+void TestMonitorSettingsDialog::escapeAndCloseLeaveChangesLiveAndUnstored_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("close control") << false;
+}
+
+void TestMonitorSettingsDialog::escapeAndCloseLeaveChangesLiveAndUnstored()
+{
+    QFETCH(bool, escape);
+    MonitorOnDesk desk(fullModel());
+    lw_monitor_settings_dialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    radio(dialog, "monitor_settings_LED_color_blue_radioButton")->click();
+    levelSlider(dialog)->setValue(4);
+    desk.fx.log.clear();
+    if (escape)
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    else
+        QVERIFY(dialog.close());
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(desk.writes().empty());
+    QCOMPARE(desk.saves(), 0);
+    QCOMPARE(desk.vcp(kLedColor), 2u);
+    QCOMPARE(desk.vcp(kLevel), 4u);
+}
+
+void TestMonitorSettingsDialog::settingsTheMonitorDoesNotAnswer()
+{
+    // The first professional model offers none of the four.
+    MonitorOnDesk desk(desktest::loadModel("dastel.json"));
+    lw_monitor_settings_dialog dialog;
+    QVERIFY(!shown(dialog, "monitor_settings_led_on_off_widget"));
+    QVERIFY(!brightnessSlider(dialog)->isEnabled());
+    for (const char *name :
+         {"monitor_settings_LED_brightness_label", "monitor_settings_LED_brightness_off_label",
+          "monitor_settings_LED_brightness_max_label", "monitor_settings_LED_color_label"})
+        QVERIFY2(!child<QWidget>(dialog, name)->isEnabled(), name);
+    QVERIFY(!radio(dialog, "monitor_settings_LED_color_green_radioButton")->isEnabled());
+    QVERIFY(!radio(dialog, "monitor_settings_LED_color_blue_radioButton")->isEnabled());
+    QVERIFY(!shown(dialog, "monitor_settings_use_veltrona_checkBox"));
+    QVERIFY(!levelControlsEnabled(dialog));
+
+    // Nothing is written or restored for them, whatever the controls do.
+    brightnessSlider(dialog)->setValue(7);
+    radio(dialog, "monitor_settings_LED_color_blue_radioButton")->setChecked(true);
+    clickButtonBox(dialog, QDialogButtonBox::Cancel);
+    QVERIFY(desk.writes().empty());
+    QCOMPARE(desk.saves(), 0);
+}
+
+void TestMonitorSettingsDialog::levelWithMaximumOneIsNotASetting()
+{
+    auto model = fullModel();
+    model.vcp[kLevel].maximum = 1;
+    model.vcp[kLevel].value = 1;
+    model.vcp[kVeltrona].value = 2;
+    MonitorOnDesk desk(model);
+    lw_monitor_settings_dialog dialog;
+    QVERIFY(veltronaBox(dialog)->isChecked());
+    QVERIFY(!levelControlsEnabled(dialog));
+    // Turning Veltrona off and on leaves the level controls alone.
+    veltronaBox(dialog)->click();
+    veltronaBox(dialog)->click();
+    QVERIFY(!levelControlsEnabled(dialog));
+    levelSlider(dialog)->setValue(0);
+    veltronaBox(dialog)->click();
+    desk.fx.log.clear();
+    clickButtonBox(dialog, QDialogButtonBox::Cancel);
+    QCOMPARE(desk.writes(), (Writes {{kVeltrona, 2}}));
+}
+
+void TestMonitorSettingsDialog::failedWriteKeepsTheLastValueTheMonitorTook()
+{
+    MonitorOnDesk desk(fullModel());
+    lw_monitor_settings_dialog dialog;
+    monitortest::refuseWrites(*desk.sim, kLedColor);
+    radio(dialog, "monitor_settings_LED_color_blue_radioButton")->click();
+    QCOMPARE(desk.vcp(kLedColor), 1u);
+    // The dialog still holds green as the colour: nothing to store or restore.
+    clickButtonBox(dialog, QDialogButtonBox::Ok);
+    QCOMPARE(desk.saves(), 0);
+    QVERIFY(desk.writes().empty());
+}
+
+void TestMonitorSettingsDialog::withoutMonitorNothingIsWritten()
+{
+    MonitorOnDesk desk(fullModel());
+    for (bool display : {false, true}) {
+        CTargetDisplay empty;
+        desk.control.targetDisplay = display ? &empty : nullptr;
+        lw_monitor_settings_dialog dialog;
+        QCOMPARE(brightnessSlider(dialog)->maximum(), 16);
+        QCOMPARE(levelSlider(dialog)->maximum(), 5);
+        changeAll(dialog);
+        child<QCheckBox>(dialog, "monitor_settings_show_testpattern_checkBox")->click();
+        clickButtonBox(dialog, QDialogButtonBox::Cancel);
+    }
+    QVERIFY(desk.fx.log.requests().empty());
+    QCOMPARE(desk.saves(), 0);
+}
+
+void TestMonitorSettingsDialog::whiteBackgroundOnTheTargetDisplayOnly()
+{
+    MonitorOnDesk desk(fullModel(), 1, QRect(1920, 0, 1920, 1080));
+    CTestPatternManager manager;
+    manager.setDesktopScreens([] {
+        return QList<QRect> {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)};
+    });
+    desk.control.testPatternManager = &manager;
+    QWidget owner;
+    {
+        lw_monitor_settings_dialog dialog(&owner);
+        QCheckBox *white = child<QCheckBox>(dialog, "monitor_settings_show_testpattern_checkBox");
+        white->click();
+        QCOMPARE(manager.windows().size(), 1);
+        lw_test_pattern_dialog *window = manager.windows().constFirst();
+        QCOMPARE(window->pos(), QPoint(1920, 0));
+        QCOMPARE(window->size(), QSize(1920, 1080));
+        QCOMPARE(window->patternWidget()->testPattern(), 5);
+        QCOMPARE(window->parentWidget(), &owner);
+        white->click();
+        QVERIFY(!manager.isVisible());
+        white->click();
+        QVERIFY(manager.isVisible());
+    }
+    QVERIFY(!manager.isVisible());
+    QVERIFY(desk.writes().empty());
+}
+
+QTEST_MAIN(TestMonitorSettingsDialog)
+#include "tst_monitor_settings_dialog.moc"
