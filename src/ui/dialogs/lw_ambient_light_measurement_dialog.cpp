@@ -168,8 +168,11 @@ void LW_Ambient_Light_Measurement_Dialog::results(int error, double X, double Y,
         showNoReading();
     }
     ui->ambient_light_measuring_status_label->clear();
+    // A Stop pressed before the next reading is due cancels it too.
     if (running)
-        QTimer::singleShot(kReadingIntervalMs, this,
-                           &LW_Ambient_Light_Measurement_Dialog::takeReading);
+        QTimer::singleShot(kReadingIntervalMs, this, [this] {
+            if (running)
+                takeReading();
+        });
     busy = false;
 }

@@ -51,12 +51,25 @@ inline void refuseWrites(lumenvale::sim::SimulatedMonitor &monitor, std::uint16_
     }
 }
 
+// The display-interface table the program's objects reach the desk through,
+// installed for its lifetime.
+class InterfaceTable
+{
+public:
+    InterfaceTable() { pCMonAPIDummy = &m_table; }
+    ~InterfaceTable() { pCMonAPIDummy = nullptr; }
+    InterfaceTable(const InterfaceTable &) = delete;
+    InterfaceTable &operator=(const InterfaceTable &) = delete;
+
+private:
+    CMonAPIDummy m_table;
+};
+
 class MonitorOnDesk
 {
 public:
     MonitorOnDesk(const MonitorOnDesk &) = delete;
     MonitorOnDesk &operator=(const MonitorOnDesk &) = delete;
-    ~MonitorOnDesk() { pCMonAPIDummy = nullptr; }
 
     // The monitor is the target display's, shown on `screen` at `area`.
     explicit MonitorOnDesk(lumenvale::sim::MonitorModel model, int screen = 0,
@@ -67,7 +80,6 @@ public:
         _MonitorData record = desktest::recordOf(0, false);
         record.screenIndex = screen;
         record.desktopRect = area;
-        pCMonAPIDummy = &facade;
         if (display.SetMonitorData(record) != 0 || display.pDDCMonitor == nullptr)
             qFatal("the monitor on the desk could not be bound");
         control.targetDisplay = &display;
@@ -83,7 +95,7 @@ public:
     }
 
     desktest::DeskFixture fx;
-    CMonAPIDummy facade;
+    InterfaceTable table;
     TestController control;
     CTargetDisplay display;
     lumenvale::sim::SimulatedMonitor *sim = nullptr;
