@@ -255,16 +255,16 @@ void TestDisplayConfigurationDialog::cancelPutsBackAllTenEntries()
 
 void TestDisplayConfigurationDialog::okEscapeAndCloseKeepTheEditedMap_data()
 {
-    QTest::addColumn<int>("ending"); // 0 Ok, 1 Escape, 2 close control
+    QTest::addColumn<QString>("how");
     QTest::addColumn<int>("result");
-    QTest::newRow("Ok") << 0 << int(QDialog::Accepted);
-    QTest::newRow("Escape") << 1 << int(QDialog::Rejected);
-    QTest::newRow("close control") << 2 << int(QDialog::Rejected);
+    QTest::newRow("Ok") << QStringLiteral("Ok") << int(QDialog::Accepted);
+    QTest::newRow("Escape") << QStringLiteral("Escape") << int(QDialog::Rejected);
+    QTest::newRow("close control") << QStringLiteral("close") << int(QDialog::Rejected);
 }
 
 void TestDisplayConfigurationDialog::okEscapeAndCloseKeepTheEditedMap()
 {
-    QFETCH(int, ending);
+    QFETCH(QString, how);
     QFETCH(int, result);
     Desk desk;
     desk.setMap(kOpening);
@@ -272,12 +272,10 @@ void TestDisplayConfigurationDialog::okEscapeAndCloseKeepTheEditedMap()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     pickMonitor(dialog, 0);
-    if (ending == 0)
+    if (how == QLatin1String("Ok"))
         clickButtonBox(dialog, QDialogButtonBox::Ok);
-    else if (ending == 1)
-        QTest::keyClick(&dialog, Qt::Key_Escape);
     else
-        QVERIFY(dialog.close());
+        closeWithoutAccepting(dialog, how);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), result);
     Map expected = kOpening;

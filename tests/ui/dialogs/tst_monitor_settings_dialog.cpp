@@ -264,14 +264,14 @@ void TestMonitorSettingsDialog::cancelWithoutChangesWritesNothing()
 
 void TestMonitorSettingsDialog::escapeAndCloseLeaveChangesLiveAndUnstored_data()
 {
-    QTest::addColumn<bool>("escape");
-    QTest::newRow("Escape") << true;
-    QTest::newRow("close control") << false;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape") << QStringLiteral("Escape");
+    QTest::newRow("close control") << QStringLiteral("close");
 }
 
 void TestMonitorSettingsDialog::escapeAndCloseLeaveChangesLiveAndUnstored()
 {
-    QFETCH(bool, escape);
+    QFETCH(QString, how);
     MonitorOnDesk desk(fullModel());
     lw_monitor_settings_dialog dialog;
     dialog.show();
@@ -279,10 +279,7 @@ void TestMonitorSettingsDialog::escapeAndCloseLeaveChangesLiveAndUnstored()
     radio(dialog, "monitor_settings_LED_color_blue_radioButton")->click();
     levelSlider(dialog)->setValue(4);
     desk.fx.log.clear();
-    if (escape)
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-    else
-        QVERIFY(dialog.close());
+    closeWithoutAccepting(dialog, how);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(desk.writes().empty());

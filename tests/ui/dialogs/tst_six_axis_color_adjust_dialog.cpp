@@ -315,24 +315,21 @@ void TestSixAxisColorAdjustDialog::cancelWritesTheOpeningValuesBackAndStores()
 
 void TestSixAxisColorAdjustDialog::escapeAndCloseLeaveChangesLiveAndUnstored_data()
 {
-    QTest::addColumn<bool>("escape");
-    QTest::newRow("Escape") << true;
-    QTest::newRow("close control") << false;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape") << QStringLiteral("Escape");
+    QTest::newRow("close control") << QStringLiteral("close");
 }
 
 void TestSixAxisColorAdjustDialog::escapeAndCloseLeaveChangesLiveAndUnstored()
 {
-    QFETCH(bool, escape);
+    QFETCH(QString, how);
     MonitorOnDesk desk(fullModel());
     lw_six_axis_color_adjust_dialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     slider(dialog, 3)->setValue(20);
     desk.fx.log.clear();
-    if (escape)
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-    else
-        QVERIFY(dialog.close());
+    closeWithoutAccepting(dialog, how);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(desk.writes().empty());
     QCOMPARE(desk.saves(), 0);
