@@ -11,14 +11,13 @@
 #include "display/monitor_detect_thread.h"
 #include "display/multi_monitor.h"
 #include "display/target_display.h"
+#include "offscreen_screens.h"
 #include "sim/monitor/simulated_desk.h"
 #include "test_controller.h"
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -463,23 +462,12 @@ void TestMonitorDetection::noInterfaceTableNoDetection()
 
 int main(int argc, char **argv)
 {
-    QJsonArray screens;
-    for (int i = 0; i < kScreens; ++i) {
-        const QRect r = screenRect(i);
-        screens.append(QJsonObject {{"name", QStringLiteral("OUT-%1").arg(i)},
-                                    {"x", r.x()},
-                                    {"y", r.y()},
-                                    {"width", r.width()},
-                                    {"height", r.height()}});
-    }
+    QList<QRect> screens;
+    for (int i = 0; i < kScreens; ++i)
+        screens << screenRect(i);
     QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(QJsonDocument(QJsonObject {{"screens", screens}}).toJson()) < 0)
+    if (!useOffscreenScreens(screens, dir.path()))
         return 2;
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
     UseDevicePixelsForDesktopGeometry();
 

@@ -4,6 +4,7 @@
 #include "app/services/string_resource.h"
 #include "measure/sensors/target_sensor.h"
 #include "ui/dialogs/dialog_services.h"
+#include "ui/dialogs/wait_cursor.h"
 
 #include "ui_lw_color_sensor_setup_dialog.h"
 
@@ -35,16 +36,6 @@ CSensor *currentSensor()
     CTargetSensor *owner = pMasterControl->GetTargetSensor();
     return owner != nullptr ? owner->sensor : nullptr;
 }
-
-// Sets the wait cursor for the lifetime of the guard.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 } // namespace
 

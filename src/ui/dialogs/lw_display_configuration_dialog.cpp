@@ -8,6 +8,7 @@
 #include "display/target_display.h"
 #include "measure/profile/video_card_gamma.h"
 #include "ui/dialogs/monitor_operation.h"
+#include "ui/dialogs/wait_cursor.h"
 #include "ui_lw_display_configuration_dialog.h"
 
 #include <QApplication>
@@ -41,15 +42,6 @@ int mapEntry(int screen)
     CMultiMonitor *monitors = multiMonitor();
     return monitors != nullptr ? monitors->GetMonitorToPortMap(screen) : -1;
 }
-
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 // Blinks the power LED: its colour between green and blue at full
 // brightness, or, where the monitor has no colour choice, its brightness

@@ -4,9 +4,9 @@
 #include "display/ddc_monitor.h"
 #include "display/target_display.h"
 #include "ui/dialogs/monitor_operation.h"
+#include "ui/dialogs/wait_cursor.h"
 #include "ui_lw_six_axis_color_adjust_dialog.h"
 
-#include <QApplication>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -59,7 +59,7 @@ lw_six_axis_color_adjust_dialog::lw_six_axis_color_adjust_dialog(QWidget *parent
     : QDialog(parent)
     , ui(std::make_unique<Ui::ui_lw_six_axis_color_adjust_dialog>())
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor cursor;
     ui->setupUi(this);
     m_hue.write = &CDDCMonitor::SetSixAxisColorHueValue;
     m_saturation.write = &CDDCMonitor::SetSixAxisColorSaturationValue;
@@ -91,7 +91,6 @@ lw_six_axis_color_adjust_dialog::lw_six_axis_color_adjust_dialog(QWidget *parent
             &lw_six_axis_color_adjust_dialog::onAccept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this,
             &lw_six_axis_color_adjust_dialog::onReject);
-    QApplication::restoreOverrideCursor();
 }
 
 lw_six_axis_color_adjust_dialog::~lw_six_axis_color_adjust_dialog() = default;

@@ -10,6 +10,7 @@
 #include "display/target_display.h"
 #include "measure/sensors/target_sensor.h"
 #include "ui/dialogs/dialog_services.h"
+#include "ui/dialogs/wait_cursor.h"
 #include "ui_lw_update_internal_calibration_dialog.h"
 
 #include <QApplication>
@@ -39,24 +40,6 @@ CTargetDisplay *targetDisplay()
 {
     return pMasterControl != nullptr ? pMasterControl->GetTargetDisplay() : nullptr;
 }
-
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { restore(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-    void restore()
-    {
-        if (m_set)
-            QApplication::restoreOverrideCursor();
-        m_set = false;
-    }
-
-private:
-    bool m_set = true;
-};
 
 } // namespace
 

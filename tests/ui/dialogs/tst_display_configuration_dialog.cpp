@@ -9,16 +9,13 @@
 #include "dialog_test_support.h"
 #include "display/multi_monitor.h"
 #include "monitor_on_desk.h"
+#include "offscreen_screens.h"
 #include "test_controller.h"
 #include "ui/dialogs/lw_display_configuration_dialog.h"
 #include "ui/dialogs/lw_display_configuration_widget.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -403,26 +400,12 @@ void TestDisplayConfigurationDialog::autoConfigureMapsInOrder()
 
 int main(int argc, char **argv)
 {
-    QJsonArray screens;
-    for (int i = 0; i < kScreens; ++i) {
-        const QRect r = screenRect(i);
-        screens.append(QJsonObject {{"name", QStringLiteral("OUT-%1").arg(i)},
-                                    {"x", r.x()},
-                                    {"y", r.y()},
-                                    {"width", r.width()},
-                                    {"height", r.height()}});
-    }
+    QList<QRect> screens;
+    for (int i = 0; i < kScreens; ++i)
+        screens << screenRect(i);
     QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(
-               QJsonDocument(QJsonObject {{"windowFrameMargins", false}, {"screens", screens}})
-                   .toJson())
-            < 0)
+    if (!useOffscreenScreens(screens, dir.path()))
         return 2;
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     QApplication app(argc, argv);
     TestDisplayConfigurationDialog test;
     return QTest::qExec(&test, argc, argv);

@@ -11,15 +11,12 @@
 #include "dialog_test_support.h"
 #include "display/ddc/sleeper.h"
 #include "display/multi_monitor.h"
+#include "offscreen_screens.h"
 #include "test_controller.h"
 #include "ui/dialogs/lw_display_configuration_dialog.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -142,21 +139,9 @@ int main(int argc, char **argv)
 {
     // Qt's screens stand for the server's outputs: DUMMY0 and, right of it,
     // DUMMY1, both 1920 x 1080.
-    QJsonArray screens;
-    for (int i = 0; i < 2; ++i)
-        screens.append(QJsonObject {{"name", QStringLiteral("DUMMY%1").arg(i)},
-                                    {"x", 1920 * i},
-                                    {"y", 0},
-                                    {"width", 1920},
-                                    {"height", 1080}});
     QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(QJsonDocument(QJsonObject {{"screens", screens}}).toJson()) < 0)
+    if (!useOffscreenScreens({QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)}, dir.path()))
         return 2;
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     QApplication app(argc, argv);
     TestDisplayConfigurationTestLut test;
     return QTest::qExec(&test, argc, argv);
