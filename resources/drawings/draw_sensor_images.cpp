@@ -1,5 +1,7 @@
-// Draws the pictures that tell the user how to place and turn the i1Display 3
-// sensor into resources/images. The pictures are committed; run
+// Draws the pictures that tell the user how to place and prepare the
+// sensors (how to place and turn the i1Display 3, how to place the
+// i1Display 2 and ready it for zero calibration and ambient light, the
+// target a spectroradiometer is aimed at) into resources/images. The pictures are committed; run
 // scripts/draw-images after changing a drawing here.
 
 #include <QGuiApplication>
@@ -76,6 +78,25 @@ void turn(QPainter &p, QPointF centre, double r, bool clockwise)
         QPolygonF {tip + along * size, tip + across * size * 0.6, tip - across * size * 0.6});
 }
 
+// The i1Display 2 seen from the side: a flat puck with its lens underneath
+// and a cable from its top; the diffuser, when attached, over the lens.
+void puck(QPainter &p, QPointF centre, double w, bool diffuser)
+{
+    const double h = w * 0.34;
+    p.setPen(QPen(QColor(35, 35, 40), w * 0.03));
+    p.setBrush(QColor(200, 202, 210));
+    p.drawRoundedRect(QRectF(centre.x() - w / 2, centre.y() - h / 2, w, h), h * 0.45, h * 0.45);
+    p.setBrush(QColor(60, 62, 70));
+    p.drawRect(QRectF(centre.x() - w * 0.18, centre.y() + h / 2 - w * 0.02, w * 0.36, w * 0.05));
+    if (diffuser) {
+        p.setBrush(QColor(250, 250, 245));
+        p.drawChord(QRectF(centre.x() - w * 0.24, centre.y() + h / 2 - w * 0.06, w * 0.48, w * 0.3),
+                    180 * 16, 180 * 16);
+    }
+    p.setPen(QPen(QColor(35, 35, 40), w * 0.03));
+    p.drawLine(QPointF(centre.x(), centre.y() - h / 2), QPointF(centre.x(), centre.y() - h * 2));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -116,6 +137,63 @@ int main(int argc, char **argv)
     draw(QStringLiteral("i1d3 rotate to emissive.png"), 240, 240, [](QPainter &p) {
         sensor(p, QPointF(120, 120), 80, false);
         turn(p, QPointF(120, 120), 100, true);
+    });
+
+    // In the middle of an LCD, held by its cable over the top of the screen.
+    draw(QStringLiteral("Kyv_ione_displayv2_on_lcd.png"), 320, 260, [](QPainter &p) {
+        p.setPen(QPen(QColor(30, 30, 30), 6));
+        p.setBrush(QColor(90, 110, 140));
+        p.drawRoundedRect(QRectF(20, 20, 280, 180), 6, 6);
+        p.setBrush(QColor(60, 60, 60));
+        p.drawRect(QRectF(140, 200, 40, 24));
+        p.drawRect(QRectF(100, 222, 120, 10));
+        p.setPen(QPen(QColor(30, 30, 30), 3));
+        p.drawLine(QPointF(160, 6), QPointF(160, 90));
+        p.setPen(QPen(QColor(35, 35, 40), 3));
+        p.setBrush(QColor(200, 202, 210));
+        p.drawEllipse(QPointF(160, 112), 30, 30);
+        p.setBrush(QColor(60, 62, 70));
+        p.drawEllipse(QPointF(160, 112), 10, 10);
+    });
+    // Face down on a table: no light reaches the lens.
+    draw(QStringLiteral("ione display v1 zero cal.png"), 240, 200, [](QPainter &p) {
+        p.setPen(QPen(QColor(120, 90, 60), 4));
+        p.setBrush(QColor(190, 160, 120));
+        p.drawRect(QRectF(10, 140, 220, 22));
+        puck(p, QPointF(120, 118), 150, false);
+        p.setPen(QPen(QColor(40, 40, 40), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(QPointF(200, 40), QPointF(160, 80));
+        p.drawLine(QPointF(160, 80), QPointF(176, 78));
+        p.drawLine(QPointF(160, 80), QPointF(162, 64));
+    });
+    // The diffuser attached, the lens turned away from the display.
+    draw(QStringLiteral("iOneV2AmbientLightMeasurement.png"), 300, 220, [](QPainter &p) {
+        p.setPen(QPen(QColor(30, 30, 30), 5));
+        p.setBrush(QColor(90, 110, 140));
+        p.drawRect(QRectF(10, 20, 24, 180));
+        p.save();
+        p.translate(170, 110);
+        p.rotate(-90);
+        puck(p, QPointF(0, 0), 140, true);
+        p.restore();
+        p.setPen(QPen(QColor(240, 200, 40), 4, Qt::DashLine));
+        for (int i = -1; i <= 1; ++i)
+            p.drawLine(QPointF(290, 110 + i * 50), QPointF(240, 110 + i * 20));
+    });
+    // The target a spectroradiometer is aimed at, from a distance.
+    draw(QStringLiteral("target.png"), 240, 240, [](QPainter &p) {
+        const QPointF c(120, 120);
+        for (int ring = 0; ring < 4; ++ring) {
+            p.setPen(QPen(ring % 2 ? QColor(255, 255, 255) : QColor(200, 30, 30), 10));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(c, 105 - ring * 26, 105 - ring * 26);
+        }
+        p.setPen(QPen(QColor(20, 20, 20), 2));
+        p.drawLine(QPointF(120, 2), QPointF(120, 238));
+        p.drawLine(QPointF(2, 120), QPointF(238, 120));
+        p.setBrush(QColor(200, 30, 30));
+        p.drawEllipse(c, 6, 6);
     });
     return g_ok ? 0 : 1;
 }

@@ -17,7 +17,6 @@ constexpr int kSelectorWaitMs = 10000;
 constexpr int kMeasureWaitMs = 20000;
 constexpr int kFollowUpMs = 1000;
 constexpr int kQuitWaitMs = 1000;
-constexpr int kMeasureAttempts = 2;
 
 // LED levels the driver uses.
 constexpr int kLedFlash = -1;
@@ -106,9 +105,7 @@ int CEyeOneDisplay3Sensor::identify()
 
 QStringList CEyeOneDisplay3Sensor::exchange(const QByteArray &command, int firstWaitMs)
 {
-    if (!lumenvale::sendCommand(*m_process, command))
-        return {};
-    return lumenvale::readReply(*m_process, firstWaitMs, {kFollowUpMs, kPrompt});
+    return lumenvale::exchange(*m_process, command, firstWaitMs, {kFollowUpMs, kPrompt});
 }
 
 int CEyeOneDisplay3Sensor::simpleCommand(const QByteArray &command, int firstWaitMs)
@@ -197,32 +194,6 @@ int CEyeOneDisplay3Sensor::FlashLED(int on)
     return setLed(on != 0 ? kLedFlash : kLedOff);
 }
 
-int CEyeOneDisplay3Sensor::takeReading(const QByteArray &command, std::array<double, 3> &values)
-{
-    int result = SensorCode::kNoSensor;
-    for (int attempt = 0; attempt < kMeasureAttempts; ++attempt) {
-        const QStringList reply = exchange(command, kMeasureWaitMs);
-        if (reply.isEmpty()) {
-            result = SensorCode::kNoSensor;
-            continue;
-        }
-        if (reply.size() < 2 || lumenvale::replyStatus(reply) != 0)
-            return SensorCode::kFailed;
-        switch (lumenvale::parseReadingLine(reply[1], values)) {
-        case lumenvale::ReadingLine::Numbers:
-            return SensorCode::kOk;
-        case lumenvale::ReadingLine::NotANumber:
-            return SensorCode::kFailed;
-        case lumenvale::ReadingLine::TooFewParts:
-            // Worth one more attempt; a second short line is a failed reading,
-            // never a black one.
-            result = SensorCode::kFailed;
-            break;
-        }
-    }
-    return result;
-}
-
 int CEyeOneDisplay3Sensor::Measure(unsigned int)
 {
     // A failed measurement leaves nothing for GetXYZData, not an older reading.
@@ -237,7 +208,8 @@ int CEyeOneDisplay3Sensor::Measure(unsigned int)
 
     m_reading = CCIEXYZ(0.0, 0.0, 0.0);
     std::array<double, 3> values {};
-    const int result = takeReading(QByteArrayLiteral("m\n"), values);
+    const int result = lumenvale::readMeasurement(*m_process, QByteArrayLiteral("m\n"),
+                                                  kMeasureWaitMs, {kFollowUpMs, kPrompt}, values);
     if (result != SensorCode::kOk)
         return result;
     m_reading = CCIEXYZ(values[0], values[1], values[2]);
@@ -259,7 +231,8 @@ int CEyeOneDisplay3Sensor::MeasureAmbientLight()
 
     m_reading = CCIEXYZ(0.0, 0.0, 0.0);
     std::array<double, 3> values {};
-    const int result = takeReading(QByteArrayLiteral("a\n"), values);
+    const int result = lumenvale::readMeasurement(*m_process, QByteArrayLiteral("a\n"),
+                                                  kMeasureWaitMs, {kFollowUpMs, kPrompt}, values);
     if (result != SensorCode::kOk)
         return result;
     // The program answers luminance, then y, then x.

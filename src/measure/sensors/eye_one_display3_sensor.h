@@ -64,8 +64,6 @@ private:
     QStringList exchange(const QByteArray &command, int firstWaitMs);
     // A command whose reply carries only a status: 0, -1000 (no reply) or -1003.
     int simpleCommand(const QByteArray &command, int firstWaitMs);
-    // Up to two attempts of a measuring command; the three numbers of line 2.
-    int takeReading(const QByteArray &command, std::array<double, 3> &values);
     int setLed(int level);
 
     std::unique_ptr<lumenvale::InstrumentProcess> m_process;

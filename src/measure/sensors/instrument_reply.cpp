@@ -1,5 +1,7 @@
 #include "measure/sensors/instrument_reply.h"
 
+#include "measure/sensors/sensor_codes.h"
+
 namespace lumenvale {
 
 namespace {
@@ -7,6 +9,7 @@ const QLatin1String kStatusPrefix("STATUS: ");
 // No reply of the protocol comes near this; a program that writes without
 // end is cut off here instead of holding the caller for ever.
 constexpr qsizetype kMaximumReplyBytes = 64 * 1024;
+constexpr int kMeasureAttempts = 2;
 } // namespace
 
 QStringList replyLines(const QByteArray &output)
@@ -80,6 +83,41 @@ bool sendCommand(InstrumentProcess &process, const QByteArray &command)
 {
     process.readAvailable();
     return process.write(command);
+}
+
+QStringList exchange(InstrumentProcess &process, const QByteArray &command, int firstWaitMs,
+                     const ReplyEnd &end)
+{
+    if (!sendCommand(process, command))
+        return {};
+    return readReply(process, firstWaitMs, end);
+}
+
+int readMeasurement(InstrumentProcess &process, const QByteArray &command, int firstWaitMs,
+                    const ReplyEnd &end, std::array<double, 3> &values)
+{
+    int result = SensorCode::kNoSensor;
+    for (int attempt = 0; attempt < kMeasureAttempts; ++attempt) {
+        const QStringList reply = exchange(process, command, firstWaitMs, end);
+        if (reply.isEmpty()) {
+            result = SensorCode::kNoSensor;
+            continue;
+        }
+        if (reply.size() < 2 || replyStatus(reply) != 0)
+            return SensorCode::kFailed;
+        switch (parseReadingLine(reply[1], values)) {
+        case ReadingLine::Numbers:
+            return SensorCode::kOk;
+        case ReadingLine::NotANumber:
+            return SensorCode::kFailed;
+        case ReadingLine::TooFewParts:
+            // Worth one more attempt; a second short line is a failed reading,
+            // never a black one.
+            result = SensorCode::kFailed;
+            break;
+        }
+    }
+    return result;
 }
 
 } // namespace lumenvale

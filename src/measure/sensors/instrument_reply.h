@@ -52,4 +52,17 @@ QStringList readReply(InstrumentProcess &process, int firstWaitMs, const ReplyEn
 // writes the command. False when it could not be written.
 bool sendCommand(InstrumentProcess &process, const QByteArray &command);
 
+// Sends a command and reads its reply; an empty list when it could not be
+// sent or nothing came.
+QStringList exchange(InstrumentProcess &process, const QByteArray &command, int firstWaitMs,
+                     const ReplyEnd &end);
+
+// A measuring command, tried twice: the three numbers of line 2 of a reply
+// whose first line carries status 0. 0 with the values; -1000 when the
+// last attempt went unanswered; -1003 at once for another status, a reply of
+// one line or a part that is not a number; -1003 when both attempts gave a
+// line of fewer than three parts (never a black reading).
+int readMeasurement(InstrumentProcess &process, const QByteArray &command, int firstWaitMs,
+                    const ReplyEnd &end, std::array<double, 3> &values);
+
 } // namespace lumenvale

@@ -60,6 +60,8 @@ public:
     ~CSensor() override;
 
     bool IsDeviceConnected() const { return connected; }
+    // The mode the last successful SetSensorMeasurementMode set.
+    typeSensorMeasurementMode GetSensorMeasurementMode() const { return m_measurementMode; }
 
     // In slot order.
     virtual bool IsZeroCalibrated();

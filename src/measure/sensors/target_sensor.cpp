@@ -1,6 +1,7 @@
 #include "measure/sensors/target_sensor.h"
 
 #include "measure/sensors/eye_one_display3_sensor.h"
+#include "measure/sensors/eye_one_display_sensor.h"
 #include "measure/sensors/sensor_codes.h"
 
 #include <memory>
@@ -13,6 +14,8 @@ namespace {
 std::unique_ptr<CSensor> createDriver(CTargetSensor::typeTargetSensor type)
 {
     switch (type) {
+    case CTargetSensor::kSensorEyeOneDisplay:
+        return std::make_unique<CEyeOneDisplaySensor>();
     case CTargetSensor::kSensorEyeOneDisplay3:
         return std::make_unique<CEyeOneDisplay3Sensor>();
     default:

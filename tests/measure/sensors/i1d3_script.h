@@ -16,6 +16,7 @@ inline ScriptedReply i1d3Answer(const QByteArray &body, int afterMs = 10,
 inline InstrumentScript i1d3Script()
 {
     InstrumentScript s;
+    s.program = QStringLiteral("i1d3");
     s.banner = {{40, QByteArrayLiteral("Simulated i1d3 program\nready\n")},
                 {60, QByteArrayLiteral("Command:\n")}};
     s.replies[QByteArrayLiteral("i\n")] = {i1d3Answer("i1d3 found\n")};

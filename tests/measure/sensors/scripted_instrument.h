@@ -37,6 +37,9 @@ using ScriptedReply = QList<ScriptedOutput>;
 // last one repeats. A command without an entry gets no answer.
 struct InstrumentScript
 {
+    // The program's name: a device started under another name is missing
+    // (empty: any name).
+    QString program;
     bool startFails = false;
     ScriptedReply banner;
     QMap<QByteArray, QList<ScriptedReply>> replies;
@@ -73,7 +76,9 @@ public:
     bool start(const QString &program, int) override
     {
         m_log->startedProgram = program;
-        if (m_script.startFails)
+        if (m_script.startFails
+            || (!m_script.program.isEmpty()
+                && program.section(QLatin1Char('/'), -1) != m_script.program))
             return false;
         m_running = true;
         schedule(m_script.banner);

@@ -1,6 +1,7 @@
 // Selecting the current sensor by type and automatically, detection on its
 // thread, and the measurement worker, with scripted instrument programs.
 
+#include "i1d2_script.h"
 #include "i1d3_script.h"
 #include "measure/sensors/sensor_codes.h"
 #include "measure/sensors/sensor_detect_thread.h"
@@ -19,14 +20,6 @@ using ScriptChange = std::function<void(InstrumentScript &)>;
 Q_DECLARE_METATYPE(ScriptChange)
 
 namespace {
-
-InstrumentScript changed(const ScriptChange &change)
-{
-    InstrumentScript script = i1d3Script();
-    if (change)
-        change(script);
-    return script;
-}
 
 QStringList announced(const QSignalSpy &spy)
 {
@@ -59,28 +52,47 @@ private slots:
 void TestTargetSensor::autoSelect_data()
 {
     QTest::addColumn<ScriptChange>("change");
+    QTest::addColumn<bool>("i1d2");
     QTest::addColumn<bool>("found");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("programsStarted");
 
-    QTest::newRow("i1d3 model 2") << ScriptChange() << true << "Kyv Lumenprobe Pro";
-    QTest::newRow("i1d3 model 1") << ScriptChange([](InstrumentScript &s) {
-        s.replies["n\n"] = {i1d3Answer("1\n")};
-    }) << true << "X-Rite i1 Display Pro";
+    QTest::newRow("i1d2") << ScriptChange() << true << true << "Kyv iOne Display v2" << 1 << 1;
+    QTest::newRow("i1d2 without a device")
+        << ScriptChange([](InstrumentScript &s) { s.replies["i\n"] = {i1d2Answer("", 10, "-1")}; })
+        << true << false << "-" << 0 << 2;
+    QTest::newRow("i1d3 model 2") << ScriptChange() << false << true << "Kyv Lumenprobe Pro" << 2
+                                  << 2;
+    QTest::newRow("i1d3 model 1") << ScriptChange(
+        [](InstrumentScript &s) { s.replies["n\n"] = {i1d3Answer("1\n")}; })
+                                  << false << true << "X-Rite i1 Display Pro" << 2 << 2;
     QTest::newRow("no program") << ScriptChange([](InstrumentScript &s) { s.startFails = true; })
-                                << false << "-";
+                                << false << false << "-" << 0 << 2;
     QTest::newRow("program without a device")
         << ScriptChange([](InstrumentScript &s) { s.replies["i\n"] = {i1d3Answer("", 10, "-1")}; })
-        << false << "-";
+        << false << false << "-" << 0 << 2;
 }
 
 void TestTargetSensor::autoSelect()
 {
     QFETCH(ScriptChange, change);
+    QFETCH(bool, i1d2);
     QFETCH(bool, found);
     QFETCH(QString, name);
+    QFETCH(int, type);
+    QFETCH(int, programsStarted);
 
+    // One program is installed; the other family's program is missing.
     VirtualClock clock;
-    ScriptedInstrumentFactory factory([&] { return changed(change); }, clock);
+    ScriptedInstrumentFactory factory(
+        [&] {
+            InstrumentScript script = i1d2 ? i1d2Script() : i1d3Script();
+            if (change)
+                change(script);
+            return script;
+        },
+        clock);
     CTargetSensor owner;
     QSignalSpy detected(&owner, &CTargetSensor::detectedSensor);
     QSignalSpy complete(&owner, &CTargetSensor::sensorDetectionComplete);
@@ -89,13 +101,13 @@ void TestTargetSensor::autoSelect()
     QCOMPARE(announced(detected), QStringList {name});
     QCOMPARE(complete.size(), 1);
     QCOMPARE(owner.sensor != nullptr, found);
-    QCOMPARE(owner.GetSensorType(),
-             found ? CTargetSensor::kSensorEyeOneDisplay3 : CTargetSensor::kSensorNone);
+    QCOMPARE(int(owner.GetSensorType()), type);
     QString current;
     QVERIFY(owner.GetSensorName(current));
     QCOMPARE(current, found ? name : QString());
-    // Only the i1Display 3 family has a program to start.
-    QCOMPARE(factory.made, 1);
+    // The PR-655 has no port chosen here: it opens nothing and starts nothing.
+    QCOMPARE(factory.made, programsStarted);
+    QVERIFY(!owner.SensorUsesCOMPort() || !found);
     if (!found) {
         // A program that started but found no device is told to quit.
         QVERIFY(factory.last->commands.isEmpty()

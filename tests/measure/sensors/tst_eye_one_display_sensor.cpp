@@ -1,0 +1,477 @@
+// The i1Display family driver against a scripted instrument program on a
+// virtual clock: identification with its waits, the version a serial number
+// stands for, the mode and screen-type commands, measuring and its faults,
+// and what the driver sends when it goes.
+
+#include "i1d2_script.h"
+#include "measure/sensors/eye_one_display_sensor.h"
+#include "measure/sensors/sensor_codes.h"
+
+#include <QImage>
+#include <QTest>
+
+#include <functional>
+
+using ScriptChange = std::function<void(InstrumentScript &)>;
+Q_DECLARE_METATYPE(ScriptChange)
+
+namespace {
+
+QByteArray joined(const QList<QByteArray> &commands)
+{
+    QByteArray all;
+    for (const QByteArray &c : commands)
+        all += c;
+    return all;
+}
+
+// A sensor on a scripted program, with the clock and what the program was told.
+struct Rig
+{
+    explicit Rig(const ScriptChange &change = {},
+                 const QByteArray &serial = QByteArrayLiteral("2000123"))
+    {
+        InstrumentScript script = i1d2Script(serial);
+        if (change)
+            change(script);
+        factory = std::make_unique<ScriptedInstrumentFactory>([script] { return script; }, clock);
+        sensor = std::make_unique<CEyeOneDisplaySensor>();
+    }
+    ~Rig()
+    {
+        sensor.reset();
+        factory.reset();
+    }
+    QByteArray sentSince(int first) const { return joined(factory->last->commands.mid(first)); }
+    int sentCount() const { return int(factory->last->commands.size()); }
+
+    VirtualClock clock;
+    std::unique_ptr<ScriptedInstrumentFactory> factory;
+    std::unique_ptr<CEyeOneDisplaySensor> sensor;
+};
+
+} // namespace
+
+class TestEyeOneDisplaySensor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void identification_data();
+    void identification();
+    void startsTheProgramInTheProgramFolder();
+    void versionBySerialNumber_data();
+    void versionBySerialNumber();
+    void measurementMode_data();
+    void measurementMode();
+    void screenType_data();
+    void screenType();
+    void measure_data();
+    void measure();
+    void unansweredMeasurementsWait_data();
+    void unansweredMeasurementsWait();
+    void aReadingIsHandedOverOnce();
+    void aFailedMeasurementLeavesNoEarlierReading();
+    void aLateReadingIsNotTakenForTheNext();
+    void unconnectedSensorSendsNothing();
+    void destruction_data();
+    void destruction();
+    void picturesAreEmbedded();
+};
+
+void TestEyeOneDisplaySensor::identification_data()
+{
+    QTest::addColumn<ScriptChange>("change");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<long long>("elapsedMs");
+
+    // The banner comes in one burst at 40 ms and ends after 100 ms of
+    // silence; the second banner read always waits its whole 5000 ms; each
+    // answer comes after 10 ms and ends after 100 ms of silence.
+    QTest::newRow("banner in one burst")
+        << ScriptChange() << true << QByteArray("i\ns\n") << 140LL + 5000 + 110 + 110;
+    QTest::newRow("banner in two pieces") << ScriptChange([](InstrumentScript &s) {
+        s.banner = {{40, "Simulated i1d2\n"}, {3000, "ready\n"}};
+    }) << true << QByteArray("i\ns\n") << 3100LL + 110 + 110;
+    QTest::newRow("program missing")
+        << ScriptChange([](InstrumentScript &s) { s.startFails = true; }) << false << QByteArray()
+        << 0LL;
+    QTest::newRow("no banner") << ScriptChange([](InstrumentScript &s) { s.banner.clear(); })
+                               << false << QByteArray() << 5000LL;
+    QTest::newRow("i status 3") << ScriptChange(
+        [](InstrumentScript &s) { s.replies["i\n"] = {i1d2Answer("", 10, "3")}; })
+                                << false << QByteArray("i\n") << 5140LL + 110;
+    QTest::newRow("i status -1") << ScriptChange(
+        [](InstrumentScript &s) { s.replies["i\n"] = {i1d2Answer("", 10, "-1")}; })
+                                 << false << QByteArray("i\n") << 5140LL + 110;
+    QTest::newRow("i status -1 then 0 on a later line") << ScriptChange([](InstrumentScript &s) {
+        s.replies["i\n"] = {i1d2Answer("Status: 0\n", 10, "-1")};
+    }) << true << QByteArray("i\ns\n") << 5140LL + 110 + 110;
+    QTest::newRow("i without a status line") << ScriptChange([](InstrumentScript &s) {
+        s.replies["i\n"] = {{{10, "found\n"}}};
+    }) << false << QByteArray("i\n") << 5140LL + 110;
+    QTest::newRow("i unanswered") << ScriptChange(
+        [](InstrumentScript &s) { s.replies.remove("i\n"); })
+                                  << false << QByteArray("i\n") << 5140LL + 5000;
+    QTest::newRow("s with one line") << ScriptChange([](InstrumentScript &s) {
+        s.replies["s\n"] = {{{10, "Status: 0\n"}}};
+    }) << false << QByteArray("i\ns\n")
+                                     << 5140LL + 110 + 110;
+    QTest::newRow("s status 2") << ScriptChange(
+        [](InstrumentScript &s) { s.replies["s\n"] = {i1d2Answer("2000123\n", 10, "2")}; })
+                                << false << QByteArray("i\ns\n") << 5140LL + 110 + 110;
+    QTest::newRow("s unanswered") << ScriptChange(
+        [](InstrumentScript &s) { s.replies.remove("s\n"); })
+                                  << false << QByteArray("i\ns\n") << 5140LL + 110 + 5000;
+}
+
+void TestEyeOneDisplaySensor::identification()
+{
+    QFETCH(ScriptChange, change);
+    QFETCH(bool, connected);
+    QFETCH(QByteArray, sent);
+    QFETCH(long long, elapsedMs);
+
+    Rig rig(change);
+    QCOMPARE(rig.sensor->connected, connected);
+    QCOMPARE(rig.sentSince(0), sent);
+    QCOMPARE(rig.clock.nowMs, elapsedMs);
+    QCOMPARE(rig.sensor->DoesSupportAmbientLightMeasurement(), connected);
+    QCOMPARE(rig.sensor->GetModelName(),
+             connected ? QStringLiteral("Kyv iOne Display v2") : QString());
+    QCOMPARE(rig.sensor->GetSerialNumber(), connected ? QStringLiteral("2000123") : QString());
+    // The two answers come from what identification stored: nothing is sent.
+    QCOMPARE(rig.sentSince(0), sent);
+}
+
+void TestEyeOneDisplaySensor::startsTheProgramInTheProgramFolder()
+{
+    Rig rig;
+    QCOMPARE(rig.factory->last->startedProgram, QCoreApplication::applicationDirPath() + "/i1d2");
+}
+
+void TestEyeOneDisplaySensor::versionBySerialNumber_data()
+{
+    QTest::addColumn<QByteArray>("serial");
+    QTest::addColumn<QString>("name");
+
+    const QString plain = QStringLiteral("Kyv iOne Display v2");
+    const QString wide = QStringLiteral("Kyv iOne Display v2 WG");
+    const QString custom = QStringLiteral("Kyv RIVIDURIDI (Custom iOne Display v2)");
+
+    QTest::newRow("in no run") << QByteArray("999") << plain;
+    QTest::newRow("not a number") << QByteArray("12A0001") << plain;
+    QTest::newRow("wide-gamut run, first") << QByteArray("1200000") << wide;
+    QTest::newRow("wide-gamut run, before its relabelled end") << QByteArray("1289999") << wide;
+    QTest::newRow("custom batch inside the wide-gamut run") << QByteArray("1250000") << custom;
+    QTest::newRow("custom batch, last") << QByteArray("1259999") << custom;
+    QTest::newRow("plain part of the custom batch") << QByteArray("1255000") << plain;
+    QTest::newRow("custom batch after its plain part") << QByteArray("1255500") << custom;
+    QTest::newRow("relabelled end of the wide-gamut run") << QByteArray("1299999") << plain;
+    QTest::newRow("just past the wide-gamut run") << QByteArray("1300000") << plain;
+    QTest::newRow("fourth run") << QByteArray("2000000") << plain;
+    QTest::newRow("seventh run, last") << QByteArray("3099999") << plain;
+}
+
+void TestEyeOneDisplaySensor::versionBySerialNumber()
+{
+    QFETCH(QByteArray, serial);
+    QFETCH(QString, name);
+
+    Rig rig({}, serial);
+    QVERIFY(rig.sensor->connected);
+    QCOMPARE(rig.sensor->GetModelName(), name);
+    QCOMPARE(rig.sensor->GetSerialNumber(), QString::fromLatin1(serial));
+}
+
+void TestEyeOneDisplaySensor::measurementMode_data()
+{
+    QTest::addColumn<QList<int>>("requests");
+    QTest::addColumn<ScriptedReply>("ambientReply");
+    QTest::addColumn<QList<int>>("results");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<int>("mode");
+
+    const ScriptedReply ok = i1d2Answer("");
+    QTest::newRow("display on a fresh sensor")
+        << QList<int> {1} << ok << QList<int> {0} << QByteArray("e\n") << 1;
+    QTest::newRow("a mode the sensor lacks")
+        << QList<int> {7} << ok << QList<int> {SensorCode::kNotOffered} << QByteArray() << 0;
+    QTest::newRow("no mode") << QList<int> {0} << ok << QList<int> {SensorCode::kNotOffered}
+                             << QByteArray() << 0;
+    // A repeated request sends the mode's own command again.
+    QTest::newRow("ambient twice")
+        << QList<int> {2, 2} << ok << QList<int> {0, 0} << QByteArray("a\na\n") << 2;
+    QTest::newRow("display twice")
+        << QList<int> {1, 1} << ok << QList<int> {0, 0} << QByteArray("e\ne\n") << 1;
+    QTest::newRow("ambient, then display")
+        << QList<int> {2, 1} << ok << QList<int> {0, 0} << QByteArray("a\ne\n") << 1;
+    QTest::newRow("a failed a keeps the mode")
+        << QList<int> {1, 2} << i1d2Answer("", 10, "1") << QList<int> {0, SensorCode::kFailed}
+        << QByteArray("e\na\n") << 1;
+    QTest::newRow("an unanswered a keeps the mode")
+        << QList<int> {1, 2} << ScriptedReply() << QList<int> {0, SensorCode::kNoSensor}
+        << QByteArray("e\na\n") << 1;
+}
+
+void TestEyeOneDisplaySensor::measurementMode()
+{
+    QFETCH(QList<int>, requests);
+    QFETCH(ScriptedReply, ambientReply);
+    QFETCH(QList<int>, results);
+    QFETCH(QByteArray, sent);
+    QFETCH(int, mode);
+
+    Rig rig([&](InstrumentScript &s) { s.replies["a\n"] = {ambientReply}; });
+    const int identified = rig.sentCount();
+    QList<int> got;
+    for (int request : std::as_const(requests))
+        got << rig.sensor->SetSensorMeasurementMode(CSensor::typeSensorMeasurementMode(request));
+    QCOMPARE(got, results);
+    QCOMPARE(rig.sentSince(identified), sent);
+    QCOMPARE(int(rig.sensor->GetSensorMeasurementMode()), mode);
+}
+
+void TestEyeOneDisplaySensor::screenType_data()
+{
+    QTest::addColumn<QByteArray>("serial");
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("gamut");
+    QTest::addColumn<ScriptedReply>("reply");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("sent");
+
+    const QByteArray plain("2000123"), wide("1200001"), custom("1250001");
+    const ScriptedReply ok = i1d2Answer("");
+    QTest::newRow("wide-gamut version, LCD, wide CCFL")
+        << wide << 1 << 1 << ok << 0 << QByteArray("c\n");
+    QTest::newRow("plain version, LCD, wide CCFL")
+        << plain << 1 << 1 << ok << 0 << QByteArray("l\n");
+    QTest::newRow("plain version, CRT") << plain << 0 << 2 << ok << 0 << QByteArray("c\n");
+    QTest::newRow("wide-gamut version, CRT, standard CCFL")
+        << wide << 0 << 0 << ok << 0 << QByteArray("l\n");
+    QTest::newRow("custom version, LCD, wide CCFL")
+        << custom << 1 << 1 << ok << 0 << QByteArray("c\n");
+    QTest::newRow("custom version, LCD, undetermined")
+        << custom << 1 << -1 << ok << 0 << QByteArray("l\n");
+    QTest::newRow("status not 0") << plain << 1 << 0 << i1d2Answer("", 10, "1")
+                                  << SensorCode::kFailed << QByteArray("l\n");
+    QTest::newRow("unanswered") << plain << 1 << 0 << ScriptedReply() << SensorCode::kNoSensor
+                                << QByteArray("l\n");
+}
+
+void TestEyeOneDisplaySensor::screenType()
+{
+    QFETCH(QByteArray, serial);
+    QFETCH(int, screen);
+    QFETCH(int, gamut);
+    QFETCH(ScriptedReply, reply);
+    QFETCH(int, result);
+    QFETCH(QByteArray, sent);
+
+    Rig rig(
+        [&](InstrumentScript &s) {
+            s.replies["c\n"] = {reply};
+            s.replies["l\n"] = {reply};
+        },
+        serial);
+    const int identified = rig.sentCount();
+    QCOMPARE(rig.sensor->SetScreenType(CSensor::typeSensorScreen(screen),
+                                       CTargetDisplay::typeMonitorColorGamutType(gamut)),
+             result);
+    QCOMPARE(rig.sentSince(identified), sent);
+}
+
+void TestEyeOneDisplaySensor::measure_data()
+{
+    QTest::addColumn<bool>("ambient");
+    QTest::addColumn<QList<ScriptedReply>>("readings");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QList<double>>("xyz");
+
+    const QList<double> none;
+    const QList<double> reading {12.5, 40.1, 8.0};
+
+    QTest::newRow("reading") << false << QList<ScriptedReply> {i1d2Answer("12.5 40.1 8.0\n")}
+                             << SensorCode::kOk << QByteArray("m\n") << reading;
+    // The ambient mode comes from an earlier mode request: the same command.
+    QTest::newRow("ambient reading") << true << QList<ScriptedReply> {i1d2Answer("12.5 40.1 8.0\n")}
+                                     << SensorCode::kOk << QByteArray("m\n") << reading;
+    QTest::newRow("more than three numbers")
+        << false << QList<ScriptedReply> {i1d2Answer("12.5 40.1 8.0 99\n")} << SensorCode::kOk
+        << QByteArray("m\n") << reading;
+    QTest::newRow("bad status") << false << QList<ScriptedReply> {i1d2Answer("1 2 3\n", 10, "7")}
+                                << SensorCode::kFailed << QByteArray("m\n") << none;
+    QTest::newRow("status alone") << false << QList<ScriptedReply> {i1d2Answer("")}
+                                  << SensorCode::kFailed << QByteArray("m\n") << none;
+    // Two short readings are a failed measurement, never a black reading.
+    QTest::newRow("two numbers twice") << false << QList<ScriptedReply> {i1d2Answer("12.5 40.1\n")}
+                                       << SensorCode::kFailed << QByteArray("m\nm\n") << none;
+    QTest::newRow("ambient, two numbers twice")
+        << true << QList<ScriptedReply> {i1d2Answer("12.5 40.1\n")} << SensorCode::kFailed
+        << QByteArray("m\nm\n") << none;
+    QTest::newRow("two numbers, then three")
+        << false << QList<ScriptedReply> {i1d2Answer("12.5 40.1\n"), i1d2Answer("12.5 40.1 8.0\n")}
+        << SensorCode::kOk << QByteArray("m\nm\n") << reading;
+    QTest::newRow("a part not a number")
+        << false << QList<ScriptedReply> {i1d2Answer("12.5 forty 8.0\n")} << SensorCode::kFailed
+        << QByteArray("m\n") << none;
+    QTest::newRow("empty first reply, retried")
+        << false << QList<ScriptedReply> {ScriptedReply(), i1d2Answer("12.5 40.1 8.0\n")}
+        << SensorCode::kOk << QByteArray("m\nm\n") << reading;
+    QTest::newRow("two empty replies") << true << QList<ScriptedReply> {ScriptedReply()}
+                                       << SensorCode::kNoSensor << QByteArray("m\nm\n") << none;
+    // The program writes its reply in pieces less than 100 ms apart.
+    QTest::newRow("reply in pieces")
+        << false << QList<ScriptedReply> {{{10, "Status: 0\n12.5 40"}, {90, ".1 8.0\n"}}}
+        << SensorCode::kOk << QByteArray("m\n") << reading;
+}
+
+void TestEyeOneDisplaySensor::measure()
+{
+    QFETCH(bool, ambient);
+    QFETCH(QList<ScriptedReply>, readings);
+    QFETCH(int, result);
+    QFETCH(QByteArray, sent);
+    QFETCH(QList<double>, xyz);
+
+    Rig rig([&](InstrumentScript &s) { s.replies["m\n"] = readings; });
+    QVERIFY(rig.sensor->connected);
+    const int identified = rig.sentCount();
+
+    QCOMPARE(ambient ? rig.sensor->MeasureAmbientLight() : rig.sensor->Measure(1), result);
+    QCOMPARE(rig.sentSince(identified), sent);
+    CCIEXYZ reading(-1, -1, -1);
+    if (xyz.isEmpty()) {
+        QCOMPARE(rig.sensor->GetXYZData(reading), SensorCode::kFailed);
+        QCOMPARE(reading.X, -1.0);
+    } else {
+        QCOMPARE(rig.sensor->GetXYZData(reading), SensorCode::kOk);
+        QCOMPARE(reading.X, xyz[0]);
+        QCOMPARE(reading.Y, xyz[1]);
+        QCOMPARE(reading.Z, xyz[2]);
+    }
+}
+
+void TestEyeOneDisplaySensor::unansweredMeasurementsWait_data()
+{
+    QTest::addColumn<bool>("ambient");
+    QTest::addColumn<long long>("waitedMs");
+
+    QTest::newRow("display: twice 10 s") << false << 20000LL;
+    QTest::newRow("ambient: twice 20 s") << true << 40000LL;
+}
+
+void TestEyeOneDisplaySensor::unansweredMeasurementsWait()
+{
+    QFETCH(bool, ambient);
+    QFETCH(long long, waitedMs);
+
+    Rig rig([](InstrumentScript &s) { s.replies.remove("m\n"); });
+    const long long before = rig.clock.nowMs;
+    QCOMPARE(ambient ? rig.sensor->MeasureAmbientLight() : rig.sensor->Measure(1),
+             SensorCode::kNoSensor);
+    QCOMPARE(rig.clock.nowMs - before, waitedMs);
+}
+
+void TestEyeOneDisplaySensor::aReadingIsHandedOverOnce()
+{
+    Rig rig;
+    QCOMPARE(rig.sensor->Measure(3), SensorCode::kOk);
+    CCIEXYZ reading;
+    QCOMPARE(rig.sensor->GetXYZData(reading), SensorCode::kOk);
+    QCOMPARE(reading.Y, 40.1);
+    QCOMPARE(rig.sensor->GetXYZData(reading), SensorCode::kFailed);
+}
+
+void TestEyeOneDisplaySensor::aFailedMeasurementLeavesNoEarlierReading()
+{
+    Rig rig([](InstrumentScript &s) {
+        s.replies["m\n"] = {i1d2Answer("12.5 40.1 8.0\n"), i1d2Answer("", 10, "5")};
+    });
+    QCOMPARE(rig.sensor->Measure(1), SensorCode::kOk);
+    QCOMPARE(rig.sensor->Measure(1), SensorCode::kFailed);
+    CCIEXYZ reading;
+    QCOMPARE(rig.sensor->GetXYZData(reading), SensorCode::kFailed);
+}
+
+void TestEyeOneDisplaySensor::aLateReadingIsNotTakenForTheNext()
+{
+    // The first answer comes half a second after the first attempt gave up;
+    // the retry's own answer is read, and the late one is dropped before
+    // the next measurement instead of being read as its answer.
+    Rig rig([](InstrumentScript &s) {
+        s.replies["m\n"] = {i1d2Answer("1 1 1\n", 10500), i1d2Answer("2 2 2\n"),
+                            i1d2Answer("3 3 3\n")};
+    });
+    for (double expected : {2.0, 3.0}) {
+        QCOMPARE(rig.sensor->Measure(1), SensorCode::kOk);
+        CCIEXYZ reading;
+        QCOMPARE(rig.sensor->GetXYZData(reading), SensorCode::kOk);
+        QCOMPARE(reading.Y, expected);
+        rig.clock.advance(1000);
+    }
+}
+
+void TestEyeOneDisplaySensor::unconnectedSensorSendsNothing()
+{
+    Rig rig([](InstrumentScript &s) { s.replies["i\n"] = {i1d2Answer("", 10, "-1")}; });
+    QVERIFY(!rig.sensor->connected);
+    const int before = rig.sentCount();
+    QCOMPARE(rig.sensor->Measure(1), SensorCode::kNoSensor);
+    QCOMPARE(rig.sensor->MeasureAmbientLight(), SensorCode::kNoSensor);
+    QCOMPARE(rig.sensor->ZeroCal(), SensorCode::kNoSensor);
+    CCIEXYZ reading;
+    QCOMPARE(rig.sensor->GetXYZData(reading), SensorCode::kFailed);
+    QCOMPARE(rig.sentCount(), before);
+
+    Rig connected;
+    const int identified = connected.sentCount();
+    QCOMPARE(connected.sensor->ZeroCal(), SensorCode::kOk);
+    QVERIFY(!connected.sensor->IsZeroCalibrated());
+    QCOMPARE(connected.sentCount(), identified);
+}
+
+void TestEyeOneDisplaySensor::destruction_data()
+{
+    QTest::addColumn<ScriptChange>("change");
+    QTest::addColumn<QByteArray>("sentAtEnd");
+
+    QTest::newRow("connected") << ScriptChange() << QByteArray("q\n");
+    QTest::newRow("refused identification")
+        << ScriptChange([](InstrumentScript &s) { s.replies["i\n"] = {i1d2Answer("", 10, "-1")}; })
+        << QByteArray("q\n");
+    QTest::newRow("program ended")
+        << ScriptChange([](InstrumentScript &s) { s.exitAfterCommands = 2; }) << QByteArray();
+}
+
+void TestEyeOneDisplaySensor::destruction()
+{
+    QFETCH(ScriptChange, change);
+    QFETCH(QByteArray, sentAtEnd);
+
+    Rig rig(change);
+    const int identified = rig.sentCount();
+    rig.sensor.reset();
+    QCOMPARE(rig.sentSince(identified), sentAtEnd);
+}
+
+void TestEyeOneDisplaySensor::picturesAreEmbedded()
+{
+    Rig rig;
+    sensor_physical_data data;
+    QCOMPARE(rig.sensor->GetSensorPhyscalData(data), 0);
+    for (const QString &path :
+         {data.placement_picture, data.zero_cal_picture, data.ambient_picture, data.sensor_icon})
+        QVERIFY2(!QImage(path).isNull(), qPrintable(path));
+    QVERIFY(!data.ambient_message.isEmpty());
+    QVERIFY(!data.zero_cal_message.isEmpty());
+    QVERIFY(data.selector_display_picture.isEmpty());
+    QCOMPARE(data.picture_height, 11.0);
+    QCOMPARE(data.picture_anchor, 0.7);
+}
+
+QTEST_MAIN(TestEyeOneDisplaySensor)
+#include "tst_eye_one_display_sensor.moc"
