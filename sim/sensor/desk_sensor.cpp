@@ -87,7 +87,9 @@ QJsonObject SensorState::toJson() const
     return QJsonObject {{QStringLiteral("selector"), selector},
                         {QStringLiteral("led"), led},
                         {QStringLiteral("t"), t},
-                        {QStringLiteral("g"), g}};
+                        {QStringLiteral("g"), g},
+                        {QStringLiteral("mode"), mode},
+                        {QStringLiteral("screen"), screen}};
 }
 
 SensorState SensorState::fromJson(const QJsonObject &object)
@@ -97,6 +99,8 @@ SensorState SensorState::fromJson(const QJsonObject &object)
     s.led = object.value(QLatin1String("led")).toInt(s.led);
     s.t = object.value(QLatin1String("t")).toInt(s.t);
     s.g = object.value(QLatin1String("g")).toDouble(s.g);
+    s.mode = object.value(QLatin1String("mode")).toInt(s.mode);
+    s.screen = object.value(QLatin1String("screen")).toString(s.screen);
     return s;
 }
 

@@ -20,7 +20,7 @@ namespace lumenvale::sim {
 struct DeskSensor
 {
     QString name; // names the state file
-    QString type; // "i1d3"
+    QString type; // "i1d2", "i1d3" or "pr655"
     QString serial;
     int modelNumber = 2; // the "n" answer
     QString monitor; // the desk monitor it sits on
@@ -52,6 +52,8 @@ struct SensorState
     int led = 0; // -1 flashing, else the level
     int t = 0; // last screen-type values; 0 until set
     double g = 0.0;
+    int mode = 1; // an i1d2's measurement mode: 1 display, 2 ambient light
+    QString screen; // an i1d2's screen type: "crt" or "lcd"; empty until set
 
     QJsonObject toJson() const;
     static SensorState fromJson(const QJsonObject &object);

@@ -14,28 +14,12 @@ constexpr int kStatusNoLight = 3;
 constexpr int kLedFlashing = -1;
 constexpr int kLedMaximum = 100;
 
-QByteArray number(double v)
-{
-    return QByteArray::number(v, 'f', 4);
-}
-
 } // namespace
-
-I1d3Program::I1d3Program(std::optional<DeskSensor> sensor, QString statePath,
-                         DisplayLight displayLight, Sleep sleep)
-    : m_sensor(std::move(sensor))
-    , m_statePath(std::move(statePath))
-    , m_displayLight(std::move(displayLight))
-    , m_sleep(std::move(sleep))
-{
-    if (m_sensor)
-        m_noise = std::make_unique<optics::SeededNoise>(m_sensor->noiseSeed, m_sensor->noiseSigma);
-}
 
 QByteArray I1d3Program::banner() const
 {
     QByteArray text = QByteArrayLiteral("Simulated i1d3 instrument program\n");
-    if (!m_sensor)
+    if (!sensor())
         text += QByteArrayLiteral("no instrument found\n");
     return text + kPrompt + '\n';
 }
@@ -45,62 +29,35 @@ QByteArray I1d3Program::reply(int status, const QByteArray &body) const
     return QByteArrayLiteral("Status: ") + QByteArray::number(status) + '\n' + body + kPrompt;
 }
 
-SensorState I1d3Program::state() const
-{
-    if (auto stored = SensorState::load(m_statePath))
-        return *stored;
-    SensorState initial;
-    if (m_sensor)
-        initial.selector = m_sensor->selector;
-    return initial;
-}
-
-void I1d3Program::store(const SensorState &state) const
-{
-    state.save(m_statePath);
-}
-
-optics::Tristimulus I1d3Program::sensed(const optics::Tristimulus &light)
-{
-    return m_noise->apply(throughErrorMatrix(*m_sensor, light));
-}
-
 QByteArray I1d3Program::answer(const QByteArray &rawLine, bool &quit)
 {
-    QByteArray line = rawLine;
-    while (line.endsWith('\n') || line.endsWith('\r'))
-        line.chop(1);
+    const QByteArray line = command(rawLine);
     quit = false;
     if (line == "q") {
         quit = true;
         return QByteArrayLiteral("Status: 0\n");
     }
-    if (!m_sensor)
+    if (!sensor())
         return reply(kStatusNoDevice);
 
     if (line == "i")
-        return reply(kStatusOk, "i1Display 3 " + m_sensor->serial.toLatin1() + '\n');
+        return reply(kStatusOk, "i1Display 3 " + sensor()->serial.toLatin1() + '\n');
     if (line == "n")
-        return reply(kStatusOk, QByteArray::number(m_sensor->modelNumber) + '\n');
+        return reply(kStatusOk, QByteArray::number(sensor()->modelNumber) + '\n');
     if (line == "s")
-        return reply(kStatusOk, m_sensor->serial.toLatin1() + '\n');
+        return reply(kStatusOk, sensor()->serial.toLatin1() + '\n');
     if (line == "p")
         return reply(kStatusOk, QByteArray::number(state().selector) + '\n');
     if (line == "m") {
-        m_sleep(m_sensor->measuringTimeMs);
-        const auto light = m_displayLight ? m_displayLight() : std::nullopt;
-        if (!light)
+        const auto t = readDisplay();
+        if (!t)
             return reply(kStatusNoLight);
-        const optics::Tristimulus t = sensed(*light);
-        return reply(kStatusOk, number(t.X) + ' ' + number(t.Y) + ' ' + number(t.Z) + '\n');
+        return reply(kStatusOk, readingLine(t->X, t->Y, t->Z));
     }
     if (line == "a") {
-        m_sleep(m_sensor->measuringTimeMs);
-        const optics::Tristimulus lux = m_noise->apply({0, m_sensor->ambientLux, 0});
+        const AmbientLight light = readAmbient();
         // Luminance first, then y before x.
-        return reply(kStatusOk,
-                     number(lux.Y) + ' ' + number(m_sensor->ambientY) + ' '
-                         + number(m_sensor->ambientX) + '\n');
+        return reply(kStatusOk, readingLine(light.lux, light.y, light.x));
     }
     if (line.startsWith('f')) {
         SensorState s = state();

@@ -1,15 +1,18 @@
 // The whole measuring loop on a real X server: this program paints a
 // full-screen colour with Qt on the output of the desk's monitor, measures it
-// through the i1Display 3 driver and the simulated instrument program (which
-// the preloaded stand-in starts in place of the real one), and compares the
+// through a sensor driver and its simulated instrument, and compares the
 // reading with what the optical model says that monitor emits. Changing the
 // output's CRTC ramp, or the monitor's gains over DDC/CI, changes the reading
-// as the model predicts.
+// as the model predicts. LOOP_SENSOR names the desk sensor's type: "i1d3" or
+// "i1d2" (instrument programs the preloaded stand-in starts in place of the
+// real ones).
 
 #include "display/ddc/monapi2.h"
 #include "display/ddc/zov_factory_ddc_control.h"
 #include "measure/sensors/eye_one_display3_sensor.h"
+#include "measure/sensors/eye_one_display_sensor.h"
 #include "measure/sensors/sensor_codes.h"
+#include "measure/sensors/target_sensor.h"
 #include "sim/monitor/simulated_desk.h"
 #include "sim/sensor/desk_sensor.h"
 #include "sim/sensor/monitor_light.h"
@@ -118,7 +121,7 @@ private:
 
 } // namespace
 
-class I1d3ClosedLoop : public QObject
+class SensorClosedLoop : public QObject
 {
     Q_OBJECT
 
@@ -145,10 +148,11 @@ private:
     QString m_output;
     std::unique_ptr<OutputRamp> m_ramp;
     std::unique_ptr<QWidget> m_patch;
-    std::unique_ptr<CEyeOneDisplay3Sensor> m_driver;
+    CTargetSensor m_owner;
+    CSensor *m_driver = nullptr;
 };
 
-void I1d3ClosedLoop::initTestCase()
+void SensorClosedLoop::initTestCase()
 {
     const QString deskPath = qEnvironmentVariable("SIMDESK_FILE");
     if (deskPath.isEmpty() || qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -159,8 +163,9 @@ void I1d3ClosedLoop::initTestCase()
     QString error;
     const auto sensors = sensorsOfDesk(desk, &error);
     QVERIFY2(sensors, qPrintable(error));
-    const auto sensor = firstSensorOfType(*sensors, QStringLiteral("i1d3"));
-    QVERIFY(sensor);
+    const QString type = qEnvironmentVariable("LOOP_SENSOR", QStringLiteral("i1d3"));
+    const auto sensor = firstSensorOfType(*sensors, type);
+    QVERIFY2(sensor, qPrintable(type));
     m_sensor = *sensor;
 
     m_desk = SimulatedDesk::fromFile(deskPath, qEnvironmentVariable("SIMDESK_STATE_DIR"), &error);
@@ -187,20 +192,30 @@ void I1d3ClosedLoop::initTestCase()
     m_patch->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_patch.get()));
 
-    m_driver = std::make_unique<CEyeOneDisplay3Sensor>();
-    QVERIFY(m_driver->connected);
-    QCOMPARE(m_driver->GetModelName(), CEyeOneDisplay3Sensor::modelNameOf(m_sensor.modelNumber));
+    QString name;
+    if (type == QLatin1String("i1d2")) {
+        QCOMPARE(m_owner.SelectType(CTargetSensor::kSensorEyeOneDisplay), 0);
+        name = CEyeOneDisplaySensor::modelNameOf(
+            CEyeOneDisplaySensor::typeOfSerialNumber(m_sensor.serial));
+    } else {
+        QCOMPARE(m_owner.SelectType(CTargetSensor::kSensorEyeOneDisplay3), 0);
+        name = CEyeOneDisplay3Sensor::modelNameOf(m_sensor.modelNumber);
+    }
+    m_driver = m_owner.sensor;
+    QCOMPARE(m_driver->GetModelName(), name);
+    QCOMPARE(m_driver->SetSensorMeasurementMode(CSensor::kModeDisplay), 0);
 }
 
-void I1d3ClosedLoop::cleanupTestCase()
+void SensorClosedLoop::cleanupTestCase()
 {
-    m_driver.reset();
+    m_driver = nullptr;
+    m_owner.SelectType(CTargetSensor::kSensorNone);
     m_patch.reset();
     if (m_ramp && m_ramp->valid())
         m_ramp->setSlopes({1, 1, 1});
 }
 
-void I1d3ClosedLoop::paint(const QColor &color)
+void SensorClosedLoop::paint(const QColor &color)
 {
     QPalette palette = m_patch->palette();
     palette.setColor(QPalette::Window, color);
@@ -210,7 +225,7 @@ void I1d3ClosedLoop::paint(const QColor &color)
     QTRY_COMPARE_WITH_TIMEOUT(m_ramp->centrePixel(), color, 5000);
 }
 
-CCIEXYZ I1d3ClosedLoop::measure()
+CCIEXYZ SensorClosedLoop::measure()
 {
     CCIEXYZ reading(-1, -1, -1);
     const int result = m_driver->Measure(1);
@@ -223,7 +238,7 @@ CCIEXYZ I1d3ClosedLoop::measure()
     return reading;
 }
 
-CCIEXYZ I1d3ClosedLoop::expected(const QColor &color)
+CCIEXYZ SensorClosedLoop::expected(const QColor &color)
 {
     m_monitor->reloadState();
     optics::MonitorLight light = monitorLight(*m_monitor);
@@ -234,7 +249,7 @@ CCIEXYZ I1d3ClosedLoop::expected(const QColor &color)
     return CCIEXYZ(sensed.X, sensed.Y, sensed.Z);
 }
 
-void I1d3ClosedLoop::compare(const CCIEXYZ &reading, const CCIEXYZ &model)
+void SensorClosedLoop::compare(const CCIEXYZ &reading, const CCIEXYZ &model)
 {
     // The sensor's noise (five sigmas) and the four decimals of the reply.
     auto close = [&](double r, double m) {
@@ -250,14 +265,14 @@ void I1d3ClosedLoop::compare(const CCIEXYZ &reading, const CCIEXYZ &model)
                             .arg(model.Z)));
 }
 
-int I1d3ClosedLoop::setRedGain(unsigned int value)
+int SensorClosedLoop::setRedGain(unsigned int value)
 {
     g_CMONAPI2.EnumerateInterfaces(0, 0);
     Zov_factory_ddc_control control(0, kBusSpeed, 0);
     return control.SetVCP(kRedGain, value);
 }
 
-void I1d3ClosedLoop::readingMatchesTheModel_data()
+void SensorClosedLoop::readingMatchesTheModel_data()
 {
     QTest::addColumn<QColor>("color");
     QTest::newRow("white") << QColor(255, 255, 255);
@@ -270,7 +285,7 @@ void I1d3ClosedLoop::readingMatchesTheModel_data()
     QTest::newRow("orange") << QColor(255, 160, 40);
 }
 
-void I1d3ClosedLoop::readingMatchesTheModel()
+void SensorClosedLoop::readingMatchesTheModel()
 {
     QFETCH(QColor, color);
     paint(color);
@@ -279,7 +294,7 @@ void I1d3ClosedLoop::readingMatchesTheModel()
     compare(reading, expected(color));
 }
 
-void I1d3ClosedLoop::crtcRampChangesTheReading()
+void SensorClosedLoop::crtcRampChangesTheReading()
 {
     const QColor grey(200, 200, 200);
     paint(grey);
@@ -298,7 +313,7 @@ void I1d3ClosedLoop::crtcRampChangesTheReading()
     m_ramp->setSlopes({1, 1, 1});
 }
 
-void I1d3ClosedLoop::gainsOverDdcChangeTheReading()
+void SensorClosedLoop::gainsOverDdcChangeTheReading()
 {
     const QColor white(255, 255, 255);
     paint(white);
@@ -312,5 +327,5 @@ void I1d3ClosedLoop::gainsOverDdcChangeTheReading()
     compare(after, model);
 }
 
-QTEST_MAIN(I1d3ClosedLoop)
-#include "i1d3_closed_loop.moc"
+QTEST_MAIN(SensorClosedLoop)
+#include "sensor_closed_loop.moc"
