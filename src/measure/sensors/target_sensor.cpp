@@ -2,6 +2,7 @@
 
 #include "measure/sensors/eye_one_display3_sensor.h"
 #include "measure/sensors/eye_one_display_sensor.h"
+#include "measure/sensors/pr655_sensor.h"
 #include "measure/sensors/sensor_codes.h"
 
 #include <memory>
@@ -10,7 +11,7 @@ CTargetSensor *pTargetSensor = nullptr;
 
 namespace {
 
-// The driver of a type, or null for a type without one here.
+// The driver of a type, or null for a type without one.
 std::unique_ptr<CSensor> createDriver(CTargetSensor::typeTargetSensor type)
 {
     switch (type) {
@@ -18,6 +19,8 @@ std::unique_ptr<CSensor> createDriver(CTargetSensor::typeTargetSensor type)
         return std::make_unique<CEyeOneDisplaySensor>();
     case CTargetSensor::kSensorEyeOneDisplay3:
         return std::make_unique<CEyeOneDisplay3Sensor>();
+    case CTargetSensor::kSensorPhotoResearch:
+        return std::make_unique<CPR655>();
     default:
         return nullptr;
     }

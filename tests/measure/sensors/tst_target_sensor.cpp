@@ -1,12 +1,14 @@
 // Selecting the current sensor by type and automatically, detection on its
 // thread, and the measurement worker, with scripted instrument programs.
 
+#include "colour/preferences.h"
 #include "i1d2_script.h"
 #include "i1d3_script.h"
 #include "measure/sensors/sensor_codes.h"
 #include "measure/sensors/sensor_detect_thread.h"
 #include "measure/sensors/sensor_measure_worker.h"
 #include "measure/sensors/target_sensor.h"
+#include "scripted_serial_port.h"
 #include "stub_sensor.h"
 #include "test_controller.h"
 
@@ -40,6 +42,7 @@ private slots:
     void autoSelect();
     void selectingNoneAnnounces();
     void serialPortFlagFollowsTheLastRequest();
+    void autoSelectFindsASerialInstrument();
     void replacingASensorLetsTheOldOneGo();
     void sensorListNames_data();
     void sensorListNames();
@@ -139,6 +142,42 @@ void TestTargetSensor::serialPortFlagFollowsTheLastRequest()
     QCOMPARE(detected.size(), 0);
     QCOMPARE(owner.SelectType(CTargetSensor::kSensorEyeOneDisplay3), SensorCode::kOk);
     QVERIFY(!owner.SensorUsesCOMPort());
+}
+
+void TestTargetSensor::autoSelectFindsASerialInstrument()
+{
+    // Neither instrument program finds a device; a PR-670 answers on the
+    // second serial port.
+    VirtualClock clock;
+    VirtualSleeper sleeper(clock);
+    ScriptedInstrumentFactory programs(
+        [] {
+            InstrumentScript script = i1d3Script();
+            script.replies["i\n"] = {i1d3Answer("", 10, "-1")};
+            return script;
+        },
+        clock);
+    SerialScript instrument = pr655Script("PR-670");
+    instrument.ports = {"ttyUSB0", "ttyUSB1"};
+    ScriptedSerialAccess serial(instrument, clock);
+    CPreferences preferences;
+    preferences.SetWritePreferencesOnClose(false);
+    preferences.SetRS232COMPortIndex(2);
+    TestController controller;
+    controller.preferences = &preferences;
+
+    CTargetSensor owner;
+    QSignalSpy detected(&owner, &CTargetSensor::detectedSensor);
+    QVERIFY(owner.AutoSelect());
+    QCOMPARE(announced(detected), QStringList {"PR-670"});
+    QCOMPARE(owner.GetSensorType(), CTargetSensor::kSensorPhotoResearch);
+    QVERIFY(owner.SensorUsesCOMPort());
+    QCOMPARE(serial.last->openedPort, QStringLiteral("ttyUSB1"));
+
+    // Replaced, it leaves remote mode and lets the port go.
+    QCOMPARE(owner.SelectType(CTargetSensor::kSensorNone), SensorCode::kNoSensor);
+    QVERIFY(serial.last->written.endsWith("Q"));
+    QVERIFY(!serial.last->open);
 }
 
 void TestTargetSensor::replacingASensorLetsTheOldOneGo()
