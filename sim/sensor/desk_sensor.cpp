@@ -65,6 +65,17 @@ std::optional<std::vector<DeskSensor>> sensorsOfDesk(const QJsonObject &desk, QS
         s.discRadius =
             int(jsonInteger(o.value(QLatin1String("discRadius"))).value_or(s.discRadius));
         s.selector = int(jsonInteger(o.value(QLatin1String("selector"))).value_or(s.selector));
+        s.model = o.value(QLatin1String("model")).toString(s.model);
+        const QJsonObject replies = o.value(QLatin1String("replies")).toObject();
+        for (auto it = replies.begin(); it != replies.end(); ++it) {
+            if (it.value().isNull())
+                s.replies[it.key()] = std::nullopt;
+            else if (it.value().isString())
+                s.replies[it.key()] = it.value().toString().toLatin1();
+            else
+                return fail(QStringLiteral("sensor %1: a reply is a string or null").arg(s.name));
+        }
+        s.streamsAfter = o.value(QLatin1String("streamsAfter")).toString();
         if (s.measuringTimeMs < 0 || s.discRadius < 0)
             return fail(QStringLiteral("sensor %1: negative time or radius").arg(s.name));
         sensors.push_back(s);

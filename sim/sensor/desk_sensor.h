@@ -7,11 +7,13 @@
 
 #include "sim/optics/optical_model.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -34,6 +36,15 @@ struct DeskSensor
     int measuringTimeMs = 0;
     int discRadius = 8; // pixels around the centre of the monitor's output
     int selector = 0; // the position a new state file starts with
+    // A serial instrument's model name (its "D111" answer).
+    QString model = QStringLiteral("PR-655");
+    // A serial instrument's answers that differ from its own, by command
+    // ("PHOTO", "D111", "D110", "M2"): the line it sends instead, or none
+    // at all (nullopt).
+    std::map<QString, std::optional<QByteArray>> replies;
+    // After this command a serial instrument sends bytes without a line
+    // feed until the next byte reaches it.
+    QString streamsAfter;
 };
 
 // The light as the sensor reports it: its error matrix applied, no noise.

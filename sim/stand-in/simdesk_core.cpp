@@ -7,6 +7,9 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QString>
 
 #include <atomic>
@@ -22,6 +25,7 @@
 #include <sys/mman.h>
 #include <time.h>
 #include <unistd.h>
+#include <vector>
 
 using lumenvale::sim::DeskClock;
 using lumenvale::sim::SimulatedDesk;
@@ -93,6 +97,37 @@ std::atomic<bool> g_loading {false};
 std::mutex g_infoMutex;
 std::set<const hid_device_info *> *g_ourInfos = nullptr;
 
+// The desk's serial instruments: name (of the file their simulated
+// instrument publishes), model and serial number.
+struct SerialInstrument
+{
+    QString name;
+    QByteArray model;
+    QByteArray serial;
+};
+std::vector<SerialInstrument> *g_serialInstruments = nullptr;
+
+std::vector<SerialInstrument> *serialInstrumentsOf(const QString &deskFile)
+{
+    auto *instruments = new std::vector<SerialInstrument>;
+    QFile file(deskFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return instruments;
+    const QJsonArray sensors =
+        QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("sensors")).toArray();
+    for (const QJsonValue &entry : sensors) {
+        const QJsonObject o = entry.toObject();
+        const QString name = o.value(QLatin1String("name")).toString();
+        if (o.value(QLatin1String("type")).toString() != QLatin1String("pr655") || name.isEmpty()
+            || name.contains(QLatin1Char('/')))
+            continue;
+        instruments->push_back(
+            {name, o.value(QLatin1String("model")).toString(QStringLiteral("PR-655")).toLatin1(),
+             o.value(QLatin1String("serial")).toString().toLatin1()});
+    }
+    return instruments;
+}
+
 QString hexBytes(const std::uint8_t *data, std::size_t length)
 {
     return QString::fromLatin1(
@@ -152,6 +187,7 @@ void load()
         desk->setTransferLogger(logTransfer);
         desk->setNoteLogger(logNote);
     }
+    g_serialInstruments = serialInstrumentsOf(QString::fromLocal8Bit(file));
     g_desk = desk.release();
 }
 
@@ -307,6 +343,30 @@ int simdesk_hid_write(void *handle, const unsigned char *data, size_t length)
 int simdesk_hid_read(void *handle, unsigned char *data, size_t length, int milliseconds)
 {
     return g_desk ? g_desk->readTimeout(handle, data, length, milliseconds) : -1;
+}
+
+int simdesk_serial_ports(struct simdesk_serial_port *ports, int max)
+{
+    if (!desk())
+        return 0;
+    int count = 0;
+    for (const SerialInstrument &instrument : *g_serialInstruments) {
+        QFile published(g_desk->stateDir() + QLatin1Char('/') + instrument.name
+                        + QStringLiteral(".pty"));
+        if (!published.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray node = published.readAll().trimmed();
+        if (node.isEmpty())
+            continue;
+        if (count < max) {
+            simdesk_serial_port &port = ports[count];
+            std::snprintf(port.devnode, sizeof port.devnode, "%s", node.constData());
+            std::snprintf(port.model, sizeof port.model, "%s", instrument.model.constData());
+            std::snprintf(port.serial, sizeof port.serial, "%s", instrument.serial.constData());
+        }
+        ++count;
+    }
+    return count;
 }
 
 } // extern "C"

@@ -47,6 +47,17 @@ int simdesk_hid_write(void *handle, const unsigned char *data, size_t length);
  * passes on the desk clock), -1 on a failure. */
 int simdesk_hid_read(void *handle, unsigned char *data, size_t length, int milliseconds);
 
+/* A serial instrument of the desk (a sensor of type "pr655") whose simulated
+ * instrument has published its pseudo-terminal in the state folder. */
+struct simdesk_serial_port
+{
+    char devnode[256]; /* the slave side, "/dev/pts/N" */
+    char model[64];
+    char serial[64];
+};
+/* Fills up to max ports in desk order; returns how many there are. */
+int simdesk_serial_ports(struct simdesk_serial_port *ports, int max);
+
 /* Appends one line to the SIMDESK_LOG file, with the time in front. */
 void simdesk_log_line(const char *text);
 int simdesk_logging(void);

@@ -105,10 +105,30 @@ static int tracked_bus(int fd)
     return __atomic_load_n(&fd_bus[fd], __ATOMIC_ACQUIRE) - 1;
 }
 
+/* The machine's own serial ports are no part of the desk: while a desk is
+ * loaded they are not there (the first of them is this machine's console). */
+static int hidden_serial_node(const char *path)
+{
+    static const char *const prefixes[] = {"/dev/ttyS", "/dev/ttyUSB", "/dev/ttyACM",
+                                           "/dev/ttyAMA"};
+    if (!path || strncmp(path, "/dev/tty", 8) != 0)
+        return 0;
+    for (size_t i = 0; i < sizeof prefixes / sizeof prefixes[0]; ++i) {
+        size_t length = strlen(prefixes[i]);
+        if (strncmp(path, prefixes[i], length) == 0 && path[length] >= '0' && path[length] <= '9')
+            return simdesk_active();
+    }
+    return 0;
+}
+
 /* Opens a simulated node: a real descriptor on /dev/null keeps the number
  * from ever being handed out twice. Returns -2 when the path is not ours. */
 static int open_simulated(const char *path, int flags)
 {
+    if (hidden_serial_node(path)) {
+        errno = ENOENT;
+        return -1;
+    }
     if (!path || strncmp(path, "/dev/i2c-", 9) != 0)
         return -2;
     int bus = simdesk_bus_of_path(path);

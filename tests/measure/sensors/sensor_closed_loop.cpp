@@ -5,8 +5,10 @@
 // output's CRTC ramp, or the monitor's gains over DDC/CI, changes the reading
 // as the model predicts. LOOP_SENSOR names the desk sensor's type: "i1d3" or
 // "i1d2" (instrument programs the preloaded stand-in starts in place of the
-// real ones).
+// real ones) or "pr655" (the simulated instrument simdesk-run starts on a
+// pseudo-terminal, the first serial port the stand-in lists).
 
+#include "colour/preferences.h"
 #include "display/ddc/monapi2.h"
 #include "display/ddc/zov_factory_ddc_control.h"
 #include "measure/sensors/eye_one_display3_sensor.h"
@@ -16,6 +18,7 @@
 #include "sim/monitor/simulated_desk.h"
 #include "sim/sensor/desk_sensor.h"
 #include "sim/sensor/monitor_light.h"
+#include "test_controller.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -148,6 +151,8 @@ private:
     QString m_output;
     std::unique_ptr<OutputRamp> m_ramp;
     std::unique_ptr<QWidget> m_patch;
+    CPreferences m_preferences;
+    TestController m_controller;
     CTargetSensor m_owner;
     CSensor *m_driver = nullptr;
 };
@@ -197,13 +202,20 @@ void SensorClosedLoop::initTestCase()
         QCOMPARE(m_owner.SelectType(CTargetSensor::kSensorEyeOneDisplay), 0);
         name = CEyeOneDisplaySensor::modelNameOf(
             CEyeOneDisplaySensor::typeOfSerialNumber(m_sensor.serial));
+    } else if (type == QLatin1String("pr655")) {
+        m_preferences.SetWritePreferencesOnClose(false);
+        m_preferences.SetRS232COMPortIndex(1);
+        m_controller.preferences = &m_preferences;
+        QCOMPARE(m_owner.SelectType(CTargetSensor::kSensorPhotoResearch), 0);
+        name = m_sensor.model;
     } else {
         QCOMPARE(m_owner.SelectType(CTargetSensor::kSensorEyeOneDisplay3), 0);
         name = CEyeOneDisplay3Sensor::modelNameOf(m_sensor.modelNumber);
     }
     m_driver = m_owner.sensor;
     QCOMPARE(m_driver->GetModelName(), name);
-    QCOMPARE(m_driver->SetSensorMeasurementMode(CSensor::kModeDisplay), 0);
+    if (m_driver->DoesSupportAmbientLightMeasurement())
+        QCOMPARE(m_driver->SetSensorMeasurementMode(CSensor::kModeDisplay), 0);
 }
 
 void SensorClosedLoop::cleanupTestCase()
