@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QSerialPortInfo>
 #include <QTest>
+#include <QThread>
 
 using lumenvale::sim::DeskSensor;
 
@@ -45,6 +46,7 @@ private slots:
     void portIndexCountsFromOne();
     void openingPacesEveryByte();
     void measureGivesXYZ();
+    void portOpenedOnAnEndedThread();
     void silentInstrumentLeavesThePortClosed();
     void refusedMeasurements_data();
     void refusedMeasurements();
@@ -219,6 +221,25 @@ void PR655DeskCheck::measureGivesXYZ()
     const QList<Arrival> after = arrivals(QStringLiteral("spectro"));
     QVERIFY(!after.isEmpty());
     QCOMPARE(after.last().byte, 'Q');
+}
+
+void PR655DeskCheck::portOpenedOnAnEndedThread()
+{
+    // As at start-up: the detection thread opens the port and ends; the
+    // measuring thread (here this one) uses it afterwards.
+    std::unique_ptr<CPR655> driver;
+    m_preferences.SetRS232COMPortIndex((unsigned char)portIndexOf(QStringLiteral("spectro")));
+    QThread *detection = QThread::create([&driver] { driver = std::make_unique<CPR655>(); });
+    detection->start();
+    QVERIFY(detection->wait(20000));
+    delete detection;
+    QVERIFY(driver && driver->connected);
+    QCOMPARE(driver->Measure(1), SensorCode::kOk);
+    CCIEXYZ reading;
+    QCOMPARE(driver->GetXYZData(reading), SensorCode::kOk);
+    QCOMPARE(reading.Y, 40.1);
+    driver.reset();
+    QVERIFY(!nodeIsOpenHere(QStringLiteral("spectro")));
 }
 
 void PR655DeskCheck::silentInstrumentLeavesThePortClosed()
