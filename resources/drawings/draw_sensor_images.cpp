@@ -78,6 +78,17 @@ void turn(QPainter &p, QPointF centre, double r, bool clockwise)
         QPolygonF {tip + along * size, tip + across * size * 0.6, tip - across * size * 0.6});
 }
 
+// A display on its stand, 320 by 240.
+void display(QPainter &p)
+{
+    p.setPen(QPen(QColor(30, 30, 30), 6));
+    p.setBrush(QColor(90, 110, 140));
+    p.drawRoundedRect(QRectF(20, 20, 280, 180), 6, 6);
+    p.setBrush(QColor(60, 60, 60));
+    p.drawRect(QRectF(140, 200, 40, 20));
+    p.drawRect(QRectF(100, 218, 120, 10));
+}
+
 // The i1Display 2 seen from the side: a flat puck with its lens underneath
 // and a cable from its top; the diffuser, when attached, over the lens.
 void puck(QPainter &p, QPointF centre, double w, bool diffuser)
@@ -110,12 +121,7 @@ int main(int argc, char **argv)
 
     // Hanging from its cable in the middle of a display.
     draw(QStringLiteral("i1d3 on display.png"), 320, 240, [](QPainter &p) {
-        p.setPen(QPen(QColor(30, 30, 30), 6));
-        p.setBrush(QColor(90, 110, 140));
-        p.drawRoundedRect(QRectF(20, 20, 280, 180), 6, 6);
-        p.setBrush(QColor(60, 60, 60));
-        p.drawRect(QRectF(140, 200, 40, 20));
-        p.drawRect(QRectF(100, 218, 120, 10));
+        display(p);
         p.setPen(QPen(QColor(30, 30, 30), 3));
         p.drawLine(QPointF(160, 20), QPointF(160, 80));
         sensor(p, QPointF(160, 110), 34, false);
@@ -140,13 +146,8 @@ int main(int argc, char **argv)
     });
 
     // In the middle of an LCD, held by its cable over the top of the screen.
-    draw(QStringLiteral("Kyv_ione_displayv2_on_lcd.png"), 320, 260, [](QPainter &p) {
-        p.setPen(QPen(QColor(30, 30, 30), 6));
-        p.setBrush(QColor(90, 110, 140));
-        p.drawRoundedRect(QRectF(20, 20, 280, 180), 6, 6);
-        p.setBrush(QColor(60, 60, 60));
-        p.drawRect(QRectF(140, 200, 40, 24));
-        p.drawRect(QRectF(100, 222, 120, 10));
+    draw(QStringLiteral("Kyv_ione_displayv2_on_lcd.png"), 320, 240, [](QPainter &p) {
+        display(p);
         p.setPen(QPen(QColor(30, 30, 30), 3));
         p.drawLine(QPointF(160, 6), QPointF(160, 90));
         p.setPen(QPen(QColor(35, 35, 40), 3));

@@ -78,11 +78,7 @@ int CSimulatedSensor::MeasureAmbientLight()
 
 int CSimulatedSensor::GetXYZData(CCIEXYZ &reading)
 {
-    if (!connected || !m_fresh)
-        return SensorCode::kFailed;
-    reading = m_reading;
-    m_fresh = false;
-    return SensorCode::kOk;
+    return handOverReading(reading, m_fresh);
 }
 
 int CSimulatedSensor::GetSensorPhyscalData(sensor_physical_data &data)

@@ -244,11 +244,7 @@ int CEyeOneDisplay3Sensor::MeasureAmbientLight()
 
 int CEyeOneDisplay3Sensor::GetXYZData(CCIEXYZ &reading)
 {
-    if (!connected || !m_freshReading)
-        return SensorCode::kFailed;
-    reading = m_reading;
-    m_freshReading = false;
-    return SensorCode::kOk;
+    return handOverReading(reading, m_freshReading);
 }
 
 int CEyeOneDisplay3Sensor::GetSensorPhyscalData(sensor_physical_data &data)

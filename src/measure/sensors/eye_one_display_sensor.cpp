@@ -203,11 +203,7 @@ int CEyeOneDisplaySensor::ZeroCal()
 
 int CEyeOneDisplaySensor::GetXYZData(CCIEXYZ &reading)
 {
-    if (!connected || !m_freshReading)
-        return SensorCode::kFailed;
-    reading = m_reading;
-    m_freshReading = false;
-    return SensorCode::kOk;
+    return handOverReading(reading, m_freshReading);
 }
 
 int CEyeOneDisplaySensor::GetSensorPhyscalData(sensor_physical_data &data)

@@ -220,11 +220,7 @@ int CPR655::Measure(unsigned int)
 
 int CPR655::GetXYZData(CCIEXYZ &reading)
 {
-    if (!connected || !m_freshReading)
-        return SensorCode::kFailed;
-    reading = m_reading;
-    m_freshReading = false;
-    return SensorCode::kOk;
+    return handOverReading(reading, m_freshReading);
 }
 
 int CPR655::GetSensorPhyscalData(sensor_physical_data &data)

@@ -160,3 +160,12 @@ bool CSensor::SensorIsNonContactAimType()
 {
     return false;
 }
+
+int CSensor::handOverReading(CCIEXYZ &reading, bool &fresh) const
+{
+    if (!connected || !fresh)
+        return SensorCode::kFailed;
+    reading = m_reading;
+    fresh = false;
+    return SensorCode::kOk;
+}

@@ -111,6 +111,11 @@ signals:
     void SensorMeasurementSelectorPositionChanged(int position);
 
 protected:
+    // What every driver's GetXYZData does: -1003 when not connected or with
+    // no fresh reading; otherwise the reading, handed over once (the flag
+    // is cleared), and 0.
+    int handOverReading(CCIEXYZ &reading, bool &fresh) const;
+
     bool m_zeroCalibrated = false;
     bool m_userPreparationNeeded = true;
     CCIEXYZ m_reading;

@@ -6,11 +6,9 @@
 #include "measure/sensors/eye_one_display3_sensor.h"
 #include "measure/sensors/sensor_codes.h"
 #include "measure/sensors/target_sensor.h"
-#include "sim/sensor/desk_sensor.h"
+#include "running_desk.h"
 
 #include <QElapsedTimer>
-#include <QFile>
-#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -38,20 +36,10 @@ private:
 
 void I1d3DeskCheck::initTestCase()
 {
-    const QString desk = qEnvironmentVariable("SIMDESK_FILE");
-    if (desk.isEmpty())
-        QSKIP("runs under the stand-in (simdesk-run), which names the desk");
-    QFile file(desk);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QString error;
-    const auto sensors =
-        lumenvale::sim::sensorsOfDesk(QJsonDocument::fromJson(file.readAll()).object(), &error);
-    QVERIFY2(sensors, qPrintable(error));
-    m_sensor = lumenvale::sim::firstSensorOfType(*sensors, QStringLiteral("i1d3"));
-    const QString stateDir = qEnvironmentVariable("SIMDESK_STATE_DIR");
-    QVERIFY(!stateDir.isEmpty());
+    RUNNING_DESK_OR_SKIP(desk);
+    m_sensor = lumenvale::sim::firstSensorOfType(desk->sensors, QStringLiteral("i1d3"));
     if (m_sensor)
-        m_statePath = lumenvale::sim::sensorStatePath(stateDir, m_sensor->name);
+        m_statePath = lumenvale::sim::sensorStatePath(desk->stateDir, m_sensor->name);
 }
 
 SensorState I1d3DeskCheck::sensorState() const

@@ -10,14 +10,13 @@
 #include "measure/sensors/pr655_sensor.h"
 #include "measure/sensors/sensor_codes.h"
 #include "measure/sensors/serial_port_access.h"
-#include "sim/sensor/desk_sensor.h"
+#include "running_desk.h"
 #include "test_controller.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QSerialPortInfo>
 #include <QTest>
 #include <QThread>
@@ -69,21 +68,12 @@ private:
 
 void PR655DeskCheck::initTestCase()
 {
-    const QString desk = qEnvironmentVariable("SIMDESK_FILE");
-    if (desk.isEmpty())
-        QSKIP("runs under the stand-in (simdesk-run), which names the desk");
-    QFile file(desk);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QString error;
-    const auto sensors =
-        lumenvale::sim::sensorsOfDesk(QJsonDocument::fromJson(file.readAll()).object(), &error);
-    QVERIFY2(sensors, qPrintable(error));
-    for (const DeskSensor &s : *sensors) {
+    RUNNING_DESK_OR_SKIP(desk);
+    for (const DeskSensor &s : desk->sensors) {
         if (s.type == QLatin1String("pr655"))
             m_sensors.push_back(s);
     }
-    m_stateDir = qEnvironmentVariable("SIMDESK_STATE_DIR");
-    QVERIFY(!m_stateDir.isEmpty());
+    m_stateDir = desk->stateDir;
     m_preferences.SetWritePreferencesOnClose(false);
     m_controller.preferences = &m_preferences;
 }

@@ -15,15 +15,12 @@
 #include "measure/sensors/eye_one_display_sensor.h"
 #include "measure/sensors/sensor_codes.h"
 #include "measure/sensors/target_sensor.h"
+#include "running_desk.h"
 #include "sim/monitor/simulated_desk.h"
-#include "sim/sensor/desk_sensor.h"
 #include "sim/sensor/monitor_light.h"
 #include "test_controller.h"
 
-#include <QFile>
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -159,21 +156,16 @@ private:
 
 void SensorClosedLoop::initTestCase()
 {
-    const QString deskPath = qEnvironmentVariable("SIMDESK_FILE");
-    if (deskPath.isEmpty() || qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("runs on the X test server under the stand-in (simdesk-run)");
-    QFile file(deskPath);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QJsonObject desk = QJsonDocument::fromJson(file.readAll()).object();
-    QString error;
-    const auto sensors = sensorsOfDesk(desk, &error);
-    QVERIFY2(sensors, qPrintable(error));
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("runs on the X test server");
+    RUNNING_DESK_OR_SKIP(desk);
     const QString type = qEnvironmentVariable("LOOP_SENSOR", QStringLiteral("i1d3"));
-    const auto sensor = firstSensorOfType(*sensors, type);
+    const auto sensor = firstSensorOfType(desk->sensors, type);
     QVERIFY2(sensor, qPrintable(type));
     m_sensor = *sensor;
 
-    m_desk = SimulatedDesk::fromFile(deskPath, qEnvironmentVariable("SIMDESK_STATE_DIR"), &error);
+    QString error;
+    m_desk = SimulatedDesk::fromFile(desk->file, desk->stateDir, &error);
     QVERIFY2(m_desk, qPrintable(error));
     m_monitor = m_desk->monitor(m_sensor.monitor);
     QVERIFY(m_monitor);

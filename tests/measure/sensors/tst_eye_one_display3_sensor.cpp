@@ -5,49 +5,21 @@
 #include "i1d3_script.h"
 #include "measure/sensors/eye_one_display3_sensor.h"
 #include "measure/sensors/sensor_codes.h"
+#include "program_rig.h"
+#include "reading_check.h"
 
 #include <QFile>
 #include <QImage>
 #include <QTest>
 
-#include <functional>
-
-using ScriptChange = std::function<void(InstrumentScript &)>;
-Q_DECLARE_METATYPE(ScriptChange)
-
 namespace {
 
-QByteArray joined(const QList<QByteArray> &commands)
-{
-    QByteArray all;
-    for (const QByteArray &c : commands)
-        all += c;
-    return all;
-}
-
-// A sensor on a scripted program, with the clock and what the program was told.
-struct Rig
+// A sensor on a scripted i1d3 program.
+struct Rig : ProgramRig<CEyeOneDisplay3Sensor>
 {
     explicit Rig(const ScriptChange &change = {})
-    {
-        InstrumentScript script = i1d3Script();
-        if (change)
-            change(script);
-        factory = std::make_unique<ScriptedInstrumentFactory>([script] { return script; }, clock);
-        sensor = std::make_unique<CEyeOneDisplay3Sensor>();
-    }
-    ~Rig()
-    {
-        sensor.reset();
-        factory.reset();
-    }
-    // Commands sent after identification.
-    QByteArray sentSince(int first) const { return joined(factory->last->commands.mid(first)); }
-    int sentCount() const { return int(factory->last->commands.size()); }
-
-    VirtualClock clock;
-    std::unique_ptr<ScriptedInstrumentFactory> factory;
-    std::unique_ptr<CEyeOneDisplay3Sensor> sensor;
+        : ProgramRig(changed(i1d3Script(), change))
+    { }
 };
 
 } // namespace
@@ -276,16 +248,7 @@ void TestEyeOneDisplay3Sensor::measure()
 
     QCOMPARE(rig.sensor->Measure(1), result);
     QCOMPARE(rig.sentSince(identified), sent);
-    CCIEXYZ reading(-1, -1, -1);
-    if (xyz.isEmpty()) {
-        QCOMPARE(rig.sensor->GetXYZData(reading), SensorCode::kFailed);
-        QCOMPARE(reading.X, -1.0);
-    } else {
-        QCOMPARE(rig.sensor->GetXYZData(reading), SensorCode::kOk);
-        QCOMPARE(reading.X, xyz[0]);
-        QCOMPARE(reading.Y, xyz[1]);
-        QCOMPARE(reading.Z, xyz[2]);
-    }
+    verifyHandedOver(*rig.sensor, xyz);
 }
 
 void TestEyeOneDisplay3Sensor::aReadingIsHandedOverOnce()

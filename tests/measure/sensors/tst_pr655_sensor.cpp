@@ -7,6 +7,7 @@
 #include "colour/preferences.h"
 #include "measure/sensors/pr655_sensor.h"
 #include "measure/sensors/sensor_codes.h"
+#include "reading_check.h"
 #include "scripted_serial_port.h"
 #include "test_controller.h"
 
@@ -249,15 +250,7 @@ void TestPR655Sensor::measure()
     if (streams)
         QCOMPARE(rig.clock.nowMs - start, 150LL + 1024);
 
-    CCIEXYZ reading(-1, -1, -1);
-    if (xyz.isEmpty()) {
-        QCOMPARE(rig.sensor->GetXYZData(reading), SensorCode::kFailed);
-        return;
-    }
-    QCOMPARE(rig.sensor->GetXYZData(reading), SensorCode::kOk);
-    QCOMPARE(reading.X, xyz[0]);
-    QCOMPARE(reading.Y, xyz[1]);
-    QCOMPARE(reading.Z, xyz[2]);
+    verifyHandedOver(*rig.sensor, xyz);
 }
 
 void TestPR655Sensor::aReadingIsHandedOverOnce()

@@ -8,6 +8,7 @@
 #include "measure/sensors/sensor_detect_thread.h"
 #include "measure/sensors/sensor_measure_worker.h"
 #include "measure/sensors/target_sensor.h"
+#include "program_rig.h"
 #include "scripted_serial_port.h"
 #include "stub_sensor.h"
 #include "test_controller.h"
@@ -17,9 +18,6 @@
 #include <QThread>
 
 #include <functional>
-
-using ScriptChange = std::function<void(InstrumentScript &)>;
-Q_DECLARE_METATYPE(ScriptChange)
 
 namespace {
 
@@ -89,13 +87,7 @@ void TestTargetSensor::autoSelect()
     // One program is installed; the other family's program is missing.
     VirtualClock clock;
     ScriptedInstrumentFactory factory(
-        [&] {
-            InstrumentScript script = i1d2 ? i1d2Script() : i1d3Script();
-            if (change)
-                change(script);
-            return script;
-        },
-        clock);
+        [&] { return changed(i1d2 ? i1d2Script() : i1d3Script(), change); }, clock);
     CTargetSensor owner;
     QSignalSpy detected(&owner, &CTargetSensor::detectedSensor);
     QSignalSpy complete(&owner, &CTargetSensor::sensorDetectionComplete);
