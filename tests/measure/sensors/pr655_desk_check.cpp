@@ -87,10 +87,7 @@ void PR655DeskCheck::init()
 
 QString PR655DeskCheck::nodeOf(const QString &sensor) const
 {
-    QFile published(m_stateDir + QLatin1Char('/') + sensor + QStringLiteral(".pty"));
-    if (!published.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromLocal8Bit(published.readAll().trimmed());
+    return publishedNode(m_stateDir, sensor);
 }
 
 int PR655DeskCheck::portIndexOf(const QString &sensor) const

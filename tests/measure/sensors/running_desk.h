@@ -45,6 +45,16 @@ inline std::optional<RunningDesk> runningDesk(QString *error)
     return desk;
 }
 
+// The device node of the pseudo-terminal a simulated serial instrument
+// publishes in the state folder; "" while it publishes none.
+inline QString publishedNode(const QString &stateDir, const QString &sensor)
+{
+    QFile published(stateDir + QLatin1Char('/') + sensor + QStringLiteral(".pty"));
+    if (!published.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLocal8Bit(published.readAll().trimmed());
+}
+
 // Under the stand-in, the desk; on its own, the test function is skipped.
 #define RUNNING_DESK_OR_SKIP(desk)                                                                 \
     QString desk##Error;                                                                           \

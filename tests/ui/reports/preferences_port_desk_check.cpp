@@ -11,7 +11,6 @@
 #include "ui/reports/lw_preferences_dialog.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,8 +27,6 @@ private slots:
     void choosingTheInstrumentsPort();
 
 private:
-    QString nodeOf(const QString &sensor) const;
-
     QTemporaryDir m_home;
     std::vector<DeskSensor> m_instruments;
     QString m_stateDir;
@@ -53,20 +50,12 @@ void PreferencesPortDeskCheck::initTestCase()
     m_controller.targetSensor = &m_sensors;
 }
 
-QString PreferencesPortDeskCheck::nodeOf(const QString &sensor) const
-{
-    QFile published(m_stateDir + QLatin1Char('/') + sensor + QStringLiteral(".pty"));
-    if (!published.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromLocal8Bit(published.readAll().trimmed());
-}
-
 void PreferencesPortDeskCheck::portListShowsTheDesksInstruments()
 {
     QStringList expected {QStringLiteral("None=0")};
     int position = 0;
     for (const DeskSensor &s : m_instruments) {
-        const QString node = nodeOf(s.name);
+        const QString node = publishedNode(m_stateDir, s.name);
         QVERIFY2(node.startsWith(QLatin1String("/dev/")), qPrintable(s.name));
         expected << QStringLiteral("%1=%2").arg(node.mid(5)).arg(++position);
     }

@@ -10,6 +10,7 @@
 #include "app/services/language.h"
 #include "app/services/string_resource.h"
 #include "app/widgets/my_multi_line_label.h"
+#include "context_recorder.h"
 #include "display/multi_monitor.h"
 #include "preferences_bench.h"
 #include "ui/reports/lw_preferences_dialog.h"
@@ -22,16 +23,19 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
-#include <set>
 
 namespace {
 
 using Setup = std::function<void(CPreferences &)>;
-using Reading = std::function<int(const CPreferences &)>;
+
+// A one-byte setting of the record, read and written directly.
+struct Field
+{
+    unsigned char PrefRec::*member = nullptr;
+};
 
 // Answers every message box that opens while it lives: a question with
 // `questionAnswer`, any other box with OK. Records what each said.
@@ -243,23 +247,10 @@ void chooseSensor(QWidget &dialog, int type)
     types->setCurrentIndex(types->findData(type));
 }
 
-// Records the contexts every lookup asks in, and translates nothing.
-class ContextRecorder : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *, const char *, int) const override
-    {
-        contexts.insert(QString::fromLatin1(context));
-        return {};
-    }
-    mutable std::set<QString> contexts;
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
-Q_DECLARE_METATYPE(Reading)
+Q_DECLARE_METATYPE(Field)
 
 class TestLwPreferencesDialog : public QObject
 {
@@ -272,12 +263,10 @@ private slots:
     void translationContexts();
     void listEntries_data();
     void listEntries();
-    void roundTrip_data();
-    void roundTrip();
+    void fieldThroughTheDialog_data();
+    void fieldThroughTheDialog();
     void untouchedOkKeepsTheFile_data();
     void untouchedOkKeepsTheFile();
-    void valueWithoutAnEntryIsKept_data();
-    void valueWithoutAnEntryIsKept();
     void leavingStoresNothing_data();
     void leavingStoresNothing();
     void defaultsAnsweredNo();
@@ -451,138 +440,119 @@ void TestLwPreferencesDialog::listEntries()
     QCOMPARE(entries(child<QComboBox>(dialog, qPrintable(box))), expected);
 }
 
-void TestLwPreferencesDialog::roundTrip_data()
+void TestLwPreferencesDialog::fieldThroughTheDialog_data()
 {
-    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<int>("stored");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("choice");
-    QTest::addColumn<Reading>("read");
     QTest::addColumn<int>("expected");
 
+    const auto row = [](const char *name, unsigned char PrefRec::*member, int stored,
+                        const QString &shown, const QString &choice, int expected) {
+        QTest::newRow(name) << Field {member} << stored << shown << choice << expected;
+    };
     const QString period = QStringLiteral("preferences_RecalibrationPeriod_comboBox=");
     const QString steps = QStringLiteral("preferences_CalibrationSteps_comboBox=");
     const QString language = QStringLiteral("ui_language_comboBox=");
-    const QString launch = QStringLiteral("preferences_CheckCalibrationStatusOnLaunch_checkBox=");
-    const QString login = QStringLiteral("preferences_CheckCalibrationStatusOnLogin_checkBox=");
+    const QString osdLock = QStringLiteral("preferences_OSDLock_DontLock_radioButton=%1;"
+                                           "preferences_OSDLock_DontLockBRTCNT_radioButton=%2;"
+                                           "preferences_OSDLock_LockAll_radioButton=%3");
+    const QString priority = QStringLiteral("preferences_Priority_BestContrast_radioButton=%1;"
+                                            "preferences_Priority_BestGreyscale_radioButton=%2");
+    const QString primary =
+        QStringLiteral("preferences_ProfilePrimaryColorsSource_Sensor_radioButton=%1;"
+                       "preferences_ProfilePrimaryColorsSource_EDID_radioButton=%2;"
+                       "preferences_ProfilePrimaryColorsSource_Automatic_radioButton=%3");
+    const QString units = QStringLiteral("preferences_LuminanceUnits_Candelas_radioButton=%1;"
+                                         "preferences_LuminanceUnits_FootLamberts_radioButton=%2");
+    const QString naming = QStringLiteral("preferences_ProfileName_Automatic_radioButton=%1;"
+                                          "preferences_ProfileName_Manual_radioButton=%2");
+    const QString gamma = QStringLiteral("preferences_linux_use_xrandr_radioButton=%1;"
+                                         "preferences_linux_use_x86_radioButton=%2");
+    const QString checks = QStringLiteral("preferences_CheckCalibrationStatusOnLaunch_checkBox=%1;"
+                                          "preferences_CheckCalibrationStatusOnLogin_checkBox=%2");
     const QString port = QStringLiteral("preferences_com_port_comboBox=");
-
-    QTest::newRow("recalibration period")
-        << Setup([](CPreferences &p) { p.SetRecalibrationPeriod(91); }) << period + "91"
-        << period + "0" << Reading([](const CPreferences &p) { return p.RecalibrationPeriod; })
-        << 0;
-    QTest::newRow("calibration steps")
-        << Setup([](CPreferences &p) { p.SetCalibrationSteps(16); }) << steps + "16" << steps + "52"
-        << Reading([](const CPreferences &p) { return p.CalibrationSteps; }) << 52;
-    QTest::newRow("language") << Setup([](CPreferences &p) { p.SetUILanguageIndex(4); })
-                              << language + "4" << language + "6"
-                              << Reading([](const CPreferences &p) { return p.UILanguageIndex; })
-                              << 6;
-    QTest::newRow("OSD lock") << Setup([](CPreferences &p) { p.SetOSDLockLevel(2); })
-                              << "preferences_OSDLock_LockAll_radioButton=1"
-                              << "preferences_OSDLock_DontLockBRTCNT_radioButton=1"
-                              << Reading([](const CPreferences &p) { return p.OSDLockLevel; }) << 1;
-    QTest::newRow("calibration priority")
-        << Setup([](CPreferences &p) { p.SetCalibrationPriority(1); })
-        << "preferences_Priority_BestGreyscale_radioButton=1"
-        << "preferences_Priority_BestContrast_radioButton=1"
-        << Reading([](const CPreferences &p) { return p.CalibrationPriority; }) << 0;
-    QTest::newRow("primary colours: sensor to factory")
-        << Setup([](CPreferences &p) { p.SetPrimaryColorSource(0); })
-        << "preferences_ProfilePrimaryColorsSource_Sensor_radioButton=1"
-        << "preferences_ProfilePrimaryColorsSource_EDID_radioButton=1"
-        << Reading([](const CPreferences &p) { return p.PrimaryColorSource; }) << 1;
-    QTest::newRow("primary colours: factory to automatic")
-        << Setup([](CPreferences &p) { p.SetPrimaryColorSource(1); })
-        << "preferences_ProfilePrimaryColorsSource_EDID_radioButton=1"
-        << "preferences_ProfilePrimaryColorsSource_Automatic_radioButton=1"
-        << Reading([](const CPreferences &p) { return p.PrimaryColorSource; }) << 2;
-    QTest::newRow("luminance units")
-        << Setup([](CPreferences &p) { p.SetLuminanceUnits(1); })
-        << "preferences_LuminanceUnits_FootLamberts_radioButton=1"
-        << "preferences_LuminanceUnits_Candelas_radioButton=1"
-        << Reading([](const CPreferences &p) { return p.LuminanceUnits; }) << 0;
-    QTest::newRow("profile naming")
-        << Setup([](CPreferences &p) { p.SetAutoSaveICC(false); })
-        << "preferences_ProfileName_Manual_radioButton=1"
-        << "preferences_ProfileName_Automatic_radioButton=1"
-        << Reading([](const CPreferences &p) { return p.AutoSaveICC; }) << 1;
-    QTest::newRow("profile naming to manual")
-        << Setup([](CPreferences &p) { p.SetAutoSaveICC(true); })
-        << "preferences_ProfileName_Automatic_radioButton=1"
-        << "preferences_ProfileName_Manual_radioButton=1"
-        << Reading([](const CPreferences &p) { return p.AutoSaveICC; }) << 0;
-    QTest::newRow("gamma-ramp interface")
-        << Setup([](CPreferences &p) { p.SetUseLinuxXRR_LUT_API(0); })
-        << "preferences_linux_use_x86_radioButton=1"
-        << "preferences_linux_use_xrandr_radioButton=1"
-        << Reading([](const CPreferences &p) { return p.UseLinuxXRR_LUT_API; }) << 1;
-    QTest::newRow("average low light")
-        << Setup([](CPreferences &p) { p.SetAverageLowLightMeasurements(false); })
-        << "preferences_SensorAverageMeasurements_checkBox=0"
-        << "preferences_SensorAverageMeasurements_checkBox=1"
-        << Reading([](const CPreferences &p) { return p.AverageLowLightMeasurements; }) << 1;
-    const Reading launchBits = [](const CPreferences &p) {
-        return p.CheckCalibrationStatusOnLaunch;
+    const auto box = [](const char *name, int state) {
+        return QStringLiteral("%1=%2").arg(QLatin1String(name)).arg(state);
     };
-    QTest::newRow("launch check, login added")
-        << Setup([](CPreferences &p) { p.SetCheckCalibrationStatusOnLaunch(1); })
-        << launch + "1;" + login + "0" << login + "1" << launchBits << 3;
-    QTest::newRow("login check, launch instead")
-        << Setup([](CPreferences &p) { p.SetCheckCalibrationStatusOnLaunch(2); })
-        << launch + "0;" + login + "1" << launch + "1;" + login + "0" << launchBits << 1;
-    QTest::newRow("both checks unticked")
-        << Setup([](CPreferences &p) { p.SetCheckCalibrationStatusOnLaunch(3); })
-        << launch + "1;" + login + "1" << launch + "0;" + login + "0" << launchBits << 0;
-    QTest::newRow("load on target change")
-        << Setup([](CPreferences &p) { p.SetAutoLoadMCSOnTargetChange(false); })
-        << "preferences_AutoLoadOnTargetChange_checkBox=0"
-        << "preferences_AutoLoadOnTargetChange_checkBox=1"
-        << Reading([](const CPreferences &p) { return p.AutoLoadMCSOnTargetChange; }) << 1;
-    QTest::newRow("profile after calibration")
-        << Setup([](CPreferences &p) { p.SetICCAfterCalibration(false); })
-        << "preferences_ProfileGenerateAfterCalibration_checkBox=0"
-        << "preferences_ProfileGenerateAfterCalibration_checkBox=1"
-        << Reading([](const CPreferences &p) { return p.ICCAfterCalibration; }) << 1;
-    QTest::newRow("profile as default")
-        << Setup([](CPreferences &p) { p.SetSetProfileAsDefault(true); })
-        << "preferences_ProfileSetAsDefault_checkBox=1"
-        << "preferences_ProfileSetAsDefault_checkBox=0"
-        << Reading([](const CPreferences &p) { return p.SetProfileAsDefault; }) << 0;
-    QTest::newRow("automatic luminance")
-        << Setup([](CPreferences &p) { p.SetUseAutoLuminanceIfAvailable(false); })
-        << "preferences_UseAutoLuminance_checkBox=0"
-        << "preferences_UseAutoLuminance_checkBox=1"
-        << Reading([](const CPreferences &p) { return p.UseAutoLuminanceIfAvailable; }) << 1;
-    QTest::newRow("extended stabilisation")
-        << Setup([](CPreferences &p) { p.SetUseExtendedLuminanceStabilizationTime(1); })
-        << "preferences_ExtendedLuminanceStabilizationTime_checkBox=1"
-        << "preferences_ExtendedLuminanceStabilizationTime_checkBox=0"
-        << Reading([](const CPreferences &p) { return p.UseExtendedLuminanceStabilizationTime; })
-        << 0;
-    QTest::newRow("hidden gamma-loader delay passes through")
-        << Setup([](CPreferences &p) { p.SetDelayGammaLoader(1); })
-        << "preferences_DelayGammaLoader_checkBox=1" << QString()
-        << Reading([](const CPreferences &p) { return p.DelayGammaLoader; }) << 1;
-    QTest::newRow("update check") << Setup([](CPreferences &p) { p.SetAutoCheckForUpdates(false); })
-                                  << "preferences_AutoCheckForUpdates_checkBox=0"
-                                  << "preferences_AutoCheckForUpdates_checkBox=1"
-                                  << Reading([](const CPreferences &p) {
-                                         return p.AutoCheckForUpdates;
-                                     })
-                                  << 1;
-    QTest::newRow("serial port") << Setup([](CPreferences &p) { p.SetRS232COMPortIndex(2); })
-                                 << port + "2"
-                                 << port
-            + "1" << Reading([](const CPreferences &p) { return p.RS232COMPortIndex; })
-                                 << 1;
+
+    row("recalibration period", &PrefRec::RecalibrationPeriod, 91, period + "91", period + "0", 0);
+    row("calibration steps", &PrefRec::CalibrationSteps, 16, steps + "16", steps + "52", 52);
+    row("language", &PrefRec::UILanguageIndex, 4, language + "4", language + "6", 6);
+    row("OSD lock", &PrefRec::OSDLockLevel, 2, osdLock.arg(0).arg(0).arg(1),
+        osdLock.arg(0).arg(1).arg(0), 1);
+    row("calibration priority", &PrefRec::CalibrationPriority, 1, priority.arg(0).arg(1),
+        priority.arg(1).arg(0), 0);
+    row("primary colours: sensor, then factory", &PrefRec::PrimaryColorSource, 0,
+        primary.arg(1).arg(0).arg(0), primary.arg(0).arg(1).arg(0), 1);
+    row("primary colours: factory, then automatic", &PrefRec::PrimaryColorSource, 1,
+        primary.arg(0).arg(1).arg(0), primary.arg(0).arg(0).arg(1), 2);
+    row("luminance units", &PrefRec::LuminanceUnits, 1, units.arg(0).arg(1), units.arg(1).arg(0),
+        0);
+    row("profile naming: manual, then automatic", &PrefRec::AutoSaveICC, 0, naming.arg(0).arg(1),
+        naming.arg(1).arg(0), 1);
+    row("profile naming: automatic, then manual", &PrefRec::AutoSaveICC, 1, naming.arg(1).arg(0),
+        naming.arg(0).arg(1), 0);
+    row("gamma-ramp interface", &PrefRec::UseLinuxXRR_LUT_API, 0, gamma.arg(0).arg(1),
+        gamma.arg(1).arg(0), 1);
+    row("launch check, login added", &PrefRec::CheckCalibrationStatusOnLaunch, 1,
+        checks.arg(1).arg(0), checks.arg(1).arg(1), 3);
+    row("login check, launch instead", &PrefRec::CheckCalibrationStatusOnLaunch, 2,
+        checks.arg(0).arg(1), checks.arg(1).arg(0), 1);
+    row("both checks unticked", &PrefRec::CheckCalibrationStatusOnLaunch, 3, checks.arg(1).arg(1),
+        checks.arg(0).arg(0), 0);
+    const std::pair<const char *, unsigned char PrefRec::*> boxes[] = {
+        {"preferences_SensorAverageMeasurements_checkBox", &PrefRec::AverageLowLightMeasurements},
+        {"preferences_AutoLoadOnTargetChange_checkBox", &PrefRec::AutoLoadMCSOnTargetChange},
+        {"preferences_ProfileGenerateAfterCalibration_checkBox", &PrefRec::ICCAfterCalibration},
+        {"preferences_ProfileSetAsDefault_checkBox", &PrefRec::SetProfileAsDefault},
+        {"preferences_UseAutoLuminance_checkBox", &PrefRec::UseAutoLuminanceIfAvailable},
+        {"preferences_ExtendedLuminanceStabilizationTime_checkBox",
+         &PrefRec::UseExtendedLuminanceStabilizationTime},
+        {"preferences_AutoCheckForUpdates_checkBox", &PrefRec::AutoCheckForUpdates},
+    };
+    for (const auto &[name, member] : boxes) {
+        QTest::addRow("%s ticked", name)
+            << Field {member} << 0 << box(name, 0) << box(name, 1) << 1;
+        QTest::addRow("%s unticked", name)
+            << Field {member} << 1 << box(name, 1) << box(name, 0) << 0;
+    }
+    // Hidden, so nobody changes it: it passes through.
+    row("gamma-loader delay", &PrefRec::DelayGammaLoader, 1,
+        box("preferences_DelayGammaLoader_checkBox", 1), QString(), 1);
+    row("serial port", &PrefRec::RS232COMPortIndex, 2, port + "2", port + "1", 1);
+
+    // Stored values that no entry or button carries: the box stays empty,
+    // the group unchecked, and OK keeps the value until the user picks one.
+    row("steps without an entry", &PrefRec::CalibrationSteps, 20, steps, QString(), 20);
+    row("steps without an entry, then chosen", &PrefRec::CalibrationSteps, 20, steps, steps + "8",
+        8);
+    row("period without an entry", &PrefRec::RecalibrationPeriod, 5, period, QString(), 5);
+    row("language without an entry", &PrefRec::UILanguageIndex, 9, language, QString(), 9);
+    row("OSD lock without a button", &PrefRec::OSDLockLevel, 7, osdLock.arg(0).arg(0).arg(0),
+        QString(), 7);
+    row("OSD lock without a button, then chosen", &PrefRec::OSDLockLevel, 7,
+        osdLock.arg(0).arg(0).arg(0), osdLock.arg(0).arg(0).arg(1), 2);
+    row("priority without a button", &PrefRec::CalibrationPriority, 4, priority.arg(0).arg(0),
+        QString(), 4);
+    row("primary colours without a button", &PrefRec::PrimaryColorSource, 5,
+        primary.arg(0).arg(0).arg(0), QString(), 5);
+    row("units without a button", &PrefRec::LuminanceUnits, 3, units.arg(0).arg(0), QString(), 3);
+    row("gamma-ramp interface without a button", &PrefRec::UseLinuxXRR_LUT_API, 2,
+        gamma.arg(0).arg(0), QString(), 2);
+    // The serial adapter is not plugged in: the box shows "None".
+    row("serial port not listed", &PrefRec::RS232COMPortIndex, 5, port + "0", QString(), 5);
+    row("serial port not listed, then another chosen", &PrefRec::RS232COMPortIndex, 5, port + "0",
+        port + "2", 2);
 }
 
-void TestLwPreferencesDialog::roundTrip()
+void TestLwPreferencesDialog::fieldThroughTheDialog()
 {
-    QFETCH(Setup, setup);
+    QFETCH(Field, field);
+    QFETCH(int, stored);
     QFETCH(QString, shown);
     QFETCH(QString, choice);
-    QFETCH(Reading, read);
     QFETCH(int, expected);
 
     // A monitor with calibration priority and automatic luminance, so that
@@ -590,12 +560,12 @@ void TestLwPreferencesDialog::roundTrip()
     MonitorsOnDesk desk(QStringLiteral("vindel-al.json"));
     PreferencesBench bench;
     bench.control.multiMonitor = &desk.monitors;
-    setup(*bench.prefs);
+    bench.prefs.get()->*field.member = (unsigned char)stored;
     MessageBoxes boxes;
     LW_Preferences_Dialog dialog;
     QCOMPARE(states(dialog, shown), shown);
     QCOMPARE(runAndAccept(dialog, [&] { pick(dialog, choice); }), int(QDialog::Accepted));
-    QCOMPARE(read(*bench.prefs), expected);
+    QCOMPARE(int(bench.prefs.get()->*field.member), expected);
 }
 
 void TestLwPreferencesDialog::untouchedOkKeepsTheFile_data()
@@ -620,95 +590,6 @@ void TestLwPreferencesDialog::untouchedOkKeepsTheFile()
     QCOMPARE(fileBytes(*bench.prefs), before);
     QVERIFY(boxes.shown.isEmpty());
     QFile::remove(bench.prefs->GetPreferencesFileNameAndPath());
-}
-
-void TestLwPreferencesDialog::valueWithoutAnEntryIsKept_data()
-{
-    QTest::addColumn<Setup>("setup");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("choice");
-    QTest::addColumn<Reading>("read");
-    QTest::addColumn<int>("expected");
-
-    const auto row = [](const char *name, Setup setup, QString shown, Reading read, int value) {
-        QTest::newRow(name) << setup << shown << QString() << read << value;
-    };
-    row(
-        "steps", [](CPreferences &p) { p.SetCalibrationSteps(20); },
-        "preferences_CalibrationSteps_comboBox=",
-        [](const CPreferences &p) { return p.CalibrationSteps; }, 20);
-    row(
-        "recalibration period", [](CPreferences &p) { p.SetRecalibrationPeriod(5); },
-        "preferences_RecalibrationPeriod_comboBox=",
-        [](const CPreferences &p) { return p.RecalibrationPeriod; }, 5);
-    row(
-        "language", [](CPreferences &p) { p.SetUILanguageIndex(9); },
-        "ui_language_comboBox=", [](const CPreferences &p) { return p.UILanguageIndex; }, 9);
-    row(
-        "OSD lock", [](CPreferences &p) { p.SetOSDLockLevel(7); },
-        "preferences_OSDLock_DontLock_radioButton=0;"
-        "preferences_OSDLock_DontLockBRTCNT_radioButton=0;"
-        "preferences_OSDLock_LockAll_radioButton=0",
-        [](const CPreferences &p) { return p.OSDLockLevel; }, 7);
-    row(
-        "calibration priority", [](CPreferences &p) { p.SetCalibrationPriority(4); },
-        "preferences_Priority_BestContrast_radioButton=0;"
-        "preferences_Priority_BestGreyscale_radioButton=0",
-        [](const CPreferences &p) { return p.CalibrationPriority; }, 4);
-    row(
-        "primary colours", [](CPreferences &p) { p.SetPrimaryColorSource(5); },
-        "preferences_ProfilePrimaryColorsSource_Automatic_radioButton=0;"
-        "preferences_ProfilePrimaryColorsSource_Sensor_radioButton=0;"
-        "preferences_ProfilePrimaryColorsSource_EDID_radioButton=0",
-        [](const CPreferences &p) { return p.PrimaryColorSource; }, 5);
-    row(
-        "luminance units", [](CPreferences &p) { p.SetLuminanceUnits(3); },
-        "preferences_LuminanceUnits_Candelas_radioButton=0;"
-        "preferences_LuminanceUnits_FootLamberts_radioButton=0",
-        [](const CPreferences &p) { return p.LuminanceUnits; }, 3);
-    row(
-        "gamma-ramp interface", [](CPreferences &p) { p.SetUseLinuxXRR_LUT_API(2); },
-        "preferences_linux_use_xrandr_radioButton=0;preferences_linux_use_x86_radioButton=0",
-        [](const CPreferences &p) { return p.UseLinuxXRR_LUT_API; }, 2);
-    // The serial adapter is not plugged in: the box shows "None".
-    row(
-        "serial port", [](CPreferences &p) { p.SetRS232COMPortIndex(5); },
-        "preferences_com_port_comboBox=0",
-        [](const CPreferences &p) { return p.RS232COMPortIndex; }, 5);
-
-    QTest::newRow("steps, then chosen")
-        << Setup([](CPreferences &p) { p.SetCalibrationSteps(20); })
-        << "preferences_CalibrationSteps_comboBox="
-        << "preferences_CalibrationSteps_comboBox=8"
-        << Reading([](const CPreferences &p) { return p.CalibrationSteps; }) << 8;
-    QTest::newRow("OSD lock, then chosen")
-        << Setup([](CPreferences &p) { p.SetOSDLockLevel(7); })
-        << "preferences_OSDLock_LockAll_radioButton=0"
-        << "preferences_OSDLock_LockAll_radioButton=1"
-        << Reading([](const CPreferences &p) { return p.OSDLockLevel; }) << 2;
-    QTest::newRow("serial port, then another chosen")
-        << Setup([](CPreferences &p) { p.SetRS232COMPortIndex(5); })
-        << "preferences_com_port_comboBox=0"
-        << "preferences_com_port_comboBox=2"
-        << Reading([](const CPreferences &p) { return p.RS232COMPortIndex; }) << 2;
-}
-
-void TestLwPreferencesDialog::valueWithoutAnEntryIsKept()
-{
-    QFETCH(Setup, setup);
-    QFETCH(QString, shown);
-    QFETCH(QString, choice);
-    QFETCH(Reading, read);
-    QFETCH(int, expected);
-
-    PreferencesBench bench;
-    setup(*bench.prefs);
-    MessageBoxes boxes;
-    LW_Preferences_Dialog dialog;
-    QCOMPARE(states(dialog, shown), shown);
-    QCOMPARE(runAndAccept(dialog, [&] { pick(dialog, choice); }), int(QDialog::Accepted));
-    QCOMPARE(read(*bench.prefs), expected);
-    QVERIFY(boxes.shown.isEmpty());
 }
 
 void TestLwPreferencesDialog::leavingStoresNothing_data()

@@ -3,6 +3,7 @@
 // the list pane, focus order, layouts and the translation contexts.
 
 #include "app/widgets/my_elided_label.h"
+#include "context_recorder.h"
 #include "ui_lw_information_dialog.h"
 #include "ui_lw_open_mcs_file_dialog.h"
 
@@ -57,19 +58,6 @@ T *child(const QWidget &dialog, const QString &name)
         qFatal("no widget %s", qPrintable(name));
     return widget;
 }
-
-// Records the contexts every lookup asks in, and translates nothing.
-class ContextRecorder : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *, const char *, int) const override
-    {
-        contexts.insert(QString::fromLatin1(context));
-        return {};
-    }
-    mutable std::set<QString> contexts;
-};
 
 } // namespace
 
