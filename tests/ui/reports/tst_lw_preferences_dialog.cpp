@@ -100,10 +100,10 @@ QString state(QWidget &dialog, const QString &name)
 }
 
 // "name=value;name=value": each control in the state given.
-QString states(QWidget &dialog, const QString &spec)
+QString states(QWidget &dialog, const QString &controls)
 {
     QStringList out;
-    for (const QString &item : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString &item : controls.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString name = item.section(QLatin1Char('='), 0, 0);
         out << name + QLatin1Char('=') + state(dialog, name);
     }
@@ -112,9 +112,9 @@ QString states(QWidget &dialog, const QString &spec)
 
 // Sets each control of "name=value;..." as the user would: picks the combo
 // entry with that data, clicks a button whose state differs.
-void pick(QWidget &dialog, const QString &spec)
+void pick(QWidget &dialog, const QString &controls)
 {
-    for (const QString &item : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString &item : controls.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString name = item.section(QLatin1Char('='), 0, 0);
         const QString value = item.section(QLatin1Char('='), 1);
         QWidget *w = child<QWidget>(dialog, qPrintable(name));
