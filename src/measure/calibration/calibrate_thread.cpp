@@ -706,18 +706,13 @@ int CalibrateThread::SetGainToSettingNumber(int index)
     if (m_monitor == nullptr)
         return kNoMonitor;
     const _Readings_taken r = m_readings.at(index);
-    unsigned int red = unsigned(r.redGain);
-    if (const int rc = m_monitor->SetRedGain(&red); rc != 0)
-        return rc;
-    m_redGain = red;
-    unsigned int green = unsigned(r.greenGain);
-    if (const int rc = m_monitor->SetGreenGain(&green); rc != 0)
-        return rc;
-    m_greenGain = green;
-    unsigned int blue = unsigned(r.blueGain);
-    if (const int rc = m_monitor->SetBlueGain(&blue); rc != 0)
-        return rc;
-    m_blueGain = blue;
+    const int wanted[3] = {r.redGain, r.greenGain, r.blueGain};
+    unsigned int *current[3] = {&m_redGain, &m_greenGain, &m_blueGain};
+    for (int c = 0; c < 3; ++c) {
+        if (const int rc = writeGain(c, unsigned(wanted[c])); rc != 0)
+            return rc;
+        *current[c] = unsigned(wanted[c]);
+    }
     return 0;
 }
 
@@ -848,14 +843,11 @@ int CalibrateThread::AdjustGainsByRGBRatio(rgbColor target, double tolerance, xy
         }
     }
 
-    int (CDDCMonitor::*setters[3])(unsigned int *) = {
-        &CDDCMonitor::SetRedGain, &CDDCMonitor::SetGreenGain, &CDDCMonitor::SetBlueGain};
     unsigned int *current[3] = {&m_redGain, &m_greenGain, &m_blueGain};
     for (int c = 0; c < 3; ++c) {
         if (unsigned(next[c]) == *current[c])
             continue;
-        unsigned int value = unsigned(next[c]);
-        if ((m_monitor->*setters[c])(&value) != 0)
+        if (writeGain(c, unsigned(next[c])) != 0)
             ++m_writeFailureCount;
         *current[c] = unsigned(next[c]);
     }
@@ -1148,31 +1140,22 @@ int CalibrateThread::CheckRGBGainLUTRangeWithinVideo()
     if (const int rc = TakeSensorMeasurement(before, 0, true); rc != 0)
         return rc;
 
-    using Get = int (CDDCMonitor::*)(unsigned int *, unsigned int *);
-    using Set = int (CDDCMonitor::*)(unsigned int *);
-    const Get getters[3] = {&CDDCMonitor::GetRedGain, &CDDCMonitor::GetGreenGain,
-                            &CDDCMonitor::GetBlueGain};
-    const Set setters[3] = {&CDDCMonitor::SetRedGain, &CDDCMonitor::SetGreenGain,
-                            &CDDCMonitor::SetBlueGain};
     unsigned int current[3] = {};
     unsigned int maximum[3] = {};
     for (int c = 0; c < 3; ++c) {
-        if (const int rc = (m_monitor->*getters[c])(&current[c], &maximum[c]); rc != 0)
+        if (const int rc = readGain(c, &current[c], &maximum[c]); rc != 0)
             return rc;
     }
     for (int c = 0; c < 3; ++c) {
-        unsigned int lowered = (2 * maximum[c]) / 3;
-        if (const int rc = (m_monitor->*setters[c])(&lowered); rc != 0)
+        if (const int rc = writeGain(c, (2 * maximum[c]) / 3); rc != 0)
             return rc;
     }
     WaitMS(kVideoRangeCheckMs);
     CCIEXYZ after;
     const int measured = TakeSensorMeasurement(after, 0, true);
     int restored = 0;
-    for (int c = 0; c < 3 && restored == 0; ++c) {
-        unsigned int value = current[c];
-        restored = (m_monitor->*setters[c])(&value);
-    }
+    for (int c = 0; c < 3 && restored == 0; ++c)
+        restored = writeGain(c, current[c]);
     if (measured != 0)
         return restored;
     // Lowered gains that leave the white where it was act outside the
@@ -1281,13 +1264,10 @@ int CalibrateThread::SetupMonitorForCalibration()
     emit StepSubTaskCounter();
 
     if (m_monitor->MonitorAlwaysUsesLUTs()) {
-        using Get = int (CDDCMonitor::*)(unsigned int *, unsigned int *);
-        const Get getters[3] = {&CDDCMonitor::GetRedGain, &CDDCMonitor::GetGreenGain,
-                                &CDDCMonitor::GetBlueGain};
         unsigned int *maxima[3] = {&m_maxRedGain, &m_maxGreenGain, &m_maxBlueGain};
         unsigned int *gains[3] = {&m_redGain, &m_greenGain, &m_blueGain};
         for (int c = 0; c < 3; ++c) {
-            if (const int rc = (m_monitor->*getters[c])(&current, &maximum); rc != 0)
+            if (const int rc = readGain(c, &current, &maximum); rc != 0)
                 return rc;
             *maxima[c] = maximum;
             *gains[c] = maximum;
@@ -1517,6 +1497,30 @@ int CalibrateThread::storeFactoryPrimaries(bool evenWhenUnread)
         v.factoryBlue = factory[2].GetCIEXYZ();
     }
     return rc;
+}
+
+int CalibrateThread::readGain(int channel, unsigned int *current, unsigned int *maximum)
+{
+    switch (channel) {
+    case 0:
+        return m_monitor->GetRedGain(current, maximum);
+    case 1:
+        return m_monitor->GetGreenGain(current, maximum);
+    default:
+        return m_monitor->GetBlueGain(current, maximum);
+    }
+}
+
+int CalibrateThread::writeGain(int channel, unsigned int value)
+{
+    switch (channel) {
+    case 0:
+        return m_monitor->SetRedGain(&value);
+    case 1:
+        return m_monitor->SetGreenGain(&value);
+    default:
+        return m_monitor->SetBlueGain(&value);
+    }
 }
 
 int CalibrateThread::brightnessToMaximum()

@@ -213,6 +213,10 @@ protected:
     // primaries: the monitor's code. With evenWhenUnread (a calibration's
     // set-up) they are stored whatever the answer, else only when read.
     int storeFactoryPrimaries(bool evenWhenUnread);
+    // A gain control of the monitor by channel (0 red, 1 green, 2 blue):
+    // the monitor's code.
+    int readGain(int channel, unsigned int *current, unsigned int *maximum);
+    int writeGain(int channel, unsigned int value);
     // Brightness to its maximum: 0 or the monitor's code.
     int brightnessToMaximum();
     // The end of a successful calibration: hours, menu lock, the monitor's

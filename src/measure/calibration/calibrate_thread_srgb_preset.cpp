@@ -76,15 +76,12 @@ int CalibrateThread_sRGB_Preset::SetupMonitorForCalibration()
         // The gains stay as the sRGB mode has them. A later restore writes
         // the result's gains back, so they must be the monitor's own: read,
         // never written (the record's default where a read fails).
-        using Get = int (CDDCMonitor::*)(unsigned int *, unsigned int *);
-        const Get getters[3] = {&CDDCMonitor::GetRedGain, &CDDCMonitor::GetGreenGain,
-                                &CDDCMonitor::GetBlueGain};
         unsigned int *gains[3] = {&m_redGain, &m_greenGain, &m_blueGain};
         unsigned int *maxima[3] = {&m_maxRedGain, &m_maxGreenGain, &m_maxBlueGain};
         const quint16 defaults[3] = {adjustValue.gainRed, adjustValue.gainGreen,
                                      adjustValue.gainBlue};
         for (int c = 0; c < 3; ++c) {
-            if ((m_monitor->*getters[c])(&current, &maximum) == 0) {
+            if (readGain(c, &current, &maximum) == 0) {
                 *gains[c] = current;
                 *maxima[c] = maximum;
             } else {

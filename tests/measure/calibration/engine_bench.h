@@ -1,0 +1,405 @@
+#pragma once
+
+// The calibration engine on a simulated desk in this process: one monitor of
+// a model file behind the transport seams, its model class made by the target
+// display, the in-process simulated sensor lying on it, a patch window that
+// answers every patch request from the test's thread, the video-card ramps
+// handed to the sensor's optical path, and the recording sleeper as the
+// clock of the program and of the monitor. What the engine reports is kept
+// in order as text, one line a signal.
+
+#include "desk_fixture.h"
+
+#include "app/services/calibration_codes.h"
+#include "colour/color_value.h"
+#include "colour/preferences.h"
+#include "colour/target_value.h"
+#include "display/ddc/monapi2.h"
+#include "display/ddc_monitor.h"
+#include "display/target_display.h"
+#include "measure/calibration/calibrate_thread.h"
+#include "measure/profile/video_card_ramps.h"
+#include "sim/monitor/recording_sleeper.h"
+#include "sim/sensor/simulated_sensor.h"
+#include "test_controller.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <lcms2.h>
+
+#include <atomic>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace enginetest {
+
+using lumenvale::sim::CSimulatedSensor;
+using lumenvale::sim::DeskSensor;
+using lumenvale::sim::SimulatedMonitor;
+
+// The in-process sensor with hooks a test sets before a job: a measurement
+// that fails, a reading not handed over, a reading changed on its way out.
+// The hooks run on the engine's thread.
+class HookedSensor : public CSimulatedSensor
+{
+public:
+    using CSimulatedSensor::CSimulatedSensor;
+
+    int Measure(unsigned int count) override
+    {
+        const int call = ++measureCalls;
+        {
+            std::lock_guard lock(m_mutex);
+            counts.push_back(count);
+        }
+        if (measureFault) {
+            if (const int rc = measureFault(call, patchColor()); rc != 0)
+                return rc;
+        }
+        return CSimulatedSensor::Measure(count);
+    }
+    int GetXYZData(CCIEXYZ &reading) override
+    {
+        if (handOverFault && handOverFault(measureCalls.load()))
+            return -1003;
+        const int rc = CSimulatedSensor::GetXYZData(reading);
+        if (rc == 0 && alter)
+            alter(patchColor(), reading);
+        return rc;
+    }
+    std::vector<unsigned int> measureCounts() const
+    {
+        std::lock_guard lock(m_mutex);
+        return counts;
+    }
+
+    // call number (from 1) and the patch shown: a non-zero code fails it.
+    std::function<int(int, QColor)> measureFault;
+    // call number of the measurement: true withholds its reading.
+    std::function<bool(int)> handOverFault;
+    std::function<void(QColor, CCIEXYZ &)> alter;
+    std::atomic<int> measureCalls {0};
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<unsigned int> counts;
+};
+
+// The recording sleeper, with a hook that runs after each wait of the
+// program (on the thread that waited).
+class HookedClock : public lumenvale::sim::RecordingSleeper
+{
+public:
+    void sleepMs(int ms) override
+    {
+        RecordingSleeper::sleepMs(ms);
+        if (onSleep)
+            onSleep(ms);
+    }
+    std::function<void(int)> onSleep;
+};
+
+// The ramps the engine loads reach the sensor's optical path, as on a desk
+// the X output's CRTC gamma does.
+class RampsToSensor : public lumenvale::VideoCardRamps
+{
+public:
+    int load(const _MonitorData &, const CSpline &red, const CSpline &green,
+             const CSpline &blue) override
+    {
+        ++loads;
+        std::array<std::vector<std::uint16_t>, 3> ramp;
+        const CSpline *curves[3] = {&red, &green, &blue};
+        for (int c = 0; c < 3; ++c) {
+            for (int i = 0; i < 256; ++i) {
+                const double y = std::clamp(curves[c]->GetYValX(i / 255.0), 0.0, 1.0);
+                ramp[c].push_back(std::uint16_t(std::lround(y * 65535.0)));
+            }
+            current[c] = *curves[c];
+        }
+        if (sensor != nullptr)
+            sensor->setVideoCardRamp(ramp);
+        return 0;
+    }
+    int read(const _MonitorData &, CSpline &red, CSpline &green, CSpline &blue) override
+    {
+        red = current[0];
+        green = current[1];
+        blue = current[2];
+        return 0;
+    }
+
+    CSimulatedSensor *sensor = nullptr;
+    int loads = 0;
+    CSpline current[3];
+};
+
+// The target the tests calibrate to: D65, 120 cd/m2, gamma 2.2, the
+// monitor's native gamut.
+inline CTargetValue standardTarget()
+{
+    CTargetValue t;
+    (void)t.CreateDefault();
+    t.whitePoint = CColorTemperature(_CIExy {0.3127, 0.3290});
+    t.intensityType = CTargetValue::IntensityValue;
+    t.luminance = 120.0;
+    t.gammaType = CTargetValue::GammaValue;
+    t.gamma = 2.2;
+    t.colorGamutType = CTargetValue::ColorGamutNative;
+    return t;
+}
+
+class Bench
+{
+public:
+    // A monitor of the model file, on I2C or on its USB link.
+    explicit Bench(const char *modelFile, bool usb = false, DeskSensor sensorSpec = DeskSensor())
+    {
+        QVERIFY(m_home.isValid());
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        const QString serial = desktest::freshSerial("CE");
+        sim = usb ? &fx.addUsb(desktest::loadModel(modelFile), QStringLiteral("m"), serial)
+                  : &fx.addI2c(desktest::loadModel(modelFile), QStringLiteral("m"), serial);
+        fx.scan();
+        m_facade = std::make_unique<CMonAPIDummy>();
+        pCMonAPIDummy = m_facade.get();
+        lumenvale::setSleeper(&clock);
+        fx.desk->setClock(&clock);
+
+        preferences = std::make_unique<CPreferences>();
+        preferences->SetWritePreferencesOnClose(false);
+        (void)preferences->InitPreferences();
+        control.preferences = preferences.get();
+        control.targetDisplay = &display;
+
+        if (sensorSpec.serial.isEmpty())
+            sensorSpec.serial = QStringLiteral("SIM0001");
+        sensor = std::make_unique<HookedSensor>(sim, sensorSpec);
+        sensor->setPatchColor(Qt::white);
+        ramps.sensor = sensor.get();
+        lumenvale::setVideoCardRamps(&ramps);
+
+        QCOMPARE(display.SetMonitorData(desktest::recordOf(0, usb)), 0);
+        QVERIFY(display.pDDCMonitor != nullptr);
+        fx.log.clear();
+    }
+    ~Bench()
+    {
+        lumenvale::setVideoCardRamps(nullptr);
+        (void)display.SetMonitorData(_MonitorData());
+        fx.desk->setClock(nullptr);
+        lumenvale::setSleeper(&fx.log);
+        pCMonAPIDummy = nullptr;
+    }
+    Bench(const Bench &) = delete;
+    Bench &operator=(const Bench &) = delete;
+
+    CDDCMonitor *monitor() const { return display.pDDCMonitor; }
+
+    // An engine of the given class, set up as the calibration window does,
+    // with its patch requests answered and its reports recorded.
+    template<class Engine = CalibrateThread>
+    std::unique_ptr<Engine> engine(const CTargetValue &target, bool withSensor = true)
+    {
+        auto e = std::make_unique<Engine>();
+        e->SetTargetValue(target);
+        e->SetTargetDisplay(&display);
+        if (withSensor)
+            e->SetSensorObject(sensor.get());
+        attach(e.get());
+        return e;
+    }
+
+    // The window's side: paint the patch (the sensor sees it), answer.
+    void attach(CalibrateThread *e)
+    {
+        CSimulatedSensor *s = sensor.get();
+        QObject::connect(
+            e, &CalibrateThread::SetMeasurementAreaPatchColor, &m_window,
+            [this, e, s](QColor c) {
+                patches << c;
+                if (answerPatches) {
+                    s->setPatchColor(c);
+                    e->patchChanged();
+                }
+            },
+            Qt::QueuedConnection);
+        auto note = [this](const QString &line) { events << line; };
+        QObject::connect(e, &CalibrateThread::calibrationError, &m_window,
+                         [note](int code) { note(QStringLiteral("error %1").arg(code)); });
+        QObject::connect(e, &CalibrateThread::CalibrationComplete, &m_window,
+                         [note]() { note(QStringLiteral("complete")); });
+        QObject::connect(e, &CalibrateThread::StartingTask, &m_window,
+                         [note](int t) { note(QStringLiteral("task %1").arg(t)); });
+        QObject::connect(e, &CalibrateThread::StepTaskCounter, &m_window,
+                         [note]() { note(QStringLiteral("step")); });
+        QObject::connect(e, &CalibrateThread::SetNumberOfTasks, &m_window,
+                         [note](int n) { note(QStringLiteral("tasks %1").arg(n)); });
+        QObject::connect(e, &CalibrateThread::SleepTime, &m_window,
+                         [note](int ms) { note(QStringLiteral("sleep %1").arg(ms)); });
+        QObject::connect(e, &CalibrateThread::ShowTestPattern, &m_window,
+                         [note](int p) { note(QStringLiteral("pattern %1").arg(p)); });
+    }
+
+    // Starts a job and waits until the thread has ended and its queued
+    // reports have arrived.
+    bool run(CalibrateThread *e, unsigned int operation, int timeoutMs = 120000)
+    {
+        QSignalSpy finished(e, &QThread::finished);
+        e->begin(operation);
+        if (!finished.wait(timeoutMs))
+            return false;
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    // The lines of the reports that start with a word.
+    QStringList lines(const QString &word) const
+    {
+        QStringList out;
+        for (const QString &e : events) {
+            if (e.startsWith(word))
+                out << e;
+        }
+        return out;
+    }
+    QStringList errors() const { return lines(QStringLiteral("error")); }
+    int completions() const { return int(lines(QStringLiteral("complete")).size()); }
+    // The task numbers in the order they started.
+    QList<int> tasks() const
+    {
+        QList<int> out;
+        for (const QString &e : lines(QStringLiteral("task ")))
+            out << e.mid(5).toInt();
+        return out;
+    }
+    int steps() const { return int(lines(QStringLiteral("step")).size()); }
+
+    // What the sensor reads on a patch now, without the engine.
+    CCIEXYZ measure(const QColor &patch)
+    {
+        sensor->setPatchColor(patch);
+        if (sensor->Measure(1) != 0)
+            return CCIEXYZ();
+        CCIEXYZ out;
+        (void)sensor->GetXYZData(out);
+        return out;
+    }
+
+    // The model class's answer to "does the monitor hold this calibration".
+    int isAdjusted(CAdjustValue result, CTargetValue target)
+    {
+        return monitor()->IsAdjustedToSettings(&result, &target);
+    }
+
+    unsigned vcp(unsigned code) const { return sim->state().vcp.at(std::uint16_t(code)); }
+    QString notes() const
+    {
+        QStringList out;
+        for (const QString &note : sim->notes())
+            out << note;
+        return out.join(QLatin1Char('\n'));
+    }
+
+    desktest::DeskFixture fx;
+    HookedClock clock;
+    SimulatedMonitor *sim = nullptr;
+    std::unique_ptr<CPreferences> preferences;
+    TestController control;
+    CTargetDisplay display;
+    std::unique_ptr<HookedSensor> sensor;
+    RampsToSensor ramps;
+    QList<QColor> patches;
+    QStringList events;
+    bool answerPatches = true;
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<CMonAPIDummy> m_facade;
+    QObject m_window;
+};
+
+// --- accuracy, computed with Little CMS ---------------------------------------------
+
+// ΔE00 of two colours, both taken to Lab against the same white.
+inline double deltaE00(const CCIEXYZ &a, const CCIEXYZ &b, const CCIEXYZ &white)
+{
+    const cmsCIEXYZ w {white.X / white.Y, 1.0, white.Z / white.Y};
+    const cmsCIEXYZ xa {a.X / white.Y, a.Y / white.Y, a.Z / white.Y};
+    const cmsCIEXYZ xb {b.X / white.Y, b.Y / white.Y, b.Z / white.Y};
+    cmsCIELab la;
+    cmsCIELab lb;
+    cmsXYZ2Lab(&w, &la, &xa);
+    cmsXYZ2Lab(&w, &lb, &xb);
+    return cmsCIE2000DeltaE(&la, &lb, 1.0, 1.0, 1.0);
+}
+
+// A colour of the given chromaticity and luminance.
+inline CCIEXYZ fromxyY(double x, double y, double Y)
+{
+    return CCIEXYZ(CCIEYxy(Y, x, y));
+}
+
+struct Tracking
+{
+    double averageDeltaE = 0.0;
+    double maximumDeltaE = 0.0;
+    double fittedGamma = 0.0;
+    QString report;
+};
+
+// Grey tracking over 16 levels (0, 17, ..., 255): each grey against a grey
+// of the target white's chromaticity whose luminance follows the tone curve
+// from the measured black to the target luminance, both in Lab of the target
+// white. And the exponent of the power law that fits the measured greys above
+// black (levels 34 to 238, log-log least squares).
+inline Tracking greyTracking(Bench &bench, double whiteX, double whiteY, double whiteLuminance,
+                             const std::function<double(double)> &toneCurve)
+{
+    Tracking t;
+    const CCIEXYZ white = fromxyY(whiteX, whiteY, whiteLuminance);
+    const double black = bench.measure(QColor(0, 0, 0)).Y;
+    const double measuredWhite = bench.measure(QColor(255, 255, 255)).Y;
+    double sum = 0.0;
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    int fitted = 0;
+    for (int i = 0; i < 16; ++i) {
+        const int level = i * 17;
+        const double v = level / 255.0;
+        const CCIEXYZ measured = bench.measure(QColor(level, level, level));
+        const CCIEXYZ wanted =
+            fromxyY(whiteX, whiteY, black + (whiteLuminance - black) * toneCurve(v));
+        const double de = deltaE00(measured, wanted, white);
+        sum += de;
+        t.maximumDeltaE = std::max(t.maximumDeltaE, de);
+        const CCIEYxy m = measured.GetCIEYxy();
+        t.report += QStringLiteral("%1: Y %2 (want %3) x %4 y %5 dE %6\n")
+                        .arg(level)
+                        .arg(m.Y, 0, 'f', 3)
+                        .arg(wanted.Y, 0, 'f', 3)
+                        .arg(m.x, 0, 'f', 4)
+                        .arg(m.y, 0, 'f', 4)
+                        .arg(de, 0, 'f', 2);
+        if (level >= 34 && level <= 238) {
+            const double lx = std::log(v);
+            const double ly = std::log((measured.Y - black) / (measuredWhite - black));
+            sx += lx;
+            sy += ly;
+            sxx += lx * lx;
+            sxy += lx * ly;
+            ++fitted;
+        }
+    }
+    t.averageDeltaE = sum / 16.0;
+    t.fittedGamma = (fitted * sxy - sx * sy) / (fitted * sxx - sx * sx);
+    return t;
+}
+
+} // namespace enginetest

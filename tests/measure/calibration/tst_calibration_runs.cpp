@@ -1,0 +1,624 @@
+// Whole calibrations on simulated monitors of each model class: they
+// complete, the monitor holds what the result says by the means its class
+// uses, and the display measured afresh afterwards shows the target reached.
+// Then the order of tasks and waits, the faults that end a calibration, and
+// the sRGB preset.
+
+#include "engine_bench.h"
+
+#include "measure/calibration/calibrate_thread_srgb_preset.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+using namespace enginetest;
+
+namespace {
+
+constexpr double kD65x = 0.3127;
+constexpr double kD65y = 0.3290;
+constexpr double kTargetLuminance = 120.0;
+
+// The DICOM grayscale standard display function (DICOM PS3.14): luminance of
+// a JND index, and the index of a luminance.
+double gsdfLuminance(double j)
+{
+    const double x = std::log(j);
+    const double num = -1.3011877 + 8.0242636e-2 * x + 1.3646699e-1 * x * x
+        - 2.5468404e-2 * x * x * x + 1.3635334e-3 * x * x * x * x;
+    const double den = 1.0 - 2.5840191e-2 * x - 1.0320229e-1 * x * x + 2.8745620e-2 * x * x * x
+        - 3.1978977e-3 * x * x * x * x + 1.2992634e-4 * x * x * x * x * x;
+    return std::pow(10.0, num / den);
+}
+
+double gsdfIndex(double luminance)
+{
+    const double l = std::log10(luminance);
+    const double c[] = {71.498068,  94.593053,   41.912053,  9.8247004,   0.28175407,
+                        -1.1878455, -0.18014349, 0.14710899, -0.017046845};
+    double j = 0.0;
+    double p = 1.0;
+    for (double k : c) {
+        j += k * p;
+        p *= l;
+    }
+    return j;
+}
+
+enum class Tone { Gamma22, Dicom, Native };
+
+CTargetValue targetWithTone(Tone tone)
+{
+    CTargetValue t = standardTarget();
+    if (tone == Tone::Dicom)
+        t.gammaType = CTargetValue::GammaDICOM;
+    else if (tone == Tone::Native)
+        t.gammaType = CTargetValue::GammaNative;
+    return t;
+}
+
+// ΔE00 between two chromaticities at the same luminance.
+double chromaticityDeltaE(const CCIEYxy &a, double x, double y)
+{
+    const CCIEXYZ white = fromxyY(x, y, kTargetLuminance);
+    return deltaE00(fromxyY(a.x, a.y, kTargetLuminance), white, white);
+}
+
+// How each class holds the white balance and tone correction.
+enum class Means {
+    GainsInTable, // gain controls at their maxima, the gains folded into the table
+    GainControls, // the white balance in the gain controls, native response
+    GainControlsAndTable, // the white balance in the gain controls, the tone in the table
+    SoftwareGains, // gain operation mode 1: the gains in the table's top entries
+    GainsForIntensity, // gains set white and luminance; brightness untouched
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Tone)
+Q_DECLARE_METATYPE(Means)
+
+class TestCalibrationRuns : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void calibratesToTarget_data();
+    void calibratesToTarget();
+    void taskSequence_data();
+    void taskSequence();
+    void waits();
+    void failures_data();
+    void failures();
+    void cancelDuringAWait();
+    void srgbPreset_data();
+    void srgbPreset();
+};
+
+void TestCalibrationRuns::calibratesToTarget_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("usb");
+    QTest::addColumn<Tone>("tone");
+    QTest::addColumn<Means>("means");
+    // Largest error of the white's x and y: the gain resolution decides.
+    QTest::addColumn<double>("xyTolerance");
+    // The task that shows the branch of the class: it appears, or not.
+    QTest::addColumn<int>("branchTask");
+    QTest::addColumn<bool>("branchTaskRuns");
+
+    QTest::newRow("Vindel, gamma 2.2")
+        << "vindel.json" << false << Tone::Gamma22 << Means::GainsInTable << 0.0012 << 9 << true;
+    QTest::newRow("Vindel, DICOM")
+        << "vindel.json" << false << Tone::Dicom << Means::GainsInTable << 0.0012 << 9 << true;
+    QTest::newRow("Vindel, native tone curve")
+        << "vindel.json" << false << Tone::Native << Means::GainControls << 0.0012 << 6 << false;
+    QTest::newRow("Vindel 768-entry table") << "vindel-768.json" << false << Tone::Gamma22
+                                            << Means::GainsInTable << 0.0012 << 9 << true;
+    QTest::newRow("Vindel auto luminance") << "vindel-al.json" << false << Tone::Gamma22
+                                           << Means::SoftwareGains << 0.0006 << 9 << true;
+    QTest::newRow("Vindel auto luminance, 2nd generation")
+        << "vindel-al2.json" << false << Tone::Gamma22 << Means::GainControlsAndTable << 0.0012 << 9
+        << true;
+    QTest::newRow("Sefna") << "sefna.json" << false << Tone::Gamma22 << Means::SoftwareGains
+                           << 0.0006 << 9 << true;
+    QTest::newRow("Sefna on USB") << "sefna.json" << true << Tone::Gamma22 << Means::SoftwareGains
+                                  << 0.0006 << 9 << true;
+    // The table is reset to a line whenever the gains change, before the
+    // grey ramp is measured.
+    QTest::newRow("Kalvo") << "kalvo.json" << false << Tone::Gamma22 << Means::GainControlsAndTable
+                           << 0.0012 << 7 << true;
+    // Luminance through the gains: no brightness loop.
+    QTest::newRow("Tursk") << "tursk.json" << false << Tone::Gamma22 << Means::GainsForIntensity
+                           << 0.0006 << 9 << false;
+    QTest::newRow("Dravik Gelvar")
+        << "dravik.json" << false << Tone::Gamma22 << Means::SoftwareGains << 0.0006 << 9 << true;
+}
+
+void TestCalibrationRuns::calibratesToTarget()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, usb);
+    QFETCH(Tone, tone);
+    QFETCH(Means, means);
+    QFETCH(double, xyTolerance);
+    QFETCH(int, branchTask);
+    QFETCH(bool, branchTaskRuns);
+
+    Bench bench(model.toLatin1().constData(), usb);
+    const CTargetValue target = targetWithTone(tone);
+    auto engine = bench.engine(target);
+    QVERIFY(bench.run(engine.get(), CalibrateThread::OperationCalibrate));
+
+    QCOMPARE(bench.errors(), QStringList());
+    QCOMPARE(bench.completions(), 1);
+    const CAdjustValue &result = engine->adjustValue;
+    QVERIFY(result.valid);
+    QVERIFY(result.calibrationOn);
+    QVERIFY(engine->monitor_setup_started);
+    QCOMPARE(bench.notes(), QString());
+    QCOMPARE(bench.tasks().contains(branchTask), branchTaskRuns);
+
+    // There was something to correct: the display's own white is far from
+    // the target's.
+    const CCIEYxy native = result.colorValue.nativeWhite.GetCIEYxy();
+    QVERIFY2(chromaticityDeltaE(native, kD65x, kD65y) >= 2.0,
+             qPrintable(QStringLiteral("native white x %1 y %2").arg(native.x).arg(native.y)));
+
+    // The monitor holds the calibration, by its class's own check.
+    QCOMPARE(bench.isAdjusted(result, target), 1);
+
+    // ... and by the means its class uses.
+    const lumenvale::sim::LightState light = bench.sim->lightState();
+    const unsigned gainsInResult[3] = {result.gainRed, result.gainGreen, result.gainBlue};
+    switch (means) {
+    case Means::GainsInTable: {
+        QVERIFY(light.lutInUse);
+        for (int c = 0; c < 3; ++c) {
+            QCOMPARE(light.gains[c].value, light.gains[c].maximum);
+            // The top of each channel is the found gain over its maximum,
+            // of the table's full scale.
+            const double expected =
+                double(gainsInResult[c]) / light.gains[c].maximum * light.lutFullScale;
+            const double top = light.lut[c].at(light.lutEntries - 1);
+            QVERIFY2(std::abs(top - expected) <= 0.01 * light.lutFullScale,
+                     qPrintable(QStringLiteral("channel %1: top %2, gain %3 of %4")
+                                    .arg(c)
+                                    .arg(top)
+                                    .arg(gainsInResult[c])
+                                    .arg(light.gains[c].maximum)));
+        }
+        break;
+    }
+    case Means::GainControls:
+    case Means::GainControlsAndTable:
+        QCOMPARE(light.lutInUse, means == Means::GainControlsAndTable);
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(unsigned(light.gains[c].value), gainsInResult[c]);
+        break;
+    case Means::SoftwareGains:
+        QCOMPARE(int(result.rgbGainOperationMode), 1);
+        QVERIFY(light.lutInUse);
+        break;
+    case Means::GainsForIntensity:
+        QCOMPARE(result.brightness, quint16(light.brightness.maximum));
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(unsigned(light.gains[c].value), gainsInResult[c]);
+        break;
+    }
+
+    // Measured afresh, with the sensor and nothing of the engine.
+    const CCIEYxy white = bench.measure(Qt::white).GetCIEYxy();
+    const QString whiteText =
+        QStringLiteral("white x %1 y %2 Y %3").arg(white.x).arg(white.y).arg(white.Y);
+    QVERIFY2(std::abs(white.x - kD65x) <= xyTolerance, qPrintable(whiteText));
+    QVERIFY2(std::abs(white.y - kD65y) <= xyTolerance, qPrintable(whiteText));
+    QVERIFY2(std::abs(white.Y - kTargetLuminance) <= 1.0, qPrintable(whiteText));
+
+    if (tone == Tone::Gamma22) {
+        const Tracking t = greyTracking(bench, kD65x, kD65y, kTargetLuminance,
+                                        [](double v) { return std::pow(v, 2.2); });
+        QVERIFY2(t.averageDeltaE <= 0.5 && t.maximumDeltaE <= 1.5, qPrintable(t.report));
+        QVERIFY2(std::abs(t.fittedGamma - 2.2) <= 0.03,
+                 qPrintable(QStringLiteral("gamma %1").arg(t.fittedGamma)));
+    } else if (tone == Tone::Dicom) {
+        // Equal steps of the JND index from the display's black to its
+        // white.
+        const double black = bench.measure(Qt::black).Y;
+        const double jBlack = gsdfIndex(black);
+        const double jWhite = gsdfIndex(white.Y);
+        const Tracking t = greyTracking(bench, kD65x, kD65y, kTargetLuminance, [&](double v) {
+            const double l = gsdfLuminance(jBlack + v * (jWhite - jBlack));
+            return (l - black) / (white.Y - black);
+        });
+        QVERIFY2(t.averageDeltaE <= 0.5 && t.maximumDeltaE <= 1.5, qPrintable(t.report));
+    } else {
+        // The display keeps its own response: no table was written and the
+        // curves that would have built one are marked not valid.
+        for (int i : {0, 1, 2, 3, 4, 5, 9, 10, 11, 15})
+            QVERIFY(!result.colorValue.curves[i].isValid());
+    }
+}
+
+void TestCalibrationRuns::taskSequence_data()
+{
+    QTest::addColumn<bool>("nativeWhite");
+    QTest::addColumn<int>("announced");
+    QTest::addColumn<QList<int>>("tasks");
+    QTest::addColumn<int>("steps");
+
+    // Set-up, native primaries, white point at full brightness, the
+    // brightness loop with its waits to stabilise, the second white-point
+    // pass, adjusted primaries, native response, table, corrected response.
+    QList<int> adjusted {1, 2, 4, 9, 8};
+    for (int i = 0; i < 9; ++i)
+        adjusted << 9 << 8;
+    adjusted << 9 << 4 << 3 << 6 << 7 << 5;
+    QTest::newRow("white point adjusted") << false << 17 << adjusted << 17;
+    QTest::newRow("native white point") << true << 14 << QList<int> {1, 2, 6, 7, 5} << 12;
+}
+
+void TestCalibrationRuns::taskSequence()
+{
+    QFETCH(bool, nativeWhite);
+    QFETCH(int, announced);
+    QFETCH(QList<int>, tasks);
+    QFETCH(int, steps);
+
+    Bench bench("vindel.json");
+    CTargetValue target = standardTarget();
+    if (nativeWhite)
+        target.whitePoint = CColorTemperature(0);
+    auto engine = bench.engine(target);
+    QVERIFY(bench.run(engine.get(), CalibrateThread::OperationCalibrate));
+    QCOMPARE(bench.completions(), 1);
+
+    QCOMPARE(bench.lines(QStringLiteral("tasks")),
+             QStringList {QStringLiteral("tasks %1").arg(announced)});
+    QCOMPARE(bench.tasks(), tasks);
+    QCOMPARE(bench.steps(), steps);
+    const CColorValue &v = engine->adjustValue.colorValue;
+    if (nativeWhite) {
+        // Without a white-point adjustment the adjusted primaries are the
+        // native ones.
+        QCOMPARE(v.uncorrectedRed, v.nativeRed);
+        QCOMPARE(v.uncorrectedGreen, v.nativeGreen);
+        QCOMPARE(v.uncorrectedBlue, v.nativeBlue);
+        QCOMPARE(v.uncorrectedBlack, v.nativeBlack);
+    } else {
+        QVERIFY(v.uncorrectedRed != v.nativeRed);
+    }
+}
+
+void TestCalibrationRuns::waits()
+{
+    DeskSensor spec;
+    // A measurement shows in the recorded waits as its measuring time.
+    spec.measuringTimeMs = 7;
+    Bench bench("vindel.json", false, spec);
+    bench.preferences->SetUseExtendedLuminanceStabilizationTime(1);
+    auto engine = bench.engine(standardTarget());
+    QElapsedTimer wall;
+    wall.start();
+    QVERIFY(bench.run(engine.get(), CalibrateThread::OperationCalibrate));
+    const qint64 wallMs = wall.elapsed();
+    QCOMPARE(bench.completions(), 1);
+
+    const std::vector<int> waits = bench.clock.waits();
+    // Every patch is measured 200 ms after the window has shown it.
+    int settledPatches = 0;
+    for (std::size_t i = 0; i + 1 < waits.size(); ++i)
+        settledPatches += waits[i] == 200 && waits[i + 1] == 7 ? 1 : 0;
+    QCOMPARE(settledPatches, bench.patches.size());
+    QVERIFY(bench.patches.size() > 50);
+    // A white point reached is measured again 5 s later before it counts.
+    int confirmations = 0;
+    for (std::size_t i = 0; i + 1 < waits.size(); ++i)
+        confirmations += waits[i] == 5000 && waits[i + 1] == 7 ? 1 : 0;
+    QVERIFY(confirmations >= 1);
+
+    // Stabilisation from the model's table: 4000 ms for the set-up's white
+    // (no factor), 20000 ms for brightness 0 and 4000 ms near 132 cd/m2,
+    // both six times with the extended preference; counted down in slices.
+    QList<int> countdowns;
+    int previous = 0;
+    for (const QString &line : bench.lines(QStringLiteral("sleep "))) {
+        const int remaining = line.mid(6).toInt();
+        if (remaining != previous - 1000)
+            countdowns << remaining;
+        previous = remaining;
+    }
+    QCOMPARE(countdowns.first(), 4000);
+    QCOMPARE(countdowns.at(1), 120000);
+    QVERIFY(countdowns.size() > 3);
+    for (int i = 2; i < countdowns.size(); ++i)
+        QCOMPARE(countdowns.at(i), 24000);
+
+    // Minutes of waits, seconds of wall time.
+    QVERIFY2(bench.clock.totalWaitMs() > 5 * 60 * 1000,
+             qPrintable(QString::number(bench.clock.totalWaitMs())));
+    QVERIFY2(wallMs < 60 * 1000, qPrintable(QString::number(wallMs)));
+}
+
+namespace {
+
+enum class Fault {
+    DarkFirstReading,
+    PrimaryNotMeasured,
+    ReadingWithheld,
+    GainLoopNotMeasured,
+    ImplausibleRed,
+    GainWritesRefused,
+    BrightnessWritesRefused,
+    PresetRefused,
+    BrightnessReadRefused,
+    GainReadRefused,
+    TableNeverReadsBack,
+    Unplugged,
+    NoSensor,
+};
+
+lumenvale::sim::FaultRule rule(lumenvale::sim::FaultKind kind, std::optional<std::uint8_t> opcode,
+                               std::optional<std::uint16_t> vcp, int skip)
+{
+    lumenvale::sim::FaultRule r;
+    r.kind = kind;
+    r.match.opcode = opcode;
+    r.match.vcp = vcp;
+    r.times = lumenvale::sim::FaultRule::kAlways;
+    r.skip = skip;
+    return r;
+}
+
+constexpr std::uint8_t kOpGetPaged = 0xC6;
+constexpr std::uint8_t kOpSetPaged = 0xC8;
+constexpr std::uint8_t kOpTables = 0xC2;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fault)
+
+void TestCalibrationRuns::failures_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<int>("code");
+    // The task during which the job ends (0: before any).
+    QTest::addColumn<int>("lastTask");
+    QTest::addColumn<bool>("setupStarted");
+
+    using namespace CalibrationCode;
+    QTest::newRow("first reading too dark")
+        << Fault::DarkFirstReading << kInvalidMeasurement << 0 << false;
+    QTest::newRow("no sensor") << Fault::NoSensor << kNoSensor << 0 << false;
+    QTest::newRow("green not measured")
+        << Fault::PrimaryNotMeasured << kSensorCommunication << 2 << true;
+    QTest::newRow("blue measured, not handed over")
+        << Fault::ReadingWithheld << kSensorCommunication << 2 << true;
+    QTest::newRow("white not measured in the gain loop")
+        << Fault::GainLoopNotMeasured << kWhitePointAdjustmentFailed << 4 << true;
+    QTest::newRow("implausible red") << Fault::ImplausibleRed << kInvalidMeasurement << 2 << true;
+    QTest::newRow("gain writes refused")
+        << Fault::GainWritesRefused << kWhitePointAdjustmentFailed << 4 << true;
+    QTest::newRow("brightness writes refused")
+        << Fault::BrightnessWritesRefused << kLuminanceAdjustmentFailed << 9 << true;
+    QTest::newRow("colour preset refused")
+        << Fault::PresetRefused << kNotSupportedByMonitor << 1 << true;
+    QTest::newRow("brightness not readable")
+        << Fault::BrightnessReadRefused << kNotSupportedByMonitor << 1 << true;
+    QTest::newRow("gains not readable")
+        << Fault::GainReadRefused << kNotSupportedByMonitor << 1 << true;
+    QTest::newRow("table chunk never reads back") << Fault::TableNeverReadsBack << -32 << 7 << true;
+    QTest::newRow("monitor unplugged half way") << Fault::Unplugged << 1 << 7 << true;
+}
+
+void TestCalibrationRuns::failures()
+{
+    QFETCH(Fault, fault);
+    QFETCH(int, code);
+    QFETCH(int, lastTask);
+    QFETCH(bool, setupStarted);
+
+    using lumenvale::sim::FaultKind;
+    Bench bench("vindel.json");
+    HookedSensor &sensor = *bench.sensor;
+    auto &faults = bench.sim->faults();
+    switch (fault) {
+    case Fault::DarkFirstReading:
+        // The sensor lies on a black patch.
+        sensor.alter = [](QColor, CCIEXYZ &r) { r = 0.04 * r; };
+        break;
+    case Fault::NoSensor:
+        break;
+    case Fault::PrimaryNotMeasured:
+        sensor.measureFault = [](int, QColor c) { return c == QColor(0, 255, 0) ? -1003 : 0; };
+        break;
+    case Fault::ReadingWithheld:
+        // First reading, red, green, then blue.
+        sensor.handOverFault = [](int call) { return call == 4; };
+        break;
+    case Fault::GainLoopNotMeasured:
+        // First reading, five patches, the loop's first white; then its
+        // second white fails.
+        sensor.measureFault = [](int call, QColor) { return call == 8 ? -1003 : 0; };
+        break;
+    case Fault::ImplausibleRed:
+        sensor.alter = [](QColor c, CCIEXYZ &r) {
+            if (c == QColor(255, 0, 0))
+                r = CCIEXYZ(CCIEYxy(r.Y, 0.30, 0.60));
+        };
+        break;
+    case Fault::GainWritesRefused:
+        // The set-up's one write per gain goes through.
+        faults.add(rule(FaultKind::Unsupported, kOpSetPaged, 0x16, 1));
+        faults.add(rule(FaultKind::Unsupported, kOpSetPaged, 0x18, 1));
+        faults.add(rule(FaultKind::Unsupported, kOpSetPaged, 0x1A, 1));
+        break;
+    case Fault::BrightnessWritesRefused:
+        // The set-up's maximum and the luminance phase's 0 go through.
+        faults.add(rule(FaultKind::Unsupported, kOpSetPaged, 0x10, 2));
+        break;
+    case Fault::PresetRefused:
+        faults.add(rule(FaultKind::Unsupported, kOpSetPaged, 0x14, 0));
+        break;
+    case Fault::BrightnessReadRefused:
+        faults.add(rule(FaultKind::Unsupported, kOpGetPaged, 0x10, 0));
+        break;
+    case Fault::GainReadRefused:
+        faults.add(rule(FaultKind::Unsupported, kOpGetPaged, 0x18, 0));
+        break;
+    case Fault::TableNeverReadsBack:
+        faults.add(rule(FaultKind::ReadbackMismatch, kOpTables, std::nullopt, 0));
+        break;
+    case Fault::Unplugged:
+        break;
+    }
+
+    auto engine = bench.engine(standardTarget(), fault != Fault::NoSensor);
+    if (fault == Fault::Unplugged) {
+        // From the native response on, nothing answers: the table upload
+        // finds no monitor.
+        QObject::connect(
+            engine.get(), &CalibrateThread::StartingTask, engine.get(),
+            [&bench](int task) {
+                if (task == CalibrateThread::TaskMeasureUncorrectedCurves)
+                    bench.sim->faults().add(
+                        rule(lumenvale::sim::FaultKind::NoReply, std::nullopt, std::nullopt, 0));
+            },
+            Qt::DirectConnection);
+    }
+    QVERIFY(bench.run(engine.get(), CalibrateThread::OperationCalibrate));
+    if (fault == Fault::Unplugged) {
+        // Whatever the monitor's class makes of the silence: one error, a
+        // code of the link or the class, not one of the engine's.
+        QCOMPARE(bench.errors().size(), 1);
+        code = bench.errors().first().mid(6).toInt();
+        QVERIFY2(code < 0 && code > -100, qPrintable(bench.errors().first()));
+    }
+
+    QCOMPARE(bench.errors(), QStringList {QStringLiteral("error %1").arg(code)});
+    QCOMPARE(bench.completions(), 0);
+    QVERIFY(!engine->adjustValue.valid);
+    const QList<int> tasks = bench.tasks();
+    QCOMPARE(tasks.isEmpty() ? 0 : tasks.last(), lastTask);
+    QCOMPARE(engine->monitor_setup_started, setupStarted);
+    if (!setupStarted) {
+        // Nothing was changed: no request to the monitor, no ramps.
+        QCOMPARE(bench.fx.log.requests().size(), std::size_t(0));
+        QCOMPARE(bench.ramps.loads, 0);
+        return;
+    }
+    QCOMPARE(bench.ramps.loads, 1);
+
+    // The window runs the restore job: the monitor back in the model's
+    // known state (preset 8, brightness at its maximum, contrast at half,
+    // gamma mode 10).
+    faults.clear();
+    bench.events.clear();
+    QVERIFY(bench.run(engine.get(), CalibrateThread::OperationRestoreMonitor));
+    QCOMPARE(bench.errors(), QStringList());
+    QCOMPARE(bench.completions(), 1);
+    QCOMPARE(bench.tasks(), QList<int> {CalibrateThread::TaskResetMonitor});
+    QCOMPARE(bench.vcp(0x14), 8u);
+    QCOMPARE(bench.vcp(0x10), 100u);
+    QCOMPARE(bench.vcp(0x12), 50u);
+    QCOMPARE(bench.vcp(0x268), 10u);
+    QVERIFY(!engine->adjustValue.valid);
+}
+
+void TestCalibrationRuns::cancelDuringAWait()
+{
+    Bench bench("vindel.json");
+    auto engine = bench.engine(standardTarget());
+    // The user cancels while the display settles at brightness 0: the third
+    // second of the 20 s.
+    std::atomic<int> slices {0};
+    std::atomic<bool> cancelled {false};
+    std::atomic<int> slicesAfterCancel {0};
+    QObject::connect(
+        engine.get(), &CalibrateThread::SleepTime, engine.get(),
+        [&](int remaining) {
+            if (remaining == 20000)
+                slices = 1;
+        },
+        Qt::DirectConnection);
+    CalibrateThread *e = engine.get();
+    bench.clock.onSleep = [&](int ms) {
+        if (cancelled) {
+            ++slicesAfterCancel;
+            return;
+        }
+        if (ms == 1000 && slices > 0 && ++slices == 4) {
+            e->stop();
+            cancelled = true;
+        }
+    };
+    QVERIFY(bench.run(engine.get(), CalibrateThread::OperationCalibrate));
+    bench.clock.onSleep = nullptr;
+    QVERIFY(cancelled);
+    QCOMPARE(bench.errors(), QStringList {QStringLiteral("error -1005")});
+    QCOMPARE(bench.completions(), 0);
+    // The wait ended with the slice the cancel fell into: no further wait,
+    // and no countdown below 18 s.
+    QCOMPARE(slicesAfterCancel.load(), 0);
+    QVERIFY(!bench.lines(QStringLiteral("sleep ")).contains(QStringLiteral("sleep 17000")));
+    QVERIFY(bench.lines(QStringLiteral("sleep ")).contains(QStringLiteral("sleep 18000")));
+}
+
+void TestCalibrationRuns::srgbPreset_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("whitePointAdjusted");
+
+    // No colour adjustment in sRGB mode, brightness in fine steps.
+    QTest::newRow("brightness only") << "vindel-al-65501.json" << false;
+    // Colour adjustment in sRGB mode.
+    QTest::newRow("white point") << "vindel-al2.json" << true;
+}
+
+void TestCalibrationRuns::srgbPreset()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, whitePointAdjusted);
+
+    Bench bench(model.toLatin1().constData());
+    CTargetValue target = standardTarget();
+    target.colorGamutType = CTargetValue::ColorGamutSRGB;
+    const lumenvale::sim::LightState before = bench.sim->lightState();
+    auto engine = bench.engine<CalibrateThread_sRGB_Preset>(target);
+    QVERIFY(bench.run(engine.get(), CalibrateThread::OperationCalibrate));
+    QCOMPARE(bench.errors(), QStringList());
+    QCOMPARE(bench.completions(), 1);
+    QVERIFY(engine->adjustValue.valid);
+    QCOMPARE(bench.notes(), QString());
+
+    // No table is written.
+    int tableWrites = 0;
+    for (const desktest::Bytes &r : bench.fx.log.requests())
+        tableWrites += r.size() >= 2 && r[0] == 0xC2 && r[1] == 0x05 ? 1 : 0;
+    QCOMPARE(tableWrites, 0);
+    QCOMPARE(bench.tasks().contains(CalibrateThread::TaskMeasureUncorrectedCurves), false);
+
+    const CCIEYxy white = bench.measure(Qt::white).GetCIEYxy();
+    QVERIFY2(std::abs(white.Y - kTargetLuminance) <= 1.0, qPrintable(QString::number(white.Y)));
+    const lumenvale::sim::LightState after = bench.sim->lightState();
+    const CAdjustValue &result = engine->adjustValue;
+    if (whitePointAdjusted) {
+        QCOMPARE(bench.tasks().contains(CalibrateThread::TaskAdjustWhitePoint), true);
+        QVERIFY(std::abs(white.x - kD65x) <= 0.0012);
+        QVERIFY(std::abs(white.y - kD65y) <= 0.0012);
+    } else {
+        // Brightness alone: the gains are those of the sRGB mode, read and
+        // recorded, never written.
+        QCOMPARE(bench.tasks().contains(CalibrateThread::TaskAdjustWhitePoint), false);
+        for (int c = 0; c < 3; ++c) {
+            QCOMPARE(after.gains[c].value, before.gains[c].value);
+        }
+        QCOMPARE(unsigned(result.gainRed), unsigned(after.gains[0].value));
+        QCOMPARE(unsigned(result.gainGreen), unsigned(after.gains[1].value));
+        QCOMPARE(unsigned(result.gainBlue), unsigned(after.gains[2].value));
+        QCOMPARE(unsigned(result.brightness), unsigned(after.brightness.value));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCalibrationRuns)
+#include "tst_calibration_runs.moc"
