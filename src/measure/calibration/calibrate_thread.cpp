@@ -247,7 +247,7 @@ int CalibrateThread::showPatch(const QColor &color)
         emit SetMeasurementAreaPatchColor(color);
         while (m_patchAnswers == seen && !aborted())
             m_condition.wait(&m_mutex);
-        if (m_patchAnswers == seen)
+        if (aborted())
             return kCancelled;
     }
     lumenvale::sleeper().sleepMs(kPatchSettleMs);
