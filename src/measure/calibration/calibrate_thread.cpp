@@ -143,9 +143,11 @@ void CalibrateThread::SetTargetDisplay(CTargetDisplay *display)
 {
     m_targetDisplay = display;
     m_monitor = display != nullptr ? display->pDDCMonitor : nullptr;
+    // The monitor reports from the engine's thread; its progress reaches the
+    // window through this object's thread. Once, however often it is set.
     if (m_monitor != nullptr)
         connect(m_monitor, &CDDCMonitor::Broadcast_MessageOut, this,
-                &CalibrateThread::Receive_Message);
+                &CalibrateThread::Receive_Message, Qt::UniqueConnection);
 }
 
 void CalibrateThread::SetTargetValue(CTargetValue target)

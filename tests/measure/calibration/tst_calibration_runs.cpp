@@ -567,22 +567,39 @@ void TestCalibrationRuns::cancelDuringAWait()
 void TestCalibrationRuns::srgbPreset_data()
 {
     QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("intensity");
+    QTest::addColumn<bool>("gainsUnreadable");
     QTest::addColumn<bool>("whitePointAdjusted");
+    QTest::addColumn<bool>("luminanceAdjusted");
 
     // No colour adjustment in sRGB mode, brightness in fine steps.
-    QTest::newRow("brightness only") << "vindel-al-65501.json" << false;
+    QTest::newRow("brightness only") << "vindel-al-65501.json" << 3 << false << false << true;
+    // ... and no luminance asked for: nothing is adjusted.
+    QTest::newRow("maximum intensity") << "vindel-al-65501.json" << 1 << false << false << false;
+    // The gains the result records are the record's own when they cannot be
+    // read.
+    QTest::newRow("gains unreadable") << "vindel-al-65501.json" << 3 << true << false << true;
     // Colour adjustment in sRGB mode.
-    QTest::newRow("white point") << "vindel-al2.json" << true;
+    QTest::newRow("white point") << "vindel-al2.json" << 3 << false << true << true;
 }
 
 void TestCalibrationRuns::srgbPreset()
 {
     QFETCH(QString, model);
+    QFETCH(int, intensity);
+    QFETCH(bool, gainsUnreadable);
     QFETCH(bool, whitePointAdjusted);
+    QFETCH(bool, luminanceAdjusted);
 
     Bench bench(model.toLatin1().constData());
+    if (gainsUnreadable) {
+        for (std::uint16_t code : {0x16, 0x18, 0x1A})
+            bench.sim->faults().add(
+                rule(lumenvale::sim::FaultKind::Unsupported, kOpGetPaged, code, 0));
+    }
     CTargetValue target = standardTarget();
     target.colorGamutType = CTargetValue::ColorGamutSRGB;
+    target.intensityType = CTargetValue::typeIntensity(intensity);
     const lumenvale::sim::LightState before = bench.sim->lightState();
     auto engine = bench.engine<CalibrateThread_sRGB_Preset>(target);
     QVERIFY(bench.run(engine.get(), CalibrateThread::OperationCalibrate));
@@ -591,32 +608,35 @@ void TestCalibrationRuns::srgbPreset()
     QVERIFY(engine->adjustValue.valid);
     QCOMPARE(bench.notes(), QString());
 
-    // No table is written.
+    // No table is written, no grey ramp measured for one.
     int tableWrites = 0;
     for (const desktest::Bytes &r : bench.fx.log.requests())
         tableWrites += r.size() >= 2 && r[0] == 0xC2 && r[1] == 0x05 ? 1 : 0;
     QCOMPARE(tableWrites, 0);
-    QCOMPARE(bench.tasks().contains(CalibrateThread::TaskMeasureUncorrectedCurves), false);
+    const QList<int> tasks = bench.tasks();
+    QVERIFY(!tasks.contains(CalibrateThread::TaskMeasureUncorrectedCurves));
+    QCOMPARE(tasks.contains(CalibrateThread::TaskAdjustWhitePoint), whitePointAdjusted);
+    QCOMPARE(tasks.contains(CalibrateThread::TaskAdjustLuminance), luminanceAdjusted);
 
     const CCIEYxy white = bench.measure(Qt::white).GetCIEYxy();
-    QVERIFY2(std::abs(white.Y - kTargetLuminance) <= 1.0, qPrintable(QString::number(white.Y)));
     const lumenvale::sim::LightState after = bench.sim->lightState();
     const CAdjustValue &result = engine->adjustValue;
+    QCOMPARE(unsigned(result.brightness), unsigned(after.brightness.value));
+    if (luminanceAdjusted)
+        QVERIFY2(std::abs(white.Y - kTargetLuminance) <= 1.0, qPrintable(QString::number(white.Y)));
+    else
+        QCOMPARE(after.brightness.value, after.brightness.maximum);
     if (whitePointAdjusted) {
-        QCOMPARE(bench.tasks().contains(CalibrateThread::TaskAdjustWhitePoint), true);
         QVERIFY(std::abs(white.x - kD65x) <= 0.0012);
         QVERIFY(std::abs(white.y - kD65y) <= 0.0012);
-    } else {
-        // Brightness alone: the gains are those of the sRGB mode, read and
-        // recorded, never written.
-        QCOMPARE(bench.tasks().contains(CalibrateThread::TaskAdjustWhitePoint), false);
-        for (int c = 0; c < 3; ++c) {
-            QCOMPARE(after.gains[c].value, before.gains[c].value);
-        }
-        QCOMPARE(unsigned(result.gainRed), unsigned(after.gains[0].value));
-        QCOMPARE(unsigned(result.gainGreen), unsigned(after.gains[1].value));
-        QCOMPARE(unsigned(result.gainBlue), unsigned(after.gains[2].value));
-        QCOMPARE(unsigned(result.brightness), unsigned(after.brightness.value));
+        return;
+    }
+    // The gains stay as the sRGB mode has them: read and recorded (later
+    // restores write them back), never written.
+    const unsigned recorded[3] = {result.gainRed, result.gainGreen, result.gainBlue};
+    for (int c = 0; c < 3; ++c) {
+        QCOMPARE(after.gains[c].value, before.gains[c].value);
+        QCOMPARE(recorded[c], gainsUnreadable ? 127u : unsigned(after.gains[c].value));
     }
 }
 

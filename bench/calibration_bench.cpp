@@ -1,0 +1,288 @@
+// A whole calibration in real time on the simulated desk: the monitor behind
+// the stand-in (I2C), the i1Display 3 driver talking to the simulated
+// instrument program, the patch painted by a full-screen window on the X
+// test server and the video-card ramps set through XRandR. Reports the wall
+// time of the job against what it must take at least (the waits the program
+// asks for, counted at the sleeper, plus the instrument's measuring time for
+// each reading), and the accuracy measured afterwards through the same
+// sensor, with ΔE00 from Little CMS.
+//
+// Run it through bench/calibration-bench.sh, which starts the X server and
+// the stand-in.
+
+#include "accuracy.h"
+
+#include "app/services/master_control_services.h"
+#include "colour/preferences.h"
+#include "colour/target_value.h"
+#include "display/ddc/monapi2.h"
+#include "display/ddc/sleeper.h"
+#include "display/target_display.h"
+#include "measure/calibration/calibrate_thread.h"
+#include "measure/sensors/eye_one_display3_sensor.h"
+#include "sim/monitor/simulated_desk.h"
+#include "sim/sensor/desk_sensor.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+// Sleeps for real and adds up what the program asked for.
+class CountingSleeper : public lumenvale::Sleeper
+{
+public:
+    void sleepMs(int ms) override
+    {
+        if (ms <= 0)
+            return;
+        total += ms;
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+    std::atomic<long long> total {0};
+};
+
+class CountingSensor : public CEyeOneDisplay3Sensor
+{
+public:
+    int Measure(unsigned int count) override
+    {
+        ++measurements;
+        return CEyeOneDisplay3Sensor::Measure(count);
+    }
+    std::atomic<int> measurements {0};
+};
+
+class Controller : public MasterControlServices
+{
+public:
+    CPreferences *GetPreferences() override { return preferences; }
+    CTargetDisplay *GetTargetDisplay() override { return display; }
+    CPreferences *preferences = nullptr;
+    CTargetDisplay *display = nullptr;
+};
+
+struct DisplayCloser
+{
+    void operator()(Display *d) const { XCloseDisplay(d); }
+};
+
+// The full-screen patch on the measured output. It answers a patch request
+// only once the X server shows the colour at the centre, where the
+// instrument reads.
+class PatchWindow : public QWidget
+{
+public:
+    explicit PatchWindow(QScreen *screen)
+        : QWidget(nullptr, Qt::FramelessWindowHint)
+        , m_display(XOpenDisplay(nullptr))
+        , m_centre(screen->geometry().center())
+    {
+        setAutoFillBackground(true);
+        setGeometry(screen->geometry());
+        show();
+    }
+    bool paint(const QColor &color)
+    {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, color);
+        setPalette(p);
+        repaint();
+        for (int i = 0; i < 2000; ++i) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (centrePixel() == color)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
+private:
+    QColor centrePixel() const
+    {
+        XImage *image = XGetImage(m_display.get(), DefaultRootWindow(m_display.get()), m_centre.x(),
+                                  m_centre.y(), 1, 1, AllPlanes, ZPixmap);
+        if (!image)
+            return QColor();
+        const unsigned long p = XGetPixel(image, 0, 0);
+        XDestroyImage(image);
+        return QColor(int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF));
+    }
+
+    std::unique_ptr<Display, DisplayCloser> m_display;
+    QPoint m_centre;
+};
+
+int fail(const char *what)
+{
+    std::fprintf(stderr, "calibration_bench: %s\n", what);
+    std::fflush(stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QApplication app(argc, argv);
+
+    const QString deskPath = qEnvironmentVariable("SIMDESK_FILE");
+    if (deskPath.isEmpty())
+        return fail("run under the stand-in (simdesk-run)");
+    QFile deskFile(deskPath);
+    if (!deskFile.open(QIODevice::ReadOnly))
+        return fail("desk file unreadable");
+    const QJsonObject desk = QJsonDocument::fromJson(deskFile.readAll()).object();
+    QString error;
+    const auto sensors = lumenvale::sim::sensorsOfDesk(desk, &error);
+    const auto deskSensor =
+        sensors ? lumenvale::sim::firstSensorOfType(*sensors, QStringLiteral("i1d3")) : std::nullopt;
+    if (!deskSensor)
+        return fail("no i1d3 on the desk");
+    auto simDesk = lumenvale::sim::SimulatedDesk::fromFile(
+        deskPath, qEnvironmentVariable("SIMDESK_STATE_DIR"), &error);
+    if (!simDesk)
+        return fail(qPrintable(error));
+    QString output;
+    for (const auto &p : simDesk->placements()) {
+        if (p.name == deskSensor->monitor)
+            output = p.output;
+    }
+    QScreen *screen = nullptr;
+    for (QScreen *s : QGuiApplication::screens()) {
+        if (s->name() == output)
+            screen = s;
+    }
+    if (!screen)
+        return fail("the sensor's output is not on the X server");
+
+    CPreferences preferences;
+    preferences.SetWritePreferencesOnClose(false);
+    (void)preferences.InitPreferences();
+    CTargetDisplay display;
+    Controller controller;
+    controller.preferences = &preferences;
+    controller.display = &display;
+    pMasterControl = &controller;
+
+    CountingSleeper sleeper;
+    lumenvale::setSleeper(&sleeper);
+
+    // The monitor as detection finds it: the first interface, the screen's
+    // rectangle.
+    if (g_CMONAPI2.EnumerateInterfaces(CMONAPI2::kEnumerateReadEdid, 0) != 0)
+        return fail("no interfaces");
+    CMonAPIDummy facade;
+    pCMonAPIDummy = &facade;
+    INTERFACE_INFO info {};
+    info.size = sizeof info;
+    if (g_CMONAPI2.GetDisplayInterfaceInfo(0, &info) != 0)
+        return fail("no monitor on interface 0");
+    _MonitorData record;
+    record.port = 0;
+    record.monitorPresent = true;
+    std::copy(std::begin(info.edid), std::end(info.edid), record.edid.begin());
+    record.modelName = QString::fromLatin1(info.modelName);
+    record.serialNumber = QString::fromLatin1(info.serialNumber);
+    record.vendorProductCode = info.vendorProductCode;
+    record.desktopRect = screen->geometry();
+    record.supported = true;
+    record.communicating = true;
+    if (display.SetMonitorData(record) != 0 || display.pDDCMonitor == nullptr)
+        return fail("no monitor object");
+
+    // As sensor detection does: the driver is made on a thread of its own
+    // that ends, and measures from whichever thread asks.
+    std::unique_ptr<CountingSensor> sensorOwner;
+    QThread *detection = QThread::create([&sensorOwner]() {
+        sensorOwner = std::make_unique<CountingSensor>();
+    });
+    detection->start();
+    detection->wait();
+    delete detection;
+    CountingSensor &sensor = *sensorOwner;
+    if (!sensor.connected)
+        return fail("no instrument");
+    PatchWindow window(screen);
+    window.paint(Qt::white);
+
+    CTargetValue target;
+    (void)target.CreateDefault();
+    target.whitePoint = CColorTemperature(_CIExy {0.3127, 0.3290});
+    target.intensityType = CTargetValue::IntensityValue;
+    target.luminance = 120.0;
+    target.gammaType = CTargetValue::GammaValue;
+    target.gamma = 2.2;
+
+    CalibrateThread engine;
+    engine.SetTargetValue(target);
+    engine.SetTargetDisplay(&display);
+    engine.SetSensorObject(&sensor);
+    bool painted = true;
+    QObject::connect(&engine, &CalibrateThread::SetMeasurementAreaPatchColor, &window,
+                     [&](QColor c) {
+                         painted = window.paint(c) && painted;
+                         engine.patchChanged();
+                     });
+    int errorCode = 0;
+    QObject::connect(&engine, &CalibrateThread::calibrationError, &window,
+                     [&](int code) { errorCode = code; });
+    QEventLoop loop;
+    QObject::connect(&engine, &QThread::finished, &loop, &QEventLoop::quit);
+
+    sleeper.total = 0;
+    QElapsedTimer wall;
+    wall.start();
+    engine.begin(CalibrateThread::OperationCalibrate);
+    loop.exec();
+    const double wallMs = double(wall.elapsed());
+    QCoreApplication::processEvents();
+
+    const long long waitsMs = sleeper.total;
+    const int measurements = sensor.measurements;
+    const double measuringMs = double(measurements) * deskSensor->measuringTimeMs;
+    std::printf("job: %s (code %d), %d measurements, %s\n",
+                engine.adjustValue.valid ? "calibrated" : "failed", errorCode, measurements,
+                painted ? "every patch shown" : "a patch not shown in time");
+    std::printf("wall %.0f ms; waits %lld ms + measuring %.0f ms = %.0f ms; ratio %.3f\n", wallMs,
+                waitsMs, measuringMs, waitsMs + measuringMs, wallMs / (waitsMs + measuringMs));
+    if (!engine.adjustValue.valid)
+        return 1;
+
+    auto measure = [&](const QColor &c) {
+        window.paint(c);
+        CCIEXYZ reading;
+        if (sensor.Measure(1) != 0 || sensor.GetXYZData(reading) != 0)
+            return CCIEXYZ();
+        return reading;
+    };
+    const CCIEYxy white = measure(Qt::white).GetCIEYxy();
+    const enginetest::Tracking t = enginetest::greyTracking(
+        measure, 0.3127, 0.3290, 120.0, [](double v) { return std::pow(v, 2.2); });
+    std::printf("white x %.4f y %.4f (dx %+.4f dy %+.4f) Y %.2f cd/m2 (target 120)\n", white.x,
+                white.y, white.x - 0.3127, white.y - 0.3290, white.Y);
+    std::printf("grey tracking: average dE00 %.2f, maximum %.2f; fitted gamma %.3f\n",
+                t.averageDeltaE, t.maximumDeltaE, t.fittedGamma);
+    pMasterControl = nullptr;
+    pCMonAPIDummy = nullptr;
+    lumenvale::setSleeper(nullptr);
+    return 0;
+}
