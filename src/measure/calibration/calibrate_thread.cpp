@@ -1417,13 +1417,24 @@ int CalibrateThread::calibrate()
 
 int CalibrateThread::startCalibration()
 {
+    if (const int rc = prepareCalibration(CalculateNumberOfTasks()); rc != 0)
+        return rc;
+    if (const int rc = MeasureNativePrimaries(true, true); rc != 0)
+        return handleError(rc);
+    emit ShowColorAdjustmentWidgets(true);
+    emit StepTaskCounter();
+    return 0;
+}
+
+int CalibrateThread::prepareCalibration(int tasks)
+{
     m_reuseReadings = true;
     adjustValue.calibrationDateTime = QDateTime();
     adjustValue.calibrationLength = 0;
     m_startTime.start();
     adjustValue.valid = false;
 
-    emit SetNumberOfTasks(CalculateNumberOfTasks());
+    emit SetNumberOfTasks(tasks);
     emit ShowMainInformationWidget(true);
 
     // Too dark a first reading: no sensor on the screen, or a display that is
@@ -1450,11 +1461,6 @@ int CalibrateThread::startCalibration()
     monitor_setup_started = true;
     if (const int rc = SetupMonitorForCalibration(); rc != 0)
         return handleError(rc);
-    emit StepTaskCounter();
-
-    if (const int rc = MeasureNativePrimaries(true, true); rc != 0)
-        return handleError(rc);
-    emit ShowColorAdjustmentWidgets(true);
     emit StepTaskCounter();
     return 0;
 }

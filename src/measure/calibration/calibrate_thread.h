@@ -203,6 +203,9 @@ protected:
     // identity video-card ramps, monitor set-up, native primaries. 0, or the
     // code already reported through handleError.
     int startCalibration();
+    // Its first part, up to the monitor's set-up, announcing tasks: 0, or
+    // the code already reported through handleError.
+    int prepareCalibration(int tasks);
     // Brightness, contrast, gains, auto-luminance state and gain mode into
     // the result.
     void copyControlsToResult();
