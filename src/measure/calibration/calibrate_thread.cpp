@@ -356,6 +356,13 @@ constexpr int kNoTest = 0;
 
 } // namespace
 
+// A patch's sub-task is the kind its reading is tested as.
+static_assert(int(CalibrateThread::SubTaskRed) == int(CSensor::kPatchRed)
+              && int(CalibrateThread::SubTaskGreen) == int(CSensor::kPatchGreen)
+              && int(CalibrateThread::SubTaskBlue) == int(CSensor::kPatchBlue)
+              && int(CalibrateThread::SubTaskBlack) == int(CSensor::kPatchBlack)
+              && int(CalibrateThread::SubTaskWhite) == int(CSensor::kPatchWhite));
+
 // Measures the patch the window shows now, tests it, and hands it out.
 static int measureShown(CalibrateThread *engine, CSensor *sensor, CCIEXYZ &out, int count,
                         bool applyMatrix, int kind)
@@ -366,6 +373,37 @@ static int measureShown(CalibrateThread *engine, CSensor *sensor, CCIEXYZ &out, 
     if (kind != kNoTest && !isPlausible(sensor, reading, kind))
         return kInvalidMeasurement;
     out = reading;
+    return 0;
+}
+
+int CalibrateThread::measurePatch(const PatchStep &step, bool applyMatrix)
+{
+    emit StartingSubTask(step.subTask);
+    if (const int rc = showPatch(step.color); rc != 0)
+        return rc;
+    if (step.stepWhenShown)
+        emit StepSubTaskCounter();
+    if (const int rc = measureShown(this, m_sensor, *step.store, step.count, applyMatrix,
+                                    step.test ? step.subTask : kNoTest);
+        rc != 0)
+        return rc;
+    const double Y = step.store->Y;
+    if (step.subTask == SubTaskBlack)
+        emit SetBlackLevelMeasuredValue(Y);
+    if (step.subTask == SubTaskWhite) {
+        if (step.whiteLevelRange) {
+            emit SetWhiteLevelTargetMinMax(0.0, Y);
+            if (m_target.intensityType == CTargetValue::IntensityValue) {
+                emit SetWhiteLevelTarget(m_target.luminance);
+                emit ShowWhiteLevelTarget(true);
+            }
+        }
+        // The white ends a series: no abort check after it.
+        UpdateWhitePointMeasuredValue(step.store->GetCIEYxy());
+    } else if (aborted()) {
+        return kCancelled;
+    }
+    emit StepSubTaskCounter();
     return 0;
 }
 
@@ -380,68 +418,18 @@ int CalibrateThread::MeasureNativePrimaries(bool measureBlack, bool applyMatrix)
     emit SetNumberOfSubtasks(measureBlack ? 5 : 4);
     emit StartingTask(TaskMeasureNativePrimaries);
 
-    emit StartingSubTask(SubTaskRed);
-    if (const int rc = showPatch(kRedPatch); rc != 0)
-        return rc;
-    emit StepSubTaskCounter();
-    if (const int rc =
-            measureShown(this, m_sensor, v.nativeRed, 0, applyMatrix, CSensor::kPatchRed);
-        rc != 0)
-        return rc;
-    if (aborted())
-        return kCancelled;
-    emit StepSubTaskCounter();
-
-    struct Patch
-    {
-        int subTask;
-        const QColor &color;
-        int kind;
-        CCIEXYZ &store;
-    };
-    const Patch patches[] = {{SubTaskGreen, kGreenPatch, CSensor::kPatchGreen, v.nativeGreen},
-                             {SubTaskBlue, kBluePatch, CSensor::kPatchBlue, v.nativeBlue}};
-    for (const Patch &p : patches) {
-        emit StartingSubTask(p.subTask);
-        if (const int rc = showPatch(p.color); rc != 0)
-            return rc;
-        if (const int rc = measureShown(this, m_sensor, p.store, 0, applyMatrix, p.kind); rc != 0)
-            return rc;
-        if (aborted())
-            return kCancelled;
-        emit StepSubTaskCounter();
-    }
-
-    if (measureBlack) {
-        emit StartingSubTask(SubTaskBlack);
-        if (const int rc = showPatch(kBlackPatch); rc != 0)
-            return rc;
-        if (const int rc =
-                measureShown(this, m_sensor, v.nativeBlack, 0, applyMatrix, CSensor::kPatchBlack);
-            rc != 0)
-            return rc;
-        emit SetBlackLevelMeasuredValue(v.nativeBlack.Y);
-        if (aborted())
-            return kCancelled;
-        emit StepSubTaskCounter();
-    } else {
+    QList<PatchStep> steps {{SubTaskRed, kRedPatch, &v.nativeRed, 0, true, true},
+                            {SubTaskGreen, kGreenPatch, &v.nativeGreen},
+                            {SubTaskBlue, kBluePatch, &v.nativeBlue}};
+    if (measureBlack)
+        steps.append({SubTaskBlack, kBlackPatch, &v.nativeBlack});
+    else
         v.nativeBlack = CCIEXYZ(0.0, 0.0, 0.0);
+    steps.append({SubTaskWhite, kWhitePatch, &v.nativeWhite, 0, true, false, true});
+    for (const PatchStep &step : steps) {
+        if (const int rc = measurePatch(step, applyMatrix); rc != 0)
+            return rc;
     }
-
-    emit StartingSubTask(SubTaskWhite);
-    if (const int rc = showPatch(kWhitePatch); rc != 0)
-        return rc;
-    if (const int rc =
-            measureShown(this, m_sensor, v.nativeWhite, 0, applyMatrix, CSensor::kPatchWhite);
-        rc != 0)
-        return rc;
-    emit SetWhiteLevelTargetMinMax(0.0, v.nativeWhite.Y);
-    if (m_target.intensityType == CTargetValue::IntensityValue) {
-        emit SetWhiteLevelTarget(m_target.luminance);
-        emit ShowWhiteLevelTarget(true);
-    }
-    UpdateWhitePointMeasuredValue(v.nativeWhite.GetCIEYxy());
-    emit StepSubTaskCounter();
     return 0;
 }
 
@@ -456,34 +444,14 @@ int CalibrateThread::MeasureUncorrectedPrimaries(bool applyMatrix)
     emit SetNumberOfSubtasks(5);
     emit StartingTask(TaskMeasureUncorrectedPrimaries);
 
-    struct Patch
-    {
-        int subTask;
-        const QColor &color;
-        int kind;
-        CCIEXYZ &store;
-    };
-    const Patch patches[] = {
-        {SubTaskRed, kRedPatch, CSensor::kPatchRed, v.uncorrectedRed},
-        {SubTaskGreen, kGreenPatch, CSensor::kPatchGreen, v.uncorrectedGreen},
-        {SubTaskBlue, kBluePatch, CSensor::kPatchBlue, v.uncorrectedBlue},
-        {SubTaskBlack, kBlackPatch, CSensor::kPatchBlack, v.uncorrectedBlack},
-        {SubTaskWhite, kWhitePatch, CSensor::kPatchWhite, v.uncorrectedWhite},
-    };
-    for (const Patch &p : patches) {
-        emit StartingSubTask(p.subTask);
-        if (const int rc = showPatch(p.color); rc != 0)
+    const PatchStep steps[] = {{SubTaskRed, kRedPatch, &v.uncorrectedRed},
+                               {SubTaskGreen, kGreenPatch, &v.uncorrectedGreen},
+                               {SubTaskBlue, kBluePatch, &v.uncorrectedBlue},
+                               {SubTaskBlack, kBlackPatch, &v.uncorrectedBlack},
+                               {SubTaskWhite, kWhitePatch, &v.uncorrectedWhite}};
+    for (const PatchStep &step : steps) {
+        if (const int rc = measurePatch(step, applyMatrix); rc != 0)
             return rc;
-        if (const int rc = measureShown(this, m_sensor, p.store, 0, applyMatrix, p.kind); rc != 0)
-            return rc;
-        if (p.subTask == SubTaskBlack)
-            emit SetBlackLevelMeasuredValue(p.store.Y);
-        if (p.subTask == SubTaskWhite) {
-            UpdateWhitePointMeasuredValue(p.store.GetCIEYxy());
-        } else if (aborted()) {
-            return kCancelled;
-        }
-        emit StepSubTaskCounter();
     }
     return 0;
 }
@@ -500,85 +468,53 @@ int CalibrateThread::MeasureCorrectedPrimaries(bool greySeries, bool applyMatrix
     emit ShowMeasurementAreaPatch(true);
     emit StartingTask(TaskMeasureCorrectedPrimaries);
 
-    struct Patch
-    {
-        int subTask;
-        const QColor &color;
-        int kind;
-        CCIEXYZ &store;
-    };
-    const Patch primaries[] = {
-        {SubTaskRed, kRedPatch, CSensor::kPatchRed, v.correctedRed},
-        {SubTaskGreen, kGreenPatch, CSensor::kPatchGreen, v.correctedGreen},
-        {SubTaskBlue, kBluePatch, CSensor::kPatchBlue, v.correctedBlue},
-    };
-    for (const Patch &p : primaries) {
-        emit StartingSubTask(p.subTask);
-        if (const int rc = showPatch(p.color); rc != 0)
+    const PatchStep primaries[] = {{SubTaskRed, kRedPatch, &v.correctedRed, 0, validate},
+                                   {SubTaskGreen, kGreenPatch, &v.correctedGreen, 0, validate},
+                                   {SubTaskBlue, kBluePatch, &v.correctedBlue, 0, validate}};
+    for (const PatchStep &step : primaries) {
+        if (const int rc = measurePatch(step, applyMatrix); rc != 0)
             return rc;
-        if (const int rc =
-                measureShown(this, m_sensor, p.store, 0, applyMatrix, validate ? p.kind : kNoTest);
+    }
+
+    if (!greySeries) {
+        // The white is read with a count of 2.
+        const PatchStep ends[] = {{SubTaskBlack, kBlackPatch, &v.correctedBlack, 0, validate},
+                                  {SubTaskWhite, kWhitePatch, &v.correctedWhite, 2, validate}};
+        for (const PatchStep &step : ends) {
+            if (const int rc = measurePatch(step, applyMatrix); rc != 0)
+                return rc;
+        }
+        return 0;
+    }
+
+    emit StartingSubTask(SubTaskToneResponse);
+    QList<CCIEXYZ> series;
+    for (int i = 0; i < n; ++i) {
+        const int level = greyLevel(i, n);
+        const bool last = i == n - 1;
+        if (const int rc = showPatch(QColor(level, level, level)); rc != 0)
+            return rc;
+        CCIEXYZ reading;
+        const int kind = validate && level > 127 ? CSensor::kPatchWhite : kNoTest;
+        if (const int rc = measureShown(this, m_sensor, reading, last ? 2 : 0, applyMatrix, kind);
             rc != 0)
             return rc;
+        series.append(reading);
+        if (i == 0) {
+            v.correctedBlack = reading;
+            emit SetBlackLevelMeasuredValue(reading.Y);
+        }
+        if (last) {
+            v.correctedWhite = reading;
+            UpdateWhitePointMeasuredValue(reading.GetCIEYxy());
+        }
         if (aborted())
             return kCancelled;
         emit StepSubTaskCounter();
     }
-
-    if (greySeries) {
-        emit StartingSubTask(SubTaskToneResponse);
-        QList<CCIEXYZ> series;
-        for (int i = 0; i < n; ++i) {
-            const int level = greyLevel(i, n);
-            const bool last = i == n - 1;
-            if (const int rc = showPatch(QColor(level, level, level)); rc != 0)
-                return rc;
-            CCIEXYZ reading;
-            const int kind = validate && level > 127 ? CSensor::kPatchWhite : kNoTest;
-            if (const int rc =
-                    measureShown(this, m_sensor, reading, last ? 2 : 0, applyMatrix, kind);
-                rc != 0)
-                return rc;
-            series.append(reading);
-            if (i == 0) {
-                v.correctedBlack = reading;
-                emit SetBlackLevelMeasuredValue(reading.Y);
-            }
-            if (last) {
-                v.correctedWhite = reading;
-                UpdateWhitePointMeasuredValue(reading.GetCIEYxy());
-            }
-            if (aborted())
-                return kCancelled;
-            emit StepSubTaskCounter();
-        }
-        v.correctedGreySeries = series;
-        if (v.CalculateRGBMeasuredCorrectedSplines() != 0)
-            return kCorrectionCurvesFailed;
-        return 0;
-    }
-
-    emit StartingSubTask(SubTaskBlack);
-    if (const int rc = showPatch(kBlackPatch); rc != 0)
-        return rc;
-    if (const int rc = measureShown(this, m_sensor, v.correctedBlack, 0, applyMatrix,
-                                    validate ? int(CSensor::kPatchBlack) : kNoTest);
-        rc != 0)
-        return rc;
-    emit SetBlackLevelMeasuredValue(v.correctedBlack.Y);
-    if (aborted())
-        return kCancelled;
-    emit StepSubTaskCounter();
-
-    emit StartingSubTask(SubTaskWhite);
-    if (const int rc = showPatch(kWhitePatch); rc != 0)
-        return rc;
-    if (const int rc = measureShown(this, m_sensor, v.correctedWhite, 2, applyMatrix,
-                                    validate ? int(CSensor::kPatchWhite) : kNoTest);
-        rc != 0)
-        return rc;
-    UpdateWhitePointMeasuredValue(v.correctedWhite.GetCIEYxy());
-    emit StepSubTaskCounter();
+    v.correctedGreySeries = series;
+    if (v.CalculateRGBMeasuredCorrectedSplines() != 0)
+        return kCorrectionCurvesFailed;
     return 0;
 }
 
@@ -1031,15 +967,6 @@ int CalibrateThread::AdjustDisplayWhitePoint()
     // it corrects the chromaticity.
     emit StartingTask(TaskAdjustLuminance);
     const float Y1 = float(w1.Y);
-    auto luminanceLoop = [this](double target) {
-        int rc = 1;
-        while (rc == 1) {
-            rc = AdjustLuminanceToTarget(target, 0, kLuminanceLoopTolerance);
-            if (aborted())
-                return int(kCancelled);
-        }
-        return rc;
-    };
     auto stabilise = [this]() {
         emit StartingTask(TaskWaitToStabilize);
         emit SetNumberOfSubtasks(0);
@@ -1049,20 +976,13 @@ int CalibrateThread::AdjustDisplayWhitePoint()
     };
 
     if (Y1 < float(L)) {
-        if (m_monitor->IsAutoLumianceModeSupported()) {
-            (void)m_monitor->SetAutoLumianceMode(2);
-            m_autoLuminanceState = CAdjustValue::AutoLuminanceNotUsed;
-            if (const int rc = brightnessToMaximum(); rc != 0)
-                return rc;
-        }
+        if (const int rc = keepFullBrightness(true); rc != 0)
+            return rc;
         emit StepTaskCounter();
         return 0;
     }
     if (Y1 < float(kCoarseLuminanceFactor * L)) {
-        if (m_monitor->IsAutoLumianceModeSupported())
-            (void)m_monitor->SetAutoLumianceMode(2);
-        m_autoLuminanceState = CAdjustValue::AutoLuminanceNotUsed;
-        if (const int rc = brightnessToMaximum(); rc != 0)
+        if (const int rc = keepFullBrightness(false); rc != 0)
             return rc;
     } else {
         unsigned int zero = 0;
@@ -1089,10 +1009,7 @@ int CalibrateThread::AdjustDisplayWhitePoint()
         const float d = Y1 - Y3;
         const double stepFactor = d > 0.0f ? double(m_brightnessMax) / double(d) : 1.0;
         if (Y3 < float(kCoarseLuminanceFactor * L)) {
-            m_readings.clear();
-            (void)ResetAdjustmentCounters();
-            m_luminanceStepFactor = stepFactor;
-            const int rc = luminanceLoop(kCoarseLuminanceFactor * L);
+            const int rc = brightnessLoop(kCoarseLuminanceFactor * L, stepFactor);
             if (rc == kCancelled)
                 return rc;
             if (rc != 0 && rc != kLuminanceAdjustmentFailed)
@@ -1100,10 +1017,7 @@ int CalibrateThread::AdjustDisplayWhitePoint()
         } else {
             if (m_monitor->IsAutoLumianceModeSupported()
                 && prefs.UseAutoLuminanceIfAvailable != 0) {
-                m_readings.clear();
-                (void)ResetAdjustmentCounters();
-                m_luminanceStepFactor = stepFactor;
-                const int rc = luminanceLoop(kTooBrightLuminanceFactor * double(Y3));
+                const int rc = brightnessLoop(kTooBrightLuminanceFactor * double(Y3), stepFactor);
                 if (rc == kCancelled)
                     return rc;
                 if (rc != 0 && rc != kLuminanceAdjustmentFailed)
@@ -1222,27 +1136,8 @@ int CalibrateThread::SetupMonitorForCalibration()
 
     setupAutoLuminance();
 
-    unsigned int current = 0;
-    unsigned int maximum = 0;
-    if (const int rc = m_monitor->GetBrightness(&current, &maximum); rc != 0)
+    if (const int rc = brightnessAndContrastForCalibration(true); rc != 0)
         return rc;
-    m_brightnessMax = maximum;
-    unsigned int brightness = maximum;
-    if (const int rc = m_monitor->SetBrightness(&brightness); rc != 0)
-        return rc;
-    if (const int rc = m_monitor->GetBrightness(&current, &maximum); rc != 0)
-        return rc;
-    m_brightness = int(current);
-    emit StepSubTaskCounter();
-
-    if (m_monitor->GetContrast(&current, &maximum) != 0) {
-        m_contrast = 0;
-    } else {
-        m_contrastMax = maximum;
-        unsigned int contrast = maximum / 2;
-        (void)m_monitor->SetContrast(&contrast);
-        m_contrast = m_monitor->GetContrast(&current, &maximum) == 0 ? int(current) : 0;
-    }
     emit StepSubTaskCounter();
     if (aborted())
         return kCancelled;
@@ -1268,6 +1163,8 @@ int CalibrateThread::SetupMonitorForCalibration()
     if (m_monitor->MonitorAlwaysUsesLUTs()) {
         unsigned int *maxima[3] = {&m_maxRedGain, &m_maxGreenGain, &m_maxBlueGain};
         unsigned int *gains[3] = {&m_redGain, &m_greenGain, &m_blueGain};
+        unsigned int current = 0;
+        unsigned int maximum = 0;
         for (int c = 0; c < 3; ++c) {
             if (const int rc = readGain(c, &current, &maximum); rc != 0)
                 return rc;
@@ -1345,7 +1242,6 @@ int CalibrateThread::restore_monitor()
 
 int CalibrateThread::calibrate()
 {
-    const PrefRec &prefs = preferences();
     if (const int rc = startCalibration(); rc != 0)
         return rc;
 
@@ -1402,17 +1298,7 @@ int CalibrateThread::calibrate()
         return handleError(rc);
     emit StepTaskCounter();
 
-    if (const int rc = m_monitor->SaveCurrentSettings(); rc != 0)
-        return handleError(rc);
-    emit StepTaskCounter();
-
-    if (const int rc = MeasureCorrectedPrimaries(prefs.ICCAfterCalibration != 0, true, true);
-        rc != 0)
-        return handleError(rc);
-    emit StepTaskCounter();
-
-    completeCalibration(true);
-    return 0;
+    return finishCalibration(true);
 }
 
 int CalibrateThread::startCalibration()
@@ -1531,6 +1417,65 @@ int CalibrateThread::writeGain(int channel, unsigned int value)
     }
 }
 
+int CalibrateThread::brightnessAndContrastForCalibration(bool readBack)
+{
+    unsigned int current = 0;
+    unsigned int maximum = 0;
+    if (const int rc = m_monitor->GetBrightness(&current, &maximum); rc != 0)
+        return rc;
+    m_brightnessMax = maximum;
+    unsigned int brightness = maximum;
+    if (const int rc = m_monitor->SetBrightness(&brightness); rc != 0)
+        return rc;
+    m_brightness = int(maximum);
+    if (readBack) {
+        if (const int rc = m_monitor->GetBrightness(&current, &maximum); rc != 0)
+            return rc;
+        m_brightness = int(current);
+    }
+    emit StepSubTaskCounter();
+
+    // A monitor without contrast (or whose contrast cannot be read) is
+    // calibrated with a contrast of 0.
+    if (m_monitor->GetContrast(&current, &maximum) != 0) {
+        m_contrast = 0;
+        return 0;
+    }
+    m_contrastMax = maximum;
+    unsigned int contrast = maximum / 2;
+    (void)m_monitor->SetContrast(&contrast);
+    if (!readBack)
+        m_contrast = int(maximum / 2);
+    else
+        m_contrast = m_monitor->GetContrast(&current, &maximum) == 0 ? int(current) : 0;
+    return 0;
+}
+
+int CalibrateThread::keepFullBrightness(bool belowTarget)
+{
+    const bool autoLuminance = m_monitor->IsAutoLumianceModeSupported();
+    if (belowTarget && !autoLuminance)
+        return 0;
+    if (autoLuminance)
+        (void)m_monitor->SetAutoLumianceMode(2);
+    m_autoLuminanceState = CAdjustValue::AutoLuminanceNotUsed;
+    return brightnessToMaximum();
+}
+
+int CalibrateThread::brightnessLoop(double target, double stepFactor)
+{
+    m_readings.clear();
+    (void)ResetAdjustmentCounters();
+    m_luminanceStepFactor = stepFactor;
+    int rc = 1;
+    while (rc == 1) {
+        rc = AdjustLuminanceToTarget(target, 0, kLuminanceLoopTolerance);
+        if (aborted())
+            return kCancelled;
+    }
+    return rc;
+}
+
 int CalibrateThread::brightnessToMaximum()
 {
     unsigned int current = 0;
@@ -1541,6 +1486,22 @@ int CalibrateThread::brightnessToMaximum()
     if (const int rc = m_monitor->SetBrightness(&value); rc != 0)
         return rc;
     m_brightness = int(maximum);
+    return 0;
+}
+
+int CalibrateThread::finishCalibration(bool otherWideCounts)
+{
+    if (const int rc = m_monitor->SaveCurrentSettings(); rc != 0)
+        return handleError(rc);
+    emit StepTaskCounter();
+
+    if (const int rc =
+            MeasureCorrectedPrimaries(preferences().ICCAfterCalibration != 0, true, true);
+        rc != 0)
+        return handleError(rc);
+    emit StepTaskCounter();
+
+    completeCalibration(otherWideCounts);
     return 0;
 }
 

@@ -185,6 +185,23 @@ public slots:
 protected:
     void run() override;
 
+    // One patch of a primaries measurement: its sub-task, the handshake, one
+    // reading (tested as its kind when asked), stored; the black and white
+    // levels reported, and an abort check after every patch but the white.
+    struct PatchStep
+    {
+        int subTask = 0;
+        QColor color;
+        CCIEXYZ *store = nullptr;
+        int count = 0;
+        bool test = true;
+        // One sub-step more, as soon as the patch is shown.
+        bool stepWhenShown = false;
+        // The white level meter's range and target from this white.
+        bool whiteLevelRange = false;
+    };
+    int measurePatch(const PatchStep &step, bool applyMatrix);
+
     // The patch handshake: asks the window for the colour and waits for its
     // answer, then lets the display settle. 0, or -1005 when the job is
     // aborted (before or while waiting).
@@ -220,8 +237,27 @@ protected:
     // the monitor's code.
     int readGain(int channel, unsigned int *current, unsigned int *maximum);
     int writeGain(int channel, unsigned int value);
+    // The set-up's brightness at its maximum (a sub-step) and contrast at
+    // half its maximum; with readBack both are read again afterwards (a
+    // contrast that cannot be read counts as 0). 0 or the brightness
+    // control's code.
+    int brightnessAndContrastForCalibration(bool readBack);
+    // A white at most a little above the target at full brightness: auto
+    // luminance off where the monitor has it, brightness at its maximum.
+    // belowTarget (the target out of reach) does so only on a monitor with
+    // auto luminance. 0 or the monitor's code.
+    int keepFullBrightness(bool belowTarget);
+    // The brightness loop towards a luminance, from a fresh start (readings
+    // and counters cleared) with the given step factor: its last result, or
+    // -1005 when aborted.
+    int brightnessLoop(double target, double stepFactor);
     // Brightness to its maximum: 0 or the monitor's code.
     int brightnessToMaximum();
+    // The end every calibration shares: the monitor's settings saved, the
+    // corrected response measured (with the grey series when a profile is to
+    // follow), then completeCalibration. 0, or the code already reported
+    // through handleError.
+    int finishCalibration(bool otherWideCounts);
     // The end of a successful calibration: hours, menu lock, the monitor's
     // own data and preset, the sensor matrix, the flags, date and length,
     // where the profile's primaries are to come from (the factory's when the

@@ -17,7 +17,6 @@ namespace {
 constexpr int kSetupSubSteps = 9;
 constexpr double kSetupStabilisationLuminance = 200.0;
 constexpr double kCoarseLuminanceFactor = 1.1;
-constexpr double kLuminanceLoopTolerance = 1.0;
 
 } // namespace
 
@@ -39,25 +38,9 @@ int CalibrateThread_sRGB_Preset::SetupMonitorForCalibration()
 
     setupAutoLuminance();
 
-    unsigned int current = 0;
-    unsigned int maximum = 0;
-    if (const int rc = m_monitor->GetBrightness(&current, &maximum); rc != 0)
+    // No second read: the values written are taken as the current ones.
+    if (const int rc = brightnessAndContrastForCalibration(false); rc != 0)
         return rc;
-    m_brightnessMax = maximum;
-    unsigned int brightness = maximum;
-    if (const int rc = m_monitor->SetBrightness(&brightness); rc != 0)
-        return rc;
-    m_brightness = int(maximum);
-    emit StepSubTaskCounter();
-
-    if (m_monitor->GetContrast(&current, &maximum) != 0) {
-        m_contrast = 0;
-    } else {
-        m_contrastMax = maximum;
-        unsigned int contrast = maximum / 2;
-        (void)m_monitor->SetContrast(&contrast);
-        m_contrast = int(maximum / 2);
-    }
     emit StepSubTaskCounter();
     if (aborted())
         return kCancelled;
@@ -80,6 +63,8 @@ int CalibrateThread_sRGB_Preset::SetupMonitorForCalibration()
         unsigned int *maxima[3] = {&m_maxRedGain, &m_maxGreenGain, &m_maxBlueGain};
         const quint16 defaults[3] = {adjustValue.gainRed, adjustValue.gainGreen,
                                      adjustValue.gainBlue};
+        unsigned int current = 0;
+        unsigned int maximum = 0;
         for (int c = 0; c < 3; ++c) {
             if (readGain(c, &current, &maximum) == 0) {
                 *gains[c] = current;
@@ -112,19 +97,10 @@ int CalibrateThread_sRGB_Preset::AdjustsRGBModeLuminanceOnly()
     const double L = m_target.luminance;
     const float Y1 = float(adjustValue.colorValue.nativeWhite.Y);
 
-    if (Y1 < float(L)) {
-        if (!m_monitor->IsAutoLumianceModeSupported())
-            return 0;
-        (void)m_monitor->SetAutoLumianceMode(2);
-        m_autoLuminanceState = CAdjustValue::AutoLuminanceNotUsed;
-        return brightnessToMaximum();
-    }
-    if (Y1 < float(kCoarseLuminanceFactor * L)) {
-        if (m_monitor->IsAutoLumianceModeSupported())
-            (void)m_monitor->SetAutoLumianceMode(2);
-        m_autoLuminanceState = CAdjustValue::AutoLuminanceNotUsed;
-        return brightnessToMaximum();
-    }
+    if (Y1 < float(L))
+        return keepFullBrightness(true);
+    if (Y1 < float(kCoarseLuminanceFactor * L))
+        return keepFullBrightness(false);
 
     unsigned int zero = 0;
     if (const int rc = m_monitor->SetBrightness(&zero); rc != 0)
@@ -147,15 +123,7 @@ int CalibrateThread_sRGB_Preset::AdjustsRGBModeLuminanceOnly()
         return 0;
 
     const float d = Y1 - Y3;
-    m_readings.clear();
-    (void)ResetAdjustmentCounters();
-    m_luminanceStepFactor = d > 0.0f ? double(m_brightnessMax) / double(d) : 1.0;
-    int rc = 1;
-    while (rc == 1) {
-        rc = AdjustLuminanceToTarget(L, 0, kLuminanceLoopTolerance);
-        if (aborted())
-            return kCancelled;
-    }
+    const int rc = brightnessLoop(L, d > 0.0f ? double(m_brightnessMax) / double(d) : 1.0);
     if (rc == kCancelled)
         return rc;
     if (rc == 0 || rc == kLuminanceAdjustmentFailed)
@@ -165,7 +133,6 @@ int CalibrateThread_sRGB_Preset::AdjustsRGBModeLuminanceOnly()
 
 int CalibrateThread_sRGB_Preset::calibrate()
 {
-    const PrefRec &prefs = preferences();
     if (const int rc = startCalibration(); rc != 0)
         return rc;
 
@@ -194,16 +161,6 @@ int CalibrateThread_sRGB_Preset::calibrate()
         return handleError(rc);
     emit StepTaskCounter();
 
-    if (const int rc = m_monitor->SaveCurrentSettings(); rc != 0)
-        return handleError(rc);
-    emit StepTaskCounter();
-
-    if (const int rc = MeasureCorrectedPrimaries(prefs.ICCAfterCalibration != 0, true, true);
-        rc != 0)
-        return handleError(rc);
-    emit StepTaskCounter();
-
     // Only the two wide gamuts count here.
-    completeCalibration(false);
-    return 0;
+    return finishCalibration(false);
 }
