@@ -109,6 +109,7 @@ private slots:
     void greyStepsFromSettings_data();
     void greyStepsFromSettings();
     void measuringTooDarkADisplay();
+    void measuringWithoutASensor();
     void beginWhileRunningReleasesThePatch();
     void stopWaitsForThePatchAnswer();
     void destroyWhileWaitingForThePatch();
@@ -429,6 +430,16 @@ void TestCalibrateThread::measuringTooDarkADisplay()
     auto engine = bench.engine(standardTarget());
     QVERIFY(bench.run(engine.get(), CalibrateThread::OperationMeasureForProfile));
     QCOMPARE(bench.errors(), QStringList {QStringLiteral("error -1004")});
+    QCOMPARE(bench.completions(), 0);
+    QCOMPARE(bench.patches.size(), 0);
+}
+
+void TestCalibrateThread::measuringWithoutASensor()
+{
+    Bench bench("vindel.json");
+    auto engine = bench.engine(standardTarget(), false);
+    QVERIFY(bench.run(engine.get(), CalibrateThread::OperationMeasureForProfile));
+    QCOMPARE(bench.errors(), QStringList {QStringLiteral("error -1000")});
     QCOMPARE(bench.completions(), 0);
     QCOMPARE(bench.patches.size(), 0);
 }

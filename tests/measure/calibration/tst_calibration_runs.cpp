@@ -88,6 +88,7 @@ private slots:
     void taskSequence_data();
     void taskSequence();
     void waits();
+    void withoutAProfileToFollow();
     void failures_data();
     void failures();
     void cancelDuringAWait();
@@ -338,6 +339,25 @@ void TestCalibrationRuns::waits()
     QVERIFY2(bench.clock.totalWaitMs() > 5 * 60 * 1000,
              qPrintable(QString::number(bench.clock.totalWaitMs())));
     QVERIFY2(wallMs < 60 * 1000, qPrintable(QString::number(wallMs)));
+}
+
+void TestCalibrationRuns::withoutAProfileToFollow()
+{
+    // No profile after the calibration: the final measurement is red, green,
+    // blue, black and white, without a grey ramp.
+    Bench bench("vindel.json");
+    bench.preferences->SetICCAfterCalibration(false);
+    auto engine = bench.engine(standardTarget());
+    QVERIFY(bench.run(engine.get(), CalibrateThread::OperationCalibrate));
+    QCOMPARE(bench.completions(), 1);
+    const QList<QColor> last = bench.patches.mid(bench.patches.size() - 5);
+    QCOMPARE(last,
+             (QList<QColor> {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255),
+                             QColor(0, 0, 0), QColor(255, 255, 255)}));
+    QVERIFY(engine->adjustValue.colorValue.correctedGreySeries.isEmpty());
+    QVERIFY(!engine->adjustValue.colorValue.curves[CColorValue::kCurveCorrected].isValid());
+    // Before them, the native response's grey ramp ended in white.
+    QCOMPARE(bench.patches.at(bench.patches.size() - 6), QColor(255, 255, 255));
 }
 
 namespace {
