@@ -1,13 +1,23 @@
 #include "app/lw_main_dialog.h"
 
+#include "app/display_check.h"
+#include "app/services/folders.h"
 #include "app/services/master_control_services.h"
 #include "app/services/string_resource.h"
+#include "app/widgets/lw_restore_monitor_settings_dialog.h"
 #include "app/widgets/my_custom_message_box.h"
+#include "colour/file_errors.h"
 #include "colour/preferences.h"
+#include "display/monitor_tracker.h"
+#include "display/multi_monitor.h"
+#include "measure/sensors/target_sensor.h"
+#include "ui/calibration/ctest_pattern_manager.h"
+#include "ui/calibration/lw_test_pattern_dialog.h"
 #include "ui_lw_main_dialog.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -18,6 +28,36 @@ namespace {
 // Don't-show-again id of the exit question with uncalibrated displays.
 constexpr unsigned int kExitQuestionId = 3;
 constexpr unsigned int kNotAllCalibratedText = 145;
+constexpr unsigned int kNoSensorRetryText = 106;
+// Bit of CheckCalibrationStatusOnLaunch: check every display as the window opens.
+constexpr unsigned char kCheckDisplaysOnLaunch = 0x01;
+
+// A preset target: its name (a string-table entry), its file name (a fixed
+// entry) and the values that differ from a default target.
+struct PresetTarget
+{
+    unsigned int name;
+    unsigned int fileName;
+    double whiteX, whiteY;
+    double luminance;
+    double afterLuminance;
+    int intensityType;
+    int gammaType;
+    double gamma;
+    int gamut;
+};
+
+// In the order they are written; Photo Editing is the target of a first start.
+constexpr PresetTarget kPresetTargets[] = {
+    {200, 250, 0.314, 0.351, 48, 0.0, 3, 2, 2.6, 5},
+    {203, 253, 0.3127, 0.329, 100, 0.0, 1, 2, 2.2, 4},
+    {206, 256, 0.3127, 0.329, 140, 0.0, 3, 2, 2.2, 0},
+    {205, 255, 0.3457, 0.3585, 80, 0.3, 3, 2, 1.8, 0},
+    {201, 251, 0.292, 0.321, 80, 0.3, 1, 3, 1.8, 0},
+    {202, 252, 0.265, 0.32, 80, 0.3, 1, 3, 1.8, 0},
+    {207, 257, 0.3127, 0.329, 140, 0.0, 1, 2, 2.2, 1},
+};
+constexpr unsigned int kPhotoEditingName = 206;
 
 CPreferences *settings()
 {
@@ -55,6 +95,10 @@ LW_Main_Dialog::LW_Main_Dialog(QMainWindow *parent)
     m_deviceChangeTimer->setInterval(kDeviceChangeDelayMs);
     connect(m_deviceChangeTimer, &QTimer::timeout, this, &LW_Main_Dialog::update_on_device_changed);
 
+    CreateStandardTargets();
+    UpdateTargetUI();
+    onCreateTargetList();
+    updateControlsStatus();
     readPositionSettings();
 }
 
@@ -143,15 +187,79 @@ void LW_Main_Dialog::exit()
     close();
 }
 
+void LW_Main_Dialog::CreateStandardTargets()
+{
+    m_reservedTargetNames.clear();
+    const QString extension = GetStringResource(StringResourceId::kTargetFileExtension);
+    for (const PresetTarget &preset : kPresetTargets) {
+        CTargetValue target;
+        target.name = GetStringResource(preset.name);
+        const QString fileName = GetStringResource(preset.fileName) + extension;
+        m_reservedTargetNames << fileName;
+        target.whitePoint = CColorTemperature(_CIExy {preset.whiteX, preset.whiteY});
+        target.luminance = preset.luminance;
+        target.reservedLevel = preset.afterLuminance;
+        target.intensityType = CTargetValue::typeIntensity(preset.intensityType);
+        target.gammaType = CTargetValue::typeGammaCurve(preset.gammaType);
+        target.gamma = preset.gamma;
+        target.colorGamutType = CTargetValue::typeColorGamutType(preset.gamut);
+        target.contrastRatio = 0;
+        target.dicomScaleFactor = 1.0;
+        target.useDicomScaleFactor = false;
+        // A preset that cannot be written is left out; the others still are.
+        (void)SavePresetTargetToDefaultLocation(fileName, target, false);
+        if (preset.name == kPhotoEditingName)
+            m_currentTarget = target;
+    }
+}
+
+int LW_Main_Dialog::SavePresetTargetToDefaultLocation(const QString &fileName,
+                                                      const CTargetValue &target, bool overwrite)
+{
+    const QString folder = GetTargetsFolder(true);
+    if (folder.isEmpty())
+        return FileError::kOpen;
+    const QString path = folder + fileName;
+    if (!overwrite && QFileInfo::exists(path))
+        return 0;
+    return target.WriteFile(path);
+}
+
 bool LW_Main_Dialog::AreAllSupportedDisplaysCalibrated()
 {
-    // Until the display list is built no supported display is known.
+    CMultiMonitor *monitors = pMasterControl ? pMasterControl->GetMultiMonitor() : nullptr;
+    CMonitorTracker *records = pMasterControl ? pMasterControl->GetMonitorTracker() : nullptr;
+    if (!monitors || !records)
+        return true;
+    for (int i = 0; i < monitors->GetDisplayCount(); ++i) {
+        const _MonitorData data = monitors->GetMonitorData(unsigned(i));
+        if (!data.supported || !data.communicating)
+            continue;
+        _MonitorTrackerRecord record;
+        record.vendorProductCode = data.vendorProductCode;
+        record.serialNumber = data.serialNumber;
+        if (records->GetMonitorTrackerRecord(record) < 0 || !record.result.calibrationOn)
+            return false;
+    }
     return true;
 }
 
 QStringList LW_Main_Dialog::displayModelNames() const
 {
-    return {};
+    QStringList names;
+    CMultiMonitor *monitors = pMasterControl ? pMasterControl->GetMultiMonitor() : nullptr;
+    if (!monitors)
+        return names;
+    for (int i = 0; i < monitors->GetDisplayCount(); ++i)
+        names << monitors->GetMonitorData(unsigned(i)).modelName;
+    return names;
+}
+
+QWidget *LW_Main_Dialog::informationWindow() const
+{
+    // The run's information window comes with the report windows; until
+    // those are built there is none.
+    return nullptr;
 }
 
 void LW_Main_Dialog::closeEvent(QCloseEvent *event)
@@ -178,9 +286,19 @@ void LW_Main_Dialog::closeEvent(QCloseEvent *event)
     if (prefs && pos().x() != 0 && pos().y() != 0)
         prefs->SetMainWindowPosition(pos());
     event->accept();
+    if (QWidget *information = informationWindow())
+        information->close();
 }
 
-void LW_Main_Dialog::itemMenuAboutToShow() { }
+void LW_Main_Dialog::itemMenuAboutToShow()
+{
+    CTestPatternManager *patterns =
+        pMasterControl ? pMasterControl->GetTestPatternManager() : nullptr;
+    m_ui->action_Test_Pattern->setChecked((test_pattern_window && test_pattern_window->isVisible())
+                                          || (patterns && patterns->isVisible()));
+    QWidget *information = informationWindow();
+    m_ui->action_Information_Window->setChecked(information && information->isVisible());
+}
 
 void LW_Main_Dialog::desktop_resized(int screen)
 {
@@ -214,20 +332,65 @@ void LW_Main_Dialog::block_unblock_usb_update(bool block)
         usb_device_changed(true);
 }
 
-void LW_Main_Dialog::update_on_device_changed() { }
+void LW_Main_Dialog::update_on_device_changed()
+{
+    {
+        LW_restore_monitor_settings_dialog redetect(
+            this, pMasterControl ? pMasterControl->GetTargetDisplay() : nullptr,
+            &m_calibratedTarget, &m_currentResult, MonitorOperationProgressDialog::RedetectDisplays,
+            QString());
+        (void)redetect.exec();
+    }
+    CreateDisplayList();
+    onDisplaySelectionChanged(m_ui->main_Display_comboBox->currentIndex());
+}
 
 void LW_Main_Dialog::startup_complete()
 {
+    updateInformationWindow();
+    UpdateCalibrationStatus();
+    updateControlsStatus();
+    CreateDisplayList();
+    onDisplaySelectionChanged(m_ui->main_Display_comboBox->currentIndex());
     adjustSize();
 }
 
 void LW_Main_Dialog::start_check_display_settings()
 {
+    CPreferences *prefs = settings();
+    if (prefs && (prefs->CheckCalibrationStatusOnLaunch & kCheckDisplaysOnLaunch)) {
+        bool redetected = false;
+        const int switchedOff = CheckAllSupportedDisplaySettings(this, redetected);
+        if (redetected) {
+            updateInformationWindow();
+            UpdateCalibrationStatus();
+            updateControlsStatus();
+            CreateDisplayList();
+            onDisplaySelectionChanged(m_ui->main_Display_comboBox->currentIndex());
+        } else if (switchedOff == 1) {
+            onDisplaySelectionChanged(m_ui->main_Display_comboBox->currentIndex());
+        }
+    }
     if (!(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier))
         auto_check_for_updates();
 }
 
-void LW_Main_Dialog::start_check_calibration_sensor() { }
+void LW_Main_Dialog::start_check_calibration_sensor()
+{
+    CTargetSensor *owner = pMasterControl ? pMasterControl->GetTargetSensor() : nullptr;
+    if (!owner)
+        return;
+    while (!owner->sensor) {
+        QMessageBox question(
+            QMessageBox::Question, GetStringResource(StringResourceId::kApplicationName),
+            GetStringResource(kNoSensorRetryText), QMessageBox::Retry | QMessageBox::Cancel, this);
+        question.setDefaultButton(QMessageBox::Retry);
+        if (question.exec() != QMessageBox::Retry)
+            break;
+        (void)owner->AutoSelect();
+        updateControlsStatus();
+    }
+}
 
 void LW_Main_Dialog::check_for_updates_menu()
 {
@@ -267,6 +430,15 @@ void LW_Main_Dialog::check_for_update_reply(const QString &message, int reply)
     if (!m_automaticUpdateCheck || reply == checkForSoftwareUpdates::kNewerAvailable)
         DisplayMessage(this, message, QMessageBox::Information, false, 0, false);
 }
+
+// The display list and status, the target list and the commands below come
+// with their own dialogs and files; until then they leave the window as it is.
+void LW_Main_Dialog::CreateDisplayList() { }
+void LW_Main_Dialog::UpdateCalibrationStatus() { }
+void LW_Main_Dialog::updateControlsStatus() { }
+void LW_Main_Dialog::updateInformationWindow() { }
+void LW_Main_Dialog::onCreateTargetList() { }
+void LW_Main_Dialog::UpdateTargetUI() { }
 
 void LW_Main_Dialog::calibrate() { }
 void LW_Main_Dialog::profile() { }

@@ -33,6 +33,17 @@ public:
     // handling of desktop changes while they run.
     void block_unblock_usb_update(bool block);
 
+    // Writes the preset targets that are missing from the Targets folder.
+    void CreateStandardTargets();
+    // Writes `target` as `fileName` into the Targets folder unless a file of
+    // that name is there and overwrite is false. 0, -1500 when the file
+    // cannot be made, -1504 when writing fails.
+    int SavePresetTargetToDefaultLocation(const QString &fileName, const CTargetValue &target,
+                                          bool overwrite);
+    // The file names of the preset targets, refused as names of saved targets.
+    QStringList reservedTargetNames() const { return m_reservedTargetNames; }
+    CTargetValue currentTarget() const { return m_currentTarget; }
+
     // The update checker, made at the first check.
     checkForSoftwareUpdates *updateChecker() const { return m_updateChecker; }
     // The automatic re-detection timer, restarted by every desktop change.
@@ -85,17 +96,28 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
-    // Whether every supported display holds a calibration; the exit question
-    // is asked when one does not.
+    // Whether every supported display that answers has a stored calibration
+    // that is switched on; the exit question is asked when one has not.
     virtual bool AreAllSupportedDisplaysCalibrated();
     // The model names of the desktop displays in screen order, sent with the
     // update check.
     virtual QStringList displayModelNames() const;
 
+    // The display list, the calibration status, the target list and the
+    // information window's content, kept in step with the selected display.
+    void CreateDisplayList();
+    void UpdateCalibrationStatus();
+    virtual void updateControlsStatus();
+    void updateInformationWindow();
+    void onCreateTargetList();
+    void UpdateTargetUI();
+
     std::unique_ptr<Ui_mainWindow> m_ui;
 
 private:
     void connectCommands();
+    // The information window beside this one; null while the run has none.
+    QWidget *informationWindow() const;
 
     bool m_automaticUpdateCheck = false;
     // Every command works on copies of these three.

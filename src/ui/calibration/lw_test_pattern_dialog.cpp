@@ -5,6 +5,8 @@
 
 #include <QKeyEvent>
 
+lw_test_pattern_dialog *test_pattern_window = nullptr;
+
 lw_test_pattern_dialog::lw_test_pattern_dialog(QWidget *parent, bool)
     : QDialog(parent)
     , ui(std::make_unique<Ui::LW_test_pattern_dialogClass>())

@@ -54,3 +54,9 @@ private:
     std::unique_ptr<Ui::LW_test_pattern_dialogClass> ui;
     bool m_controlsEnabled = false;
 };
+
+// The one test-pattern window of the run: made by the application controller
+// at start-up as a child of the main window (so it goes with it), shown by the
+// calibration window on the target display when a calibration asks for a
+// pattern. Null before start-up and in the login-time run.
+extern lw_test_pattern_dialog *test_pattern_window;

@@ -1,0 +1,6 @@
+#include "app/lumenvale_main.h"
+
+int main(int argc, char **argv)
+{
+    return LumenvaleMain(argc, argv);
+}
