@@ -23,11 +23,6 @@ constexpr unsigned int kNoCommunicationText = 172;
 // The summary closes itself after a minute.
 constexpr unsigned int kSummarySeconds = 60;
 
-QString text(const char *source)
-{
-    return QCoreApplication::translate("QObject", source);
-}
-
 // Switches the stored calibration off in the monitor's record.
 void switchCalibrationOff(CMonitorTracker *records, _MonitorTrackerRecord &record)
 {
@@ -51,8 +46,8 @@ bool checkCalibratedDisplay(QWidget *parent, CTargetDisplay &display, _MonitorTr
         return false;
     const int answer = QMessageBox::question(
         parent, GetStringResource(StringResourceId::kApplicationName),
-        text("Settings for %1 have changed.").arg(name) + QLatin1Char('\n')
-            + text("Do you want to reload the previous calibration settings?"),
+        QObject::tr("Settings for %1 have changed.").arg(name) + QLatin1Char('\n')
+            + QObject::tr("Do you want to reload the previous calibration settings?"),
         QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes) {
         int restored = 0;
@@ -115,9 +110,10 @@ int CheckAllSupportedDisplaySettings(QWidget *parent, bool &displaysRedetected)
             record.vendorProductCode = data.vendorProductCode;
             record.serialNumber = data.serialNumber;
             if (records->GetMonitorTrackerRecord(record) < 0) {
-                summary += text("%1 is not calibrated.<br>").arg(shownName);
+                summary += QObject::tr("%1 is not calibrated.<br>").arg(shownName);
             } else if (!record.result.calibrationOn) {
-                summary += text("Calibration for %1 is currently set to off.<br>").arg(shownName);
+                summary +=
+                    QObject::tr("Calibration for %1 is currently set to off.<br>").arg(shownName);
             } else {
                 CTargetDisplay display;
                 (void)display.SetMonitorData(data);
@@ -130,9 +126,7 @@ int CheckAllSupportedDisplaySettings(QWidget *parent, bool &displaysRedetected)
                 const int days = GetDaysUntilNextCalibration(record.result.calibrationDateTime);
                 if (days < 0)
                     summary += GetStringResource(kPastCalibrationText)
-                                   .arg(shownName,
-                                        QCoreApplication::translate("QObject", "%n day(s)",
-                                                                    "plural days", -days));
+                                   .arg(shownName, QObject::tr("%n day(s)", "plural days", -days));
             }
             anyExamined = true;
         }
@@ -141,9 +135,10 @@ int CheckAllSupportedDisplaySettings(QWidget *parent, bool &displaysRedetected)
         if (secondPass) {
             summary += anySupported
                 ? GetStringResource(kNoCommunicationText)
-                : text("No supported display Kyv monitors were detected. Verify that a "
-                       "supported model of display monitor is connected. See the README file "
-                       "and Users Guide for more information.<br>");
+                : QObject::tr(
+                    "No supported display Kyv monitors were detected. Verify that a "
+                    "supported model of display monitor is connected. See the README file "
+                    "and Users Guide for more information.<br>");
             break;
         }
         {

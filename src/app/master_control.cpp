@@ -28,11 +28,6 @@ constexpr int kSplashFontPixels = 12;
 constexpr int kSplashMargin = 20;
 constexpr int kSplashTextLines = 3;
 
-QString splashText(const char *source, const char *disambiguation)
-{
-    return QCoreApplication::translate("MasterControl", source, disambiguation);
-}
-
 } // namespace
 
 MasterControl::MasterControl(QObject *parent)
@@ -141,23 +136,22 @@ void MasterControl::displayDetectionMessage()
     QString message = QStringLiteral("<img src=\"") + GetStringResource(kSplashPicture)
         + QStringLiteral("\"><span style=\"font-size:12px;\"><br>") + GetVersionString();
     if (!m_detectedMonitor.isEmpty())
-        message += splashText("<br>Detected ", "splashscreen message when monitor detected")
-            + m_detectedMonitor;
+        message +=
+            tr("<br>Detected ", "splashscreen message when monitor detected") + m_detectedMonitor;
     else
-        message += splashText("<br>Detecting displays...",
-                              "splashscreen message when looking for display");
+        message += tr("<br>Detecting displays...", "splashscreen message when looking for display");
     message += QLatin1Char('\n');
     if (!m_loginTimeMode) {
         if (m_detectedSensor.isEmpty())
-            message += splashText("<br>Detecting calibration sensor...",
-                                  "splashscreen message when looking for sensor");
+            message += tr("<br>Detecting calibration sensor...",
+                          "splashscreen message when looking for sensor");
         else if (m_detectedSensor == QLatin1String("-"))
-            message += splashText("<br><img src=\":/images/Resources/alerts_yellow_icon_12.png\">"
-                                  "&nbsp;No calibration sensor detected",
-                                  "splashscreen message when no sensor detected");
+            message += tr("<br><img src=\":/images/Resources/alerts_yellow_icon_12.png\">"
+                          "&nbsp;No calibration sensor detected",
+                          "splashscreen message when no sensor detected");
         else
-            message += splashText("<br>Detected ", "splashscreen message when sensor detected")
-                + m_detectedSensor;
+            message +=
+                tr("<br>Detected ", "splashscreen message when sensor detected") + m_detectedSensor;
     }
     m_splash->showMessage(message, Qt::AlignHCenter | Qt::AlignVCenter, Qt::black);
 }

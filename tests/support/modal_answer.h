@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // Calls `answer` once with the next modal window that is shown. Gives up
 // after `timeoutMs`, closing nothing; the test then fails on what it expected.
@@ -90,5 +91,63 @@ inline std::shared_ptr<SeenMessageBox> answerNextMessageBox(QMessageBox::Standar
             pressMessageBoxButton(box, button);
         },
         timeoutMs);
+    return seen;
+}
+
+// Answers the message boxes that open from now on, one after the other, with
+// `buttons` in turn (ticking a box's check box first where `tick` holds the
+// same index); other modal windows, such as progress dialogs, are left to
+// end by themselves. The records fill as the boxes are answered; boxes beyond
+// the list stay open. Gives up after `timeoutMs`.
+inline std::shared_ptr<std::vector<SeenMessageBox>>
+answerMessageBoxes(const QList<QMessageBox::StandardButton> &buttons, const QList<int> &tick = {},
+                   int timeoutMs = 60000)
+{
+    auto seen = std::make_shared<std::vector<SeenMessageBox>>();
+    if (buttons.isEmpty())
+        return seen;
+    auto *timer = new QTimer;
+    const QDeadlineTimer deadline(timeoutMs);
+    // The box answered last, until it has gone: a box made later at the same
+    // address is a new one.
+    auto answered = std::make_shared<QPointer<QMessageBox>>();
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer,
+                     [timer, seen, buttons, tick, deadline, answered] {
+                         if (deadline.hasExpired()) {
+                             timer->stop();
+                             timer->deleteLater();
+                             return;
+                         }
+                         if (*answered && (*answered)->isVisible())
+                             return;
+                         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                         if (!box || !box->isVisible())
+                             return;
+                         const int index = int(seen->size());
+                         SeenMessageBox record;
+                         record.seen = true;
+                         record.title = box->windowTitle();
+                         record.text = box->text();
+                         record.informativeText = box->informativeText();
+                         record.icon = box->icon();
+                         record.buttons = box->standardButtons();
+                         if (box->defaultButton())
+                             record.defaultButton = box->standardButton(box->defaultButton());
+                         record.hasCheckBox = box->checkBox() != nullptr;
+                         if (box->checkBox()) {
+                             record.checkBoxText = box->checkBox()->text();
+                             if (tick.contains(index))
+                                 box->checkBox()->setChecked(true);
+                         }
+                         seen->push_back(record);
+                         *answered = box;
+                         pressMessageBoxButton(box, buttons.at(index));
+                         if (int(seen->size()) == buttons.size()) {
+                             timer->stop();
+                             timer->deleteLater();
+                         }
+                     });
+    timer->start();
     return seen;
 }

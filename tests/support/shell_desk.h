@@ -1,0 +1,133 @@
+#pragma once
+
+// What the shell finds at run time, in the test's process: a simulated desk
+// behind both transport seams on a virtual clock, the display-interface table,
+// and a controller that hands out the settings, the monitor list, the monitor
+// records and the target display. Monitors are added from the model files of
+// sim/models/, then detect() runs the start-up detection.
+//
+// Make it after the application object (the monitor list reads the desktop's
+// screens). Links lumenvale_display, lumenvale_sim_monitor and
+// lumenvale_test_support.
+
+#include "colour/preferences.h"
+#include "display/ddc/hid_access.h"
+#include "display/ddc/i2c_device_access.h"
+#include "display/ddc/monapi2.h"
+#include "display/monitor_tracker.h"
+#include "display/multi_monitor.h"
+#include "display/target_display.h"
+#include "sim/monitor/recording_sleeper.h"
+#include "sim/monitor/simulated_desk.h"
+#include "test_controller.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QTest>
+
+class ShellDesk
+{
+public:
+    ShellDesk()
+        : m_scope(clock, &desk)
+    {
+        lumenvale::setI2cDeviceAccess(&desk);
+        lumenvale::setHidAccess(&desk);
+        m_previousTable = pCMonAPIDummy;
+        pCMonAPIDummy = &table;
+        preferences.SetWritePreferencesOnClose(false);
+        controller.preferences = &preferences;
+        controller.multiMonitor = &monitors;
+        controller.monitorTracker = &records;
+        controller.targetDisplay = &targetDisplay;
+    }
+    ~ShellDesk()
+    {
+        // The monitor object lets go of its interface before the desk goes,
+        // and the USB link drops the desk's handles.
+        (void)targetDisplay.SetMonitorData(_MonitorData());
+        (void)g_CMONAPI2.EnumerateInterfaces(0, 0);
+        pCMonAPIDummy = m_previousTable;
+        lumenvale::setI2cDeviceAccess(nullptr);
+        lumenvale::setHidAccess(nullptr);
+    }
+    ShellDesk(const ShellDesk &) = delete;
+    ShellDesk &operator=(const ShellDesk &) = delete;
+
+    // A monitor of the model file `model` on the next I2C bus (or on its USB
+    // link), with a serial number no earlier monitor of this process had, so
+    // the process-wide capability cache knows none of them.
+    lumenvale::sim::SimulatedMonitor &addI2c(const char *model, const QString &name)
+    {
+        return desk.addI2cMonitor(m_nextBus++, loadModel(model), name, QString(), freshSerial());
+    }
+    lumenvale::sim::SimulatedMonitor &addUsb(const char *model, const QString &name)
+    {
+        lumenvale::sim::MonitorModel loaded = loadModel(model);
+        const std::uint16_t productId = loaded.usbProductId;
+        return desk.addUsbMonitor(productId, std::move(loaded), name, QString(), freshSerial());
+    }
+
+    // The start-up detection: the desktop's screens, the automatic map and
+    // the monitors' data.
+    void detect()
+    {
+        QCOMPARE(monitors.EnumerateDesktop(), 0);
+        (void)monitors.AutoEnumerate();
+        (void)monitors.RepopulateWithDDCCIData();
+    }
+
+    // A stored calibration of screen `screen`'s monitor, switched on or off,
+    // made `daysAgo` days ago.
+    _MonitorTrackerRecord storeCalibration(int screen, bool on, int daysAgo = 0,
+                                           const QString &profileName = QString())
+    {
+        const _MonitorData data = monitors.GetMonitorData(unsigned(screen));
+        _MonitorTrackerRecord record;
+        record.vendorProductCode = data.vendorProductCode;
+        record.serialNumber = data.serialNumber;
+        record.result.valid = true;
+        record.result.SetIsCalibrationOn(on);
+        record.result.SetCalibrationDateTime(QDateTime::currentDateTime().addDays(-daysAgo));
+        record.result.SetProfileName(profileName);
+        (void)records.UpdateMonitorTrackerRecord(record);
+        return record;
+    }
+    // The stored record of screen `screen`'s monitor; false when none.
+    bool storedRecord(int screen, _MonitorTrackerRecord &record)
+    {
+        const _MonitorData data = monitors.GetMonitorData(unsigned(screen));
+        record.vendorProductCode = data.vendorProductCode;
+        record.serialNumber = data.serialNumber;
+        return records.GetMonitorTrackerRecord(record) >= 0;
+    }
+
+    lumenvale::sim::SimulatedDesk desk;
+    lumenvale::sim::RecordingSleeper clock;
+    CMonAPIDummy table;
+    CPreferences preferences;
+    CMultiMonitor monitors;
+    CMonitorTracker records;
+    CTargetDisplay targetDisplay;
+    TestController controller;
+
+private:
+    static lumenvale::sim::MonitorModel loadModel(const char *file)
+    {
+        QString error;
+        auto model = lumenvale::sim::MonitorModel::fromFile(
+            QStringLiteral(LUMENVALE_SOURCE_DIR "/sim/models/") + QLatin1String(file), &error);
+        if (!model)
+            qFatal("model %s: %s", file, qPrintable(error));
+        return *model;
+    }
+    static QString freshSerial()
+    {
+        static int counter = 0;
+        return QStringLiteral("SH%1").arg(++counter, 6, 10, QLatin1Char('0'));
+    }
+
+    lumenvale::sim::RecordingSleeper::Scope m_scope;
+    CMonAPIDummy *m_previousTable = nullptr;
+    int m_nextBus = 4;
+};
