@@ -1,9 +1,46 @@
+// The application controller: the model objects it owns, config.dat, and the
+// start-up on a simulated desk in this process (two offscreen screens): the
+// splash screen, both detections, the main window or the login-time check.
+
+#include "app/lw_main_dialog.h"
 #include "app/master_control.h"
+#include "display/ddc/monapi2.h"
+#include "display/monitor_database.h"
+#include "measure/sensors/target_sensor.h"
+#include "modal_answer.h"
+#include "shell_desk.h"
+#include "ui/calibration/lw_test_pattern_dialog.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSplashScreen>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// The settings a start-up test begins with, written as preferences.dat.
+void storeSettings(unsigned char checkOnLaunch)
+{
+    CPreferences prefs;
+    prefs.SetCheckCalibrationStatusOnLaunch(checkOnLaunch);
+    prefs.SetAutoCheckForUpdates(false);
+}
+
+// Runs the event loop until `done` holds (checked every 10 ms) or the
+// deadline passes; false on the deadline.
+bool spinUntil(const std::function<bool()> &done, int timeoutMs = 30000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+} // namespace
 
 class TestMasterControl : public QObject
 {
@@ -11,22 +48,38 @@ class TestMasterControl : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void ownsTheSettingsOfTheRun();
     void keepsTheMonitorRecordsInConfigDat();
+    void makesAndTakesBackTheProcessObjects();
+    void testPatternsUseTheMonitorListsScreens();
+    void opensOnlyWhenBothDetectionsAreDone_data();
+    void opensOnlyWhenBothDetectionsAreDone();
+    void startupShowsTheMainWindowAfterDetection();
+    void loginTimeRunChecksTheDisplaysAndEnds_data();
+    void loginTimeRunChecksTheDisplaysAndEnds();
 
 private:
     QTemporaryDir m_home;
+    QString m_folder;
 };
 
 void TestMasterControl::initTestCase()
 {
     QVERIFY(m_home.isValid());
     qputenv("HOME", m_home.path().toLocal8Bit());
+    m_folder = m_home.path() + QStringLiteral("/Kyv/Lumenvale II");
+}
+
+void TestMasterControl::init()
+{
+    QDir(m_folder).removeRecursively();
+    QGuiApplication::setQuitOnLastWindowClosed(true);
 }
 
 void TestMasterControl::ownsTheSettingsOfTheRun()
 {
-    const QString file = m_home.path() + QStringLiteral("/Kyv/Lumenvale II/preferences.dat");
+    const QString file = m_folder + QStringLiteral("/preferences.dat");
     {
         MasterControl control;
         CPreferences *prefs = control.GetPreferences();
@@ -47,8 +100,7 @@ void TestMasterControl::ownsTheSettingsOfTheRun()
 
 void TestMasterControl::keepsTheMonitorRecordsInConfigDat()
 {
-    const QString file = m_home.path() + QStringLiteral("/Kyv/Lumenvale II/config.dat");
-    QFile::remove(file);
+    const QString file = m_folder + QStringLiteral("/config.dat");
     _MonitorTrackerRecord record;
     record.vendorProductCode = 0x9E6D5B08;
     record.serialNumber = QStringLiteral("SN-1");
@@ -76,5 +128,200 @@ void TestMasterControl::keepsTheMonitorRecordsInConfigDat()
     QVERIFY(QFile::exists(file));
 }
 
-QTEST_GUILESS_MAIN(TestMasterControl)
+void TestMasterControl::makesAndTakesBackTheProcessObjects()
+{
+    QVERIFY(!pCMonAPIDummy);
+    QVERIFY(!pTargetSensor);
+    {
+        MasterControl control;
+        control.GetPreferences()->SetWritePreferencesOnClose(false);
+        QVERIFY(pCMonAPIDummy);
+        QVERIFY(pTargetSensor);
+        QCOMPARE(control.GetTargetSensor(), pTargetSensor);
+        QVERIFY(control.GetTargetDisplay());
+        QVERIFY(control.GetTestPatternManager());
+        // Nothing of the start-up exists before Startup.
+        QVERIFY(!control.mainWindow());
+        QVERIFY(!control.splashScreen());
+        QVERIFY(!test_pattern_window);
+    }
+    QVERIFY(!pCMonAPIDummy);
+    QVERIFY(!pTargetSensor);
+}
+
+void TestMasterControl::testPatternsUseTheMonitorListsScreens()
+{
+    MasterControl control;
+    control.GetPreferences()->SetWritePreferencesOnClose(false);
+    CTestPatternManager *patterns = control.GetTestPatternManager();
+    // Before the desktop is enumerated the monitor list has no screens, so
+    // there is nowhere to show a pattern, though the toolkit knows two.
+    patterns->show_display(-1, false, 5, nullptr);
+    QVERIFY(patterns->windows().isEmpty());
+
+    QCOMPARE(control.GetMultiMonitor()->EnumerateDesktop(), 0);
+    patterns->show_display(1, false, 5, nullptr);
+    QCOMPARE(patterns->windows().size(), 1);
+    QCOMPARE(patterns->windows().at(0)->geometry(),
+             control.GetMultiMonitor()->GetMonitorData(1).desktopRect);
+    patterns->close();
+}
+
+void TestMasterControl::opensOnlyWhenBothDetectionsAreDone_data()
+{
+    QTest::addColumn<bool>("sensorFirst");
+    QTest::newRow("sensor first") << true;
+    QTest::newRow("monitors first") << false;
+}
+
+void TestMasterControl::opensOnlyWhenBothDetectionsAreDone()
+{
+    QFETCH(bool, sensorFirst);
+    MasterControl control;
+    control.GetPreferences()->SetWritePreferencesOnClose(false);
+    QSignalSpy complete(&control, &MasterControl::startup_complete);
+    if (sensorFirst)
+        control.sensorDetectionCompleteIn();
+    else
+        control.monitorDetectionCompleteIn();
+    QVERIFY(!control.isOpened());
+    QCOMPARE(complete.size(), 0);
+    if (sensorFirst)
+        control.monitorDetectionCompleteIn();
+    else
+        control.sensorDetectionCompleteIn();
+    QVERIFY(control.isOpened());
+    QCOMPARE(complete.size(), 1);
+    // Acts once.
+    control.readyToOpen();
+    control.sensorDetectionCompleteIn();
+    QCOMPARE(complete.size(), 1);
+}
+
+void TestMasterControl::startupShowsTheMainWindowAfterDetection()
+{
+    storeSettings(0); // no display check at launch
+    SeamDesk desk;
+    desk.addI2c("kv-2760.json", QStringLiteral("left"));
+    desk.addUsb("kv-3210u.json", QStringLiteral("right"));
+
+    MasterControl control;
+    MasterControlServices *previous = pMasterControl;
+    pMasterControl = &control;
+    QStringList order;
+    connect(&control, &MasterControl::startup_complete, this, [&] { order << "complete"; });
+    connect(&control, &MasterControl::start_check_display_settings, this,
+            [&] { order << "check displays"; });
+    connect(&control, &MasterControl::start_check_calibration_sensor, this,
+            [&] { order << "check sensor"; });
+    // No sensor is on this desk: the window asks to look again.
+    auto seen = answerNextMessageBox(QMessageBox::Cancel);
+
+    control.Startup(false);
+    QVERIFY(control.splashScreen());
+    QVERIFY(control.splashScreen()->isVisible());
+    QVERIFY(control.splashScreen()->message().contains(QStringLiteral("Detecting displays...")));
+    QVERIFY(control.splashScreen()->message().contains(
+        QStringLiteral("Detecting calibration sensor...")));
+    QVERIFY(control.mainWindow());
+    QVERIFY(!control.mainWindow()->isVisible());
+    QVERIFY(test_pattern_window);
+    QCOMPARE(test_pattern_window->parentWidget(), control.mainWindow());
+
+    QVERIFY(spinUntil([&] { return control.isOpened(); }));
+    QVERIFY(control.mainWindow()->isVisible());
+    QVERIFY(!control.splashScreen());
+    QCOMPARE(order, QStringList({"complete", "check displays", "check sensor"}));
+    // Screen 0's monitor is the target display.
+    QCOMPARE(control.GetTargetDisplay()->GetMonitorData().modelName, QStringLiteral("KV-2760"));
+    QVERIFY(control.GetTargetDisplay()->pDDCMonitor);
+    // A first start maps the monitors to the screens afresh.
+    QCOMPARE(control.GetMultiMonitor()->GetMonitorToPortMap(0), 0);
+    QCOMPARE(control.GetMultiMonitor()->GetMonitorToPortMap(1), 1);
+
+    QVERIFY(spinUntil([&] { return seen->seen; }));
+    QCOMPARE(seen->icon, QMessageBox::Question);
+    QCOMPARE(seen->buttons, QMessageBox::Retry | QMessageBox::Cancel);
+    QCOMPARE(seen->defaultButton, QMessageBox::Retry);
+    QVERIFY(seen->text.startsWith(QStringLiteral("No calibration sensor was detected.")));
+
+    control.GetPreferences()->SetDontShowAgainMessageSet(3); // no exit question
+    QVERIFY(control.mainWindow()->close());
+    pMasterControl = previous;
+}
+
+void TestMasterControl::loginTimeRunChecksTheDisplaysAndEnds_data()
+{
+    QTest::addColumn<bool>("storeOne");
+    QTest::addColumn<QList<QMessageBox::StandardButton>>("answers");
+    QTest::addColumn<bool>("calibrationOnAfter");
+    // Not calibrated: the summary says so, and the run ends once it closes.
+    QTest::newRow("summary") << false << QList<QMessageBox::StandardButton> {QMessageBox::Ok}
+                             << false;
+    // A calibration the monitor no longer holds, not reloaded: switched off.
+    QTest::newRow("declined") << true << QList<QMessageBox::StandardButton> {QMessageBox::No}
+                              << false;
+    QTest::newRow("reloaded") << true << QList<QMessageBox::StandardButton> {QMessageBox::Yes}
+                              << true;
+}
+
+void TestMasterControl::loginTimeRunChecksTheDisplaysAndEnds()
+{
+    QFETCH(bool, storeOne);
+    QFETCH(QList<QMessageBox::StandardButton>, answers);
+    QFETCH(bool, calibrationOnAfter);
+    storeSettings(3);
+    SeamDesk desk;
+    desk.addI2c("kv-2760.json", QStringLiteral("left"));
+
+    _MonitorTrackerRecord record;
+    {
+        MasterControl control;
+        MasterControlServices *previous = pMasterControl;
+        pMasterControl = &control;
+        QCOMPARE(control.GetMultiMonitor()->EnumerateDesktop(), 0);
+        (void)control.GetMultiMonitor()->AutoEnumerate();
+        (void)control.GetMultiMonitor()->RepopulateWithDDCCIData();
+        const _MonitorData data = control.GetMultiMonitor()->GetMonitorData(0);
+        record.vendorProductCode = data.vendorProductCode;
+        record.serialNumber = data.serialNumber;
+        if (storeOne) {
+            record.result.SetIsCalibrationOn(true);
+            record.result.SetCalibrationDateTime(QDateTime::currentDateTime());
+            (void)control.GetMonitorTracker()->UpdateMonitorTrackerRecord(record);
+        }
+        QSignalSpy sensorNews(pTargetSensor, &CTargetSensor::sensorDetectionComplete);
+        auto seen = answerMessageBoxes(answers);
+
+        control.Startup(true);
+        QVERIFY(control.splashScreen());
+        QVERIFY(!control.splashScreen()->message().contains(QStringLiteral("sensor")));
+        QVERIFY(!control.mainWindow());
+        QVERIFY(!test_pattern_window);
+        // The run ends by itself once the check is done.
+        bool timedOut = false;
+        QTimer::singleShot(30000, this, [&] {
+            timedOut = true;
+            QCoreApplication::quit();
+        });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!timedOut);
+        QVERIFY(control.isOpened());
+        QCOMPARE(int(seen->size()), int(answers.size()));
+        QCOMPARE(sensorNews.size(), 0); // no sensor was looked for
+        pMasterControl = previous;
+    }
+    // What the run left in config.dat.
+    CMultiMonitor monitors;
+    CMonitorTracker records;
+    QCOMPARE(ReadMonitorDatabase(m_folder + QStringLiteral("/config.dat"), monitors, records), 0);
+    _MonitorTrackerRecord stored;
+    stored.vendorProductCode = record.vendorProductCode;
+    stored.serialNumber = record.serialNumber;
+    const bool found = records.GetMonitorTrackerRecord(stored) >= 0;
+    QCOMPARE(found, storeOne);
+    QCOMPARE(stored.result.calibrationOn, calibrationOnAfter);
+}
+
+QTEST_MAIN(TestMasterControl)
 #include "tst_master_control.moc"

@@ -1,10 +1,11 @@
 #pragma once
 
 // What the shell finds at run time, in the test's process: a simulated desk
-// behind both transport seams on a virtual clock, the display-interface table,
-// and a controller that hands out the settings, the monitor list, the monitor
-// records and the target display. Monitors are added from the model files of
-// sim/models/, then detect() runs the start-up detection.
+// behind both transport seams on a virtual clock (SeamDesk) and, with
+// ShellDesk, the display-interface table and a controller that hands out the
+// settings, the monitor list, the monitor records and the target display.
+// Monitors are added from the model files of sim/models/, then detect() runs
+// the start-up detection.
 //
 // Make it after the application object (the monitor list reads the desktop's
 // screens). Links lumenvale_display, lumenvale_sim_monitor and
@@ -25,34 +26,25 @@
 #include <QString>
 #include <QTest>
 
-class ShellDesk
+// The simulated desk alone, behind both transport seams, on a virtual clock.
+class SeamDesk
 {
 public:
-    ShellDesk()
+    SeamDesk()
         : m_scope(clock, &desk)
     {
         lumenvale::setI2cDeviceAccess(&desk);
         lumenvale::setHidAccess(&desk);
-        m_previousTable = pCMonAPIDummy;
-        pCMonAPIDummy = &table;
-        preferences.SetWritePreferencesOnClose(false);
-        controller.preferences = &preferences;
-        controller.multiMonitor = &monitors;
-        controller.monitorTracker = &records;
-        controller.targetDisplay = &targetDisplay;
     }
-    ~ShellDesk()
+    ~SeamDesk()
     {
-        // The monitor object lets go of its interface before the desk goes,
-        // and the USB link drops the desk's handles.
-        (void)targetDisplay.SetMonitorData(_MonitorData());
+        // The USB link drops the desk's handles before the desk goes.
         (void)g_CMONAPI2.EnumerateInterfaces(0, 0);
-        pCMonAPIDummy = m_previousTable;
         lumenvale::setI2cDeviceAccess(nullptr);
         lumenvale::setHidAccess(nullptr);
     }
-    ShellDesk(const ShellDesk &) = delete;
-    ShellDesk &operator=(const ShellDesk &) = delete;
+    SeamDesk(const SeamDesk &) = delete;
+    SeamDesk &operator=(const SeamDesk &) = delete;
 
     // A monitor of the model file `model` on the next I2C bus (or on its USB
     // link), with a serial number no earlier monitor of this process had, so
@@ -66,6 +58,51 @@ public:
         lumenvale::sim::MonitorModel loaded = loadModel(model);
         const std::uint16_t productId = loaded.usbProductId;
         return desk.addUsbMonitor(productId, std::move(loaded), name, QString(), freshSerial());
+    }
+
+    lumenvale::sim::SimulatedDesk desk;
+    lumenvale::sim::RecordingSleeper clock;
+
+private:
+    static lumenvale::sim::MonitorModel loadModel(const char *file)
+    {
+        QString error;
+        auto model = lumenvale::sim::MonitorModel::fromFile(
+            QStringLiteral(LUMENVALE_SOURCE_DIR "/sim/models/") + QLatin1String(file), &error);
+        if (!model)
+            qFatal("model %s: %s", file, qPrintable(error));
+        return *model;
+    }
+    static QString freshSerial()
+    {
+        static int counter = 0;
+        return QStringLiteral("SH%1").arg(++counter, 6, 10, QLatin1Char('0'));
+    }
+
+    lumenvale::sim::RecordingSleeper::Scope m_scope;
+    int m_nextBus = 4;
+};
+
+// The desk with the display-interface table and a controller of the test's
+// own model objects.
+class ShellDesk : public SeamDesk
+{
+public:
+    ShellDesk()
+    {
+        m_previousTable = pCMonAPIDummy;
+        pCMonAPIDummy = &table;
+        preferences.SetWritePreferencesOnClose(false);
+        controller.preferences = &preferences;
+        controller.multiMonitor = &monitors;
+        controller.monitorTracker = &records;
+        controller.targetDisplay = &targetDisplay;
+    }
+    ~ShellDesk()
+    {
+        // The monitor object lets go of its interface before the desk goes.
+        (void)targetDisplay.SetMonitorData(_MonitorData());
+        pCMonAPIDummy = m_previousTable;
     }
 
     // The start-up detection: the desktop's screens, the automatic map and
@@ -102,8 +139,6 @@ public:
         return records.GetMonitorTrackerRecord(record) >= 0;
     }
 
-    lumenvale::sim::SimulatedDesk desk;
-    lumenvale::sim::RecordingSleeper clock;
     CMonAPIDummy table;
     CPreferences preferences;
     CMultiMonitor monitors;
@@ -112,22 +147,5 @@ public:
     TestController controller;
 
 private:
-    static lumenvale::sim::MonitorModel loadModel(const char *file)
-    {
-        QString error;
-        auto model = lumenvale::sim::MonitorModel::fromFile(
-            QStringLiteral(LUMENVALE_SOURCE_DIR "/sim/models/") + QLatin1String(file), &error);
-        if (!model)
-            qFatal("model %s: %s", file, qPrintable(error));
-        return *model;
-    }
-    static QString freshSerial()
-    {
-        static int counter = 0;
-        return QStringLiteral("SH%1").arg(++counter, 6, 10, QLatin1Char('0'));
-    }
-
-    lumenvale::sim::RecordingSleeper::Scope m_scope;
     CMonAPIDummy *m_previousTable = nullptr;
-    int m_nextBus = 4;
 };
