@@ -1,8 +1,16 @@
 #include "app/lw_main_dialog.h"
 #include "colour/preferences.h"
+#include "measure/sensors/target_sensor.h"
 #include "modal_answer.h"
+#include "shell_desk.h"
 #include "test_controller.h"
+#include "ui/calibration/ctest_pattern_manager.h"
+#include "ui/calibration/lw_test_pattern_dialog.h"
 #include "update_address_translator.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 
 #include <QLayout>
 #include <QMenuBar>
@@ -19,6 +27,27 @@ class UncalibratedWindow : public LW_Main_Dialog
 protected:
     bool AreAllSupportedDisplaysCalibrated() override { return false; }
 };
+
+// The window's answers about the displays, for the test to read.
+class OpenWindow : public LW_Main_Dialog
+{
+public:
+    using LW_Main_Dialog::AreAllSupportedDisplaysCalibrated;
+    using LW_Main_Dialog::displayModelNames;
+};
+
+QString targetsFolder()
+{
+    return QDir::homePath() + QStringLiteral("/Kyv/Lumenvale II/Targets/");
+}
+
+QByteArray digestOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
 
 QStringList menuLines(QMenu *menu)
 {
@@ -37,6 +66,28 @@ QStringList menuLines(QMenu *menu)
     }
     return lines;
 }
+
+// A sensor that is there; its measurements are not used here.
+class CSensor_ForWindowTest : public CSensor
+{
+public:
+    QString GetModelName() override { return QStringLiteral("Window sensor"); }
+    QString GetSerialNumber() override { return {}; }
+    void Settings() override { }
+    bool IsValidSettings() override { return true; }
+    void SetSync(double) override { }
+    int DetectVerticalScanningFrequency() override { return 0; }
+    bool DoesSupportAmbientLightMeasurement() override { return false; }
+    int MeasureAmbientLight() override { return 0; }
+    int ZeroCal() override { return 0; }
+    int Measure(unsigned int) override { return 0; }
+    int GetXYZData(CCIEXYZ &) override { return 0; }
+    int SetScreenType(typeSensorScreen, CTargetDisplay::typeMonitorColorGamutType) override
+    {
+        return 0;
+    }
+    int GetSensorPhyscalData(sensor_physical_data &) override { return 0; }
+};
 
 } // namespace
 
@@ -60,6 +111,18 @@ private slots:
     void automaticUpdateCheck_data();
     void automaticUpdateCheck();
     void desktopChangeWhileBlockedWaits();
+    void presetTargets_data();
+    void presetTargets();
+    void presetTargetsAreWrittenOnlyWhenMissing();
+    void allSupportedDisplaysCalibrated_data();
+    void allSupportedDisplaysCalibrated();
+    void displayModelNamesInScreenOrder();
+    void launchCheckOnlyWhenAsked_data();
+    void launchCheckOnlyWhenAsked();
+    void sensorRetryUntilCancelled();
+    void noQuestionWithASensor();
+    void toolsMenuShowsOpenWindows();
+    void deviceChangeDetectsTheDisplaysAgain();
 
 private:
     QTemporaryDir m_home;
@@ -312,6 +375,250 @@ void TestMainDialog::desktopChangeWhileBlockedWaits()
     QVERIFY(!window.deviceChangePending());
     QVERIFY(window.deviceChangeTimer()->isActive());
     QCOMPARE(window.deviceChangeTimer()->interval(), 4000);
+}
+
+void TestMainDialog::presetTargets_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("luminance");
+    QTest::addColumn<double>("afterLuminance");
+    QTest::addColumn<int>("intensity");
+    QTest::addColumn<int>("gammaType");
+    QTest::addColumn<double>("gamma");
+    QTest::addColumn<int>("gamut");
+    QTest::newRow("cinema") << "Digital Cinema.tgt" << "Digital Cinema" << 0.314 << 0.351 << 48.0
+                            << 0.0 << 3 << 2 << 2.6 << 5;
+    QTest::newRow("broadcast") << "Broadcast Video.tgt" << "Broadcast Video" << 0.3127 << 0.329
+                               << 100.0 << 0.0 << 1 << 2 << 2.2 << 4;
+    QTest::newRow("photo") << "Photo Editing.tgt" << "Photo Editing" << 0.3127 << 0.329 << 140.0
+                           << 0.0 << 3 << 2 << 2.2 << 0;
+    QTest::newRow("print") << "Print Standard.tgt" << "Print Standard" << 0.3457 << 0.3585 << 80.0
+                           << 0.3 << 3 << 2 << 1.8 << 0;
+    QTest::newRow("dicom clear") << "DICOM Clear.tgt" << "DICOM Clear" << 0.292 << 0.321 << 80.0
+                                 << 0.3 << 1 << 3 << 1.8 << 0;
+    QTest::newRow("dicom blue") << "DICOM Blue.tgt" << "DICOM Blue" << 0.265 << 0.32 << 80.0 << 0.3
+                                << 1 << 3 << 1.8 << 0;
+    QTest::newRow("srgb") << "sRGB Emulation.tgt" << "sRGB Emulation" << 0.3127 << 0.329 << 140.0
+                          << 0.0 << 1 << 2 << 2.2 << 1;
+}
+
+void TestMainDialog::presetTargets()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, name);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, luminance);
+    QFETCH(double, afterLuminance);
+    QFETCH(int, intensity);
+    QFETCH(int, gammaType);
+    QFETCH(double, gamma);
+    QFETCH(int, gamut);
+    QDir(targetsFolder()).removeRecursively();
+    LW_Main_Dialog window;
+    QCOMPARE(window.reservedTargetNames(),
+             QStringList({"Digital Cinema.tgt", "Broadcast Video.tgt", "Photo Editing.tgt",
+                          "Print Standard.tgt", "DICOM Clear.tgt", "DICOM Blue.tgt",
+                          "sRGB Emulation.tgt"}));
+    QCOMPARE(QDir(targetsFolder()).entryList(QDir::Files).size(), 7);
+    CTargetValue target;
+    QCOMPARE(target.ReadFile(targetsFolder() + file), 0);
+    QCOMPARE(target.name, name);
+    QCOMPARE(target.whitePoint.x(), x);
+    QCOMPARE(target.whitePoint.y(), y);
+    QVERIFY(!target.whitePoint.isNative());
+    QCOMPARE(target.luminance, luminance);
+    QCOMPARE(target.reservedLevel, afterLuminance);
+    QCOMPARE(int(target.intensityType), intensity);
+    QCOMPARE(int(target.gammaType), gammaType);
+    QCOMPARE(target.gamma, gamma);
+    QCOMPARE(int(target.colorGamutType), gamut);
+    QCOMPARE(target.contrastRatio, 0u);
+    QCOMPARE(target.dicomScaleFactor, 1.0);
+    QVERIFY(!target.useDicomScaleFactor);
+    // A first start works on Photo Editing.
+    QCOMPARE(window.currentTarget().name, QStringLiteral("Photo Editing"));
+}
+
+void TestMainDialog::presetTargetsAreWrittenOnlyWhenMissing()
+{
+    QDir(targetsFolder()).removeRecursively();
+    { LW_Main_Dialog first; }
+    const QStringList files = QDir(targetsFolder()).entryList(QDir::Files);
+    QCOMPARE(files.size(), 7);
+    // The user changed one preset and removed another.
+    CTargetValue changed;
+    QCOMPARE(changed.ReadFile(targetsFolder() + "Photo Editing.tgt"), 0);
+    changed.luminance = 95.0;
+    QCOMPARE(changed.WriteFile(targetsFolder() + "Photo Editing.tgt"), 0);
+    QVERIFY(QFile::remove(targetsFolder() + "DICOM Blue.tgt"));
+    QHash<QString, QByteArray> before;
+    QHash<QString, QDateTime> modified;
+    for (const QString &file : files) {
+        before[file] = digestOf(targetsFolder() + file);
+        modified[file] = QFileInfo(targetsFolder() + file).lastModified();
+    }
+
+    { LW_Main_Dialog second; }
+    for (const QString &file : files) {
+        if (file == QLatin1String("DICOM Blue.tgt"))
+            continue;
+        QCOMPARE(digestOf(targetsFolder() + file), before[file]);
+        QCOMPARE(QFileInfo(targetsFolder() + file).lastModified(), modified[file]);
+    }
+    CTargetValue back;
+    QCOMPARE(back.ReadFile(targetsFolder() + "DICOM Blue.tgt"), 0);
+    QCOMPARE(back.name, QStringLiteral("DICOM Blue"));
+}
+
+void TestMainDialog::allSupportedDisplaysCalibrated_data()
+{
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("firstStored"); // -1 none, 0 off, 1 on
+    QTest::addColumn<int>("secondStored");
+    QTest::addColumn<bool>("calibrated");
+    const QString kyv = QStringLiteral("kv-3210u.json");
+    QTest::newRow("none stored") << kyv << -1 << -1 << false;
+    QTest::newRow("one off") << kyv << 1 << 0 << false;
+    QTest::newRow("one missing") << kyv << 1 << -1 << false;
+    QTest::newRow("both on") << kyv << 1 << 1 << true;
+    // Displays that are not supported or do not answer take no part.
+    QTest::newRow("another maker's") << QStringLiteral("det-zqx-2200.json") << 1 << -1 << true;
+    QTest::newRow("not answering") << QStringLiteral("det-kv-2420-novcp.json") << 1 << -1 << true;
+}
+
+void TestMainDialog::allSupportedDisplaysCalibrated()
+{
+    QFETCH(QString, second);
+    QFETCH(int, firstStored);
+    QFETCH(int, secondStored);
+    QFETCH(bool, calibrated);
+    ShellDesk shell;
+    shell.addI2c("kv-2760.json", QStringLiteral("first"));
+    if (second.endsWith(QLatin1String("u.json")))
+        shell.addUsb(second.toLatin1().constData(), QStringLiteral("second"));
+    else
+        shell.addI2c(second.toLatin1().constData(), QStringLiteral("second"));
+    shell.detect();
+    if (firstStored >= 0)
+        shell.storeCalibration(0, firstStored == 1);
+    if (secondStored >= 0)
+        shell.storeCalibration(1, secondStored == 1);
+    OpenWindow window;
+    QCOMPARE(window.AreAllSupportedDisplaysCalibrated(), calibrated);
+}
+
+void TestMainDialog::displayModelNamesInScreenOrder()
+{
+    ShellDesk shell;
+    shell.addUsb("kv-3210u.json", QStringLiteral("usb"));
+    shell.addI2c("kv-2760.json", QStringLiteral("i2c"));
+    shell.detect();
+    OpenWindow window;
+    // I2C monitors are found before USB ones, so screen 0 shows the I2C one.
+    QCOMPARE(window.displayModelNames(), QStringList({"KV-2760", "KV-3210U"}));
+}
+
+void TestMainDialog::launchCheckOnlyWhenAsked_data()
+{
+    QTest::addColumn<int>("setting");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("asked") << 3 << true;
+    QTest::newRow("only the login-time check") << 2 << false;
+}
+
+void TestMainDialog::launchCheckOnlyWhenAsked()
+{
+    QFETCH(int, setting);
+    QFETCH(bool, checked);
+    ShellDesk shell;
+    shell.addI2c("kv-2760.json", QStringLiteral("left"));
+    shell.detect();
+    shell.preferences.SetCheckCalibrationStatusOnLaunch(static_cast<unsigned char>(setting));
+    shell.preferences.SetAutoCheckForUpdates(false);
+    LW_Main_Dialog window;
+    window.show();
+    auto seen = answerNextMessageBox(QMessageBox::Ok, false, checked ? 20000 : 300);
+    window.start_check_display_settings();
+    if (!checked)
+        QTest::qWait(350);
+    QCOMPARE(seen->seen, checked);
+    if (checked)
+        QCOMPARE(seen->text, QStringLiteral("Display 1 - KV-2760 is not calibrated.<br>"));
+}
+
+void TestMainDialog::sensorRetryUntilCancelled()
+{
+    CTargetSensor owner;
+    m_controller->targetSensor = &owner;
+    LW_Main_Dialog window;
+    // Retry looks for a sensor again (there is none here), so it asks again.
+    auto seen = answerMessageBoxes({QMessageBox::Retry, QMessageBox::Cancel});
+    window.start_check_calibration_sensor();
+    QCOMPARE(seen->size(), std::size_t(2));
+    QCOMPARE(seen->at(0).text, seen->at(1).text);
+    QCOMPARE(seen->at(0).defaultButton, QMessageBox::Retry);
+    QVERIFY(!owner.sensor);
+    m_controller->targetSensor = nullptr;
+}
+
+void TestMainDialog::noQuestionWithASensor()
+{
+    CTargetSensor owner;
+    owner.sensor = new CSensor_ForWindowTest;
+    m_controller->targetSensor = &owner;
+    LW_Main_Dialog window;
+    auto seen = answerNextMessageBox(QMessageBox::Cancel, false, 300);
+    window.start_check_calibration_sensor();
+    QTest::qWait(350);
+    QVERIFY(!seen->seen);
+    m_controller->targetSensor = nullptr;
+}
+
+void TestMainDialog::toolsMenuShowsOpenWindows()
+{
+    CTestPatternManager patterns;
+    patterns.setDesktopScreens([] { return QList<QRect> {QRect(0, 0, 640, 480)}; });
+    m_controller->testPatternManager = &patterns;
+    LW_Main_Dialog window;
+    auto *testPattern = window.findChild<QAction *>(QStringLiteral("action_Test_Pattern"));
+    testPattern->setChecked(true);
+    window.itemMenuAboutToShow();
+    QVERIFY(!testPattern->isChecked());
+
+    patterns.show_display(0, false, 5, nullptr);
+    window.itemMenuAboutToShow();
+    QVERIFY(testPattern->isChecked());
+    patterns.close();
+    window.itemMenuAboutToShow();
+    QVERIFY(!testPattern->isChecked());
+
+    test_pattern_window = new lw_test_pattern_dialog(&window, true);
+    test_pattern_window->show();
+    window.itemMenuAboutToShow();
+    QVERIFY(testPattern->isChecked());
+    delete test_pattern_window;
+    test_pattern_window = nullptr;
+    m_controller->testPatternManager = nullptr;
+}
+
+void TestMainDialog::deviceChangeDetectsTheDisplaysAgain()
+{
+    ShellDesk shell;
+    shell.addI2c("kv-2760.json", QStringLiteral("left"));
+    shell.addUsb("kv-3210u.json", QStringLiteral("right"));
+    QCOMPARE(shell.monitors.EnumerateDesktop(), 0);
+    // What a change of the desktop left: nothing mapped.
+    QCOMPARE(shell.monitors.SetMonitorToPortMap(0, -1), 0);
+    QCOMPARE(shell.monitors.SetMonitorToPortMap(1, -1), 0);
+    LW_Main_Dialog window;
+    window.update_on_device_changed();
+    QCOMPARE(shell.monitors.GetMonitorToPortMap(0), 0);
+    QCOMPARE(shell.monitors.GetMonitorToPortMap(1), 1);
+    QCOMPARE(shell.monitors.GetMonitorData(0).modelName, QStringLiteral("KV-2760"));
 }
 
 QTEST_MAIN(TestMainDialog)
