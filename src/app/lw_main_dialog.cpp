@@ -13,6 +13,7 @@
 #include "measure/sensors/target_sensor.h"
 #include "ui/calibration/ctest_pattern_manager.h"
 #include "ui/calibration/lw_test_pattern_dialog.h"
+#include "ui/reports/lw_information_dialog.h"
 #include "ui_lw_main_dialog.h"
 
 #include <QCloseEvent>
@@ -257,9 +258,7 @@ QStringList LW_Main_Dialog::displayModelNames() const
 
 QWidget *LW_Main_Dialog::informationWindow() const
 {
-    // The run's information window comes with the report windows; until
-    // those are built there is none.
-    return nullptr;
+    return information_window;
 }
 
 void LW_Main_Dialog::closeEvent(QCloseEvent *event)

@@ -116,7 +116,8 @@ protected:
 
 private:
     void connectCommands();
-    // The information window beside this one; null while the run has none.
+    // The information window beside this one (information_window); null
+    // before start-up and in the login-time run.
     QWidget *informationWindow() const;
 
     bool m_automaticUpdateCheck = false;

@@ -4,12 +4,14 @@
 #include "app/lw_main_dialog.h"
 #include "app/services/string_resource.h"
 #include "app/services/version.h"
+#include "app/shell_hooks.h"
 #include "display/ddc/monapi2.h"
 #include "display/monitor_database.h"
 #include "display/monitor_detect_thread.h"
 #include "measure/sensors/sensor_detect_thread.h"
 #include "measure/sensors/target_sensor.h"
 #include "ui/calibration/lw_test_pattern_dialog.h"
+#include "ui/reports/lw_information_dialog.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -39,6 +41,7 @@ MasterControl::MasterControl(QObject *parent)
     m_previousTargetSensor = pTargetSensor;
     pCMonAPIDummy = new CMonAPIDummy;
     pTargetSensor = new CTargetSensor;
+    InstallShellHooks();
     connect(&m_multiMonitor, &CMultiMonitor::detectedMonitor, this,
             &MasterControl::detectedMonitorIn);
     connect(pTargetSensor, &CTargetSensor::detectedSensor, this, &MasterControl::detectedSensorIn);
@@ -72,7 +75,9 @@ MasterControl::~MasterControl()
     // Takes the information and test-pattern windows with it.
     delete m_mainWindow;
     m_mainWindow = nullptr;
+    information_window = nullptr;
     test_pattern_window = nullptr;
+    RemoveShellHooks();
 }
 
 CTargetSensor *MasterControl::GetTargetSensor()
@@ -123,6 +128,7 @@ void MasterControl::Startup(bool loginTimeMode)
             &LW_Main_Dialog::start_check_display_settings);
     connect(this, &MasterControl::start_check_calibration_sensor, m_mainWindow,
             &LW_Main_Dialog::start_check_calibration_sensor);
+    information_window = new LW_Information_Dialog(m_mainWindow);
     test_pattern_window = new lw_test_pattern_dialog(m_mainWindow, true);
     m_monitorDetectThread->begin(m_configReadFailed);
     m_sensorDetectThread = new SensorDetectThread;

@@ -1,7 +1,8 @@
 // The check of every supported display against its stored calibration, on a
-// simulated desk in this process (two offscreen screens): what is asked, what
-// the summary lists, what happens to the records, and the re-detection when
-// no supported display answers.
+// simulated desk in this process (two offscreen screens; a Vindel 27 on I2C
+// whose class restores and checks the stored calibration, a KV-3210U on USB):
+// what is asked, what the summary lists, what happens to the records and to
+// the monitor, and the re-detection when no supported display answers.
 
 #include "app/display_check.h"
 #include "modal_answer.h"
@@ -36,11 +37,30 @@ struct CheckRun
     std::vector<SeenMessageBox> boxes;
 };
 
+// What a monitor holds that a check could change.
+struct Held
+{
+    std::map<std::uint16_t, std::uint16_t> vcp;
+    std::vector<std::uint16_t> table;
+    int saves = 0;
+    bool operator==(const Held &o) const
+    {
+        return vcp == o.vcp && table == o.table && saves == o.saves;
+    }
+};
+
+Held heldBy(lumenvale::sim::SimulatedMonitor &monitor)
+{
+    const auto &state = monitor.state();
+    return {state.vcp, state.gammaTable, state.settingsSaves};
+}
+
 CheckRun runCheck(const Buttons &buttons)
 {
     CheckRun run;
     auto seen = answerMessageBoxes(buttons);
     run.result = CheckAllSupportedDisplaySettings(nullptr, run.redetected);
+    seen->stop();
     run.boxes = *seen;
     return run;
 }
@@ -55,8 +75,10 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void uncalibratedAndSwitchedOffDisplaysAreListed();
+    void heldCalibrationIsLeftAlone();
     void changedSettings_data();
     void changedSettings();
+    void failedRestoreSwitchesTheCalibrationOff();
     void overdueCalibration_data();
     void overdueCalibration();
     void profileInstalledOnlyWhenAsked_data();
@@ -67,6 +89,28 @@ private slots:
 private:
     QTemporaryDir m_home;
     QTranslator m_english;
+};
+
+// A Vindel 27 on I2C (screen 1) and a KV-3210U on USB (screen 2), detected.
+struct TwoMonitors
+{
+    TwoMonitors()
+        : vindel(shell.addI2c("vindel.json", QStringLiteral("vindel")))
+    {
+        shell.addUsb("kv-3210u.json", QStringLiteral("usb"));
+        shell.detect();
+    }
+    // The Vindel holds its stored calibration, switched on, `daysAgo` old.
+    _MonitorTrackerRecord calibrated(int daysAgo = 0, const QString &profile = QString())
+    {
+        const _MonitorTrackerRecord record = shell.storeCalibration(0, true, daysAgo, profile);
+        if (shell.restoreOnMonitor(0, record) != 0)
+            qFatal("the Vindel's class did not restore the calibration");
+        return record;
+    }
+
+    ShellDesk shell;
+    lumenvale::sim::SimulatedMonitor &vindel;
 };
 
 void TestDisplayCheck::initTestCase()
@@ -85,11 +129,8 @@ void TestDisplayCheck::cleanupTestCase()
 
 void TestDisplayCheck::uncalibratedAndSwitchedOffDisplaysAreListed()
 {
-    ShellDesk shell;
-    shell.addI2c("kv-2760.json", QStringLiteral("left"));
-    shell.addUsb("kv-3210u.json", QStringLiteral("right"));
-    shell.detect();
-    shell.storeCalibration(1, false);
+    TwoMonitors desk;
+    desk.shell.storeCalibration(1, false);
 
     const CheckRun run = runCheck({QMessageBox::Ok});
     QCOMPARE(run.result, 0);
@@ -98,7 +139,7 @@ void TestDisplayCheck::uncalibratedAndSwitchedOffDisplaysAreListed()
     // that is on is neither verified nor asked about.
     QCOMPARE(run.boxes.size(), std::size_t(1));
     QCOMPARE(run.boxes[0].text,
-             QStringLiteral("Display 1 - KV-2760 is not calibrated.<br>"
+             QStringLiteral("Display 1 - Vindel 27 is not calibrated.<br>"
                             "Calibration for Display 2 - KV-3210U is currently set to off.<br>"));
     QCOMPARE(run.boxes[0].title, QStringLiteral("Lumenvale II"));
     QCOMPARE(run.boxes[0].icon, QMessageBox::Information);
@@ -106,13 +147,34 @@ void TestDisplayCheck::uncalibratedAndSwitchedOffDisplaysAreListed()
     QVERIFY(!run.boxes[0].hasCheckBox);
 }
 
+void TestDisplayCheck::heldCalibrationIsLeftAlone()
+{
+    TwoMonitors desk;
+    desk.calibrated();
+    desk.shell.storeCalibration(1, false);
+    const Held before = heldBy(desk.vindel);
+
+    // Only the other display's line; no question about the Vindel.
+    const CheckRun run = runCheck({QMessageBox::Ok, QMessageBox::Ok});
+    QCOMPARE(run.result, 0);
+    QVERIFY(!run.redetected);
+    QCOMPARE(run.boxes.size(), std::size_t(1));
+    QCOMPARE(run.boxes[0].text,
+             QStringLiteral("Calibration for Display 2 - KV-3210U is currently set to off.<br>"));
+    QVERIFY(heldBy(desk.vindel) == before);
+    _MonitorTrackerRecord stored;
+    QVERIFY(desk.shell.storedRecord(0, stored));
+    QVERIFY(stored.result.calibrationOn);
+}
+
 void TestDisplayCheck::changedSettings_data()
 {
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<int>("result");
     QTest::addColumn<bool>("stillOn");
-    QTest::newRow("reload") << QMessageBox::Yes << 0 << true;
-    QTest::newRow("decline") << QMessageBox::No << 1 << false;
+    QTest::addColumn<int>("brightnessAfter");
+    QTest::newRow("reload") << QMessageBox::Yes << 0 << true << 64;
+    QTest::newRow("decline") << QMessageBox::No << 1 << false << 20;
 }
 
 void TestDisplayCheck::changedSettings()
@@ -120,34 +182,57 @@ void TestDisplayCheck::changedSettings()
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(int, result);
     QFETCH(bool, stillOn);
-    ShellDesk shell;
-    shell.addI2c("kv-2760.json", QStringLiteral("left"));
-    shell.detect();
-    shell.storeCalibration(0, true);
+    QFETCH(int, brightnessAfter);
+    TwoMonitors desk;
+    desk.calibrated();
+    desk.shell.storeCalibration(1, false);
+    // Someone turned the brightness down in the monitor's menu.
+    QCOMPARE(desk.shell.setBrightness(0, 20), 0);
 
-    // The monitor interface of this display does not hold the calibration,
-    // so the check asks; a restore it accepts leaves the calibration on.
-    CheckRun run = runCheck({answer});
+    CheckRun run = runCheck({answer, QMessageBox::Ok});
     QCOMPARE(run.result, result);
-    QCOMPARE(run.boxes.size(), std::size_t(1));
     QCOMPARE(run.boxes[0].text,
-             QStringLiteral("Settings for Display 1 - KV-2760 have changed.\n"
+             QStringLiteral("Settings for Display 1 - Vindel 27 have changed.\n"
                             "Do you want to reload the previous calibration settings?"));
     QCOMPARE(run.boxes[0].icon, QMessageBox::Question);
     QCOMPARE(run.boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(int(desk.vindel.state().vcp.at(0x10)), brightnessAfter);
     _MonitorTrackerRecord stored;
-    QVERIFY(shell.storedRecord(0, stored));
+    QVERIFY(desk.shell.storedRecord(0, stored));
     QCOMPARE(stored.result.calibrationOn, stillOn);
 
     // The next check finds what the first one left.
-    run = runCheck({stillOn ? QMessageBox::No : QMessageBox::Ok});
-    QCOMPARE(run.boxes.size(), std::size_t(1));
     if (!stillOn) {
+        run = runCheck({QMessageBox::Ok});
         QCOMPARE(run.result, 0);
-        QCOMPARE(
-            run.boxes[0].text,
-            QStringLiteral("Calibration for Display 1 - KV-2760 is currently set to off.<br>"));
+        QCOMPARE(run.boxes.size(), std::size_t(1));
+        QVERIFY(run.boxes[0].text.startsWith(
+            QStringLiteral("Calibration for Display 1 - Vindel 27 is currently set to off.<br>")));
     }
+}
+
+void TestDisplayCheck::failedRestoreSwitchesTheCalibrationOff()
+{
+    TwoMonitors desk;
+    desk.calibrated();
+    QCOMPARE(desk.shell.setBrightness(0, 20), 0);
+    // From now on the monitor cannot be told to save its settings (0x0C),
+    // which every restore ends with.
+    lumenvale::sim::FaultRule refuse;
+    refuse.kind = lumenvale::sim::FaultKind::WriteFailure;
+    refuse.match.opcode = 0x0C;
+    refuse.times = lumenvale::sim::FaultRule::kAlways;
+    desk.vindel.faults().add(refuse);
+
+    const CheckRun run = runCheck({QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Ok});
+    QCOMPARE(run.result, 1);
+    QCOMPARE(run.boxes.size(), std::size_t(3));
+    QCOMPARE(run.boxes[1].text,
+             QStringLiteral("An error occurred while restoring the monitor settings."));
+    QCOMPARE(run.boxes[1].icon, QMessageBox::Critical);
+    _MonitorTrackerRecord stored;
+    QVERIFY(desk.shell.storedRecord(0, stored));
+    QVERIFY(!stored.result.calibrationOn);
 }
 
 void TestDisplayCheck::overdueCalibration_data()
@@ -166,24 +251,22 @@ void TestDisplayCheck::overdueCalibration()
     QFETCH(int, period);
     QFETCH(int, daysAgo);
     QFETCH(QString, overdue);
-    ShellDesk shell;
-    shell.addI2c("kv-2760.json", QStringLiteral("left"));
-    shell.detect();
-    shell.preferences.SetRecalibrationPeriod(static_cast<unsigned char>(period));
-    shell.storeCalibration(0, true, daysAgo);
+    TwoMonitors desk;
+    desk.shell.preferences.SetRecalibrationPeriod(static_cast<unsigned char>(period));
+    desk.calibrated(daysAgo);
+    desk.shell.storeCalibration(1, false);
 
-    const CheckRun run = runCheck(overdue.isEmpty() ? Buttons {QMessageBox::Yes}
-                                                    : Buttons {QMessageBox::Yes, QMessageBox::Ok});
+    const CheckRun run = runCheck({QMessageBox::Ok});
     QCOMPARE(run.result, 0);
-    if (overdue.isEmpty()) {
-        QCOMPARE(run.boxes.size(), std::size_t(1)); // only the question
-        return;
-    }
-    QCOMPARE(run.boxes.size(), std::size_t(2));
-    QCOMPARE(run.boxes[1].text,
-             QStringLiteral("Display 1 - KV-2760 is %1 past calibration. "
-                            "Recalibration is recommended.<br>")
-                 .arg(overdue));
+    QCOMPARE(run.boxes.size(), std::size_t(1));
+    const QString offLine =
+        QStringLiteral("Calibration for Display 2 - KV-3210U is currently set to off.<br>");
+    QCOMPARE(run.boxes[0].text,
+             overdue.isEmpty() ? offLine
+                               : QStringLiteral("Display 1 - Vindel 27 is %1 past calibration. "
+                                                "Recalibration is recommended.<br>")
+                                     .arg(overdue)
+                     + offLine);
 }
 
 void TestDisplayCheck::profileInstalledOnlyWhenAsked_data()
@@ -191,8 +274,8 @@ void TestDisplayCheck::profileInstalledOnlyWhenAsked_data()
     QTest::addColumn<bool>("iccAfterCalibration");
     QTest::addColumn<QString>("profileName");
     QTest::addColumn<bool>("written");
-    QTest::newRow("asked") << true << QStringLiteral("KV-2760 check.icc") << true;
-    QTest::newRow("not asked") << false << QStringLiteral("KV-2760 check.icc") << false;
+    QTest::newRow("asked") << true << QStringLiteral("Vindel check.icc") << true;
+    QTest::newRow("not asked") << false << QStringLiteral("Vindel check.icc") << false;
     QTest::newRow("no profile made") << true << QString() << false;
 }
 
@@ -201,15 +284,14 @@ void TestDisplayCheck::profileInstalledOnlyWhenAsked()
     QFETCH(bool, iccAfterCalibration);
     QFETCH(QString, profileName);
     QFETCH(bool, written);
-    ShellDesk shell;
-    shell.addI2c("kv-2760.json", QStringLiteral("left"));
-    shell.detect();
-    shell.preferences.SetICCAfterCalibration(iccAfterCalibration);
-    shell.storeCalibration(0, true, 0, profileName);
-    const QString file = m_home.filePath(QStringLiteral("KV-2760 check.icc"));
+    TwoMonitors desk;
+    desk.shell.preferences.SetICCAfterCalibration(iccAfterCalibration);
+    desk.calibrated(0, profileName);
+    desk.shell.storeCalibration(1, false);
+    const QString file = m_home.filePath(QStringLiteral("Vindel check.icc"));
     QFile::remove(file);
 
-    const CheckRun run = runCheck({QMessageBox::Yes});
+    const CheckRun run = runCheck({QMessageBox::Ok});
     QCOMPARE(run.result, 0);
     QCOMPARE(QFileInfo::exists(file), written);
 }

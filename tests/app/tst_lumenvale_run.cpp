@@ -1,18 +1,23 @@
 // Whole runs of the program, as main makes them, on the X test server with
-// the simulated desk under the stand-in (sim/desks/default.json: a KV-2760 on
-// I2C with an i1d3 on it, a KV-3210U on USB; outputs DUMMY0 and DUMMY1).
-// Each test is one run with a home folder of its own.
+// the simulated desk under the stand-in (desks/shell.json: a Vindel 27 on I2C
+// with an i1d3 on it, a KV-3210U on USB; outputs DUMMY0 and DUMMY1). Each test
+// is one run with a home folder of its own.
 
 #include "app/lumenvale_main.h"
 #include "app/lw_main_dialog.h"
 #include "colour/preferences.h"
+#include "display/ddc/monapi2.h"
 #include "display/monitor_database.h"
 #include "display/monitor_tracker.h"
 #include "display/multi_monitor.h"
+#include "display/target_display.h"
 #include "measure/profile/video_card_gamma.h"
 #include "modal_answer.h"
-#include "sample_calibration.h"
+#include "shell_desk.h"
 #include "x_test_server.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -28,9 +33,9 @@ namespace {
 
 using Buttons = QList<QMessageBox::StandardButton>;
 
-const QString kKyvModel = QStringLiteral("KV-2760");
-const QString kKyvSerial = QStringLiteral("27A00123");
-constexpr quint64 kKyvCode = 0x362F2760;
+// The desk's Vindel 27.
+const QString kVindelSerial = QStringLiteral("23V00401");
+constexpr quint64 kVindelCode = 0x362F2301;
 const QString kProfile = QStringLiteral("lumenvale-run.icc");
 
 QString folder()
@@ -106,26 +111,52 @@ QHash<QString, QByteArray> targetFiles()
     return digests;
 }
 
-// The stored calibration of the desk's KV-2760 in config.dat, with the
-// screens mapped to the desk's monitors as a first run would.
-void storeKyvCalibration()
+// The stored calibration of the desk's Vindel in config.dat, with the screens
+// mapped to the desk's monitors as a first run would; loaded into the monitor
+// by its own class, as a calibration leaves it.
+void storeAndLoadVindelCalibration()
 {
+    CMonAPIDummy table;
+    pCMonAPIDummy = &table;
     CMultiMonitor monitors;
     QCOMPARE(monitors.EnumerateDesktop(), 0);
-    QCOMPARE(monitors.SetMonitorToPortMap(0, 0), 0);
-    QCOMPARE(monitors.SetMonitorToPortMap(1, 1), 0);
+    (void)monitors.AutoEnumerate();
+    (void)monitors.RepopulateWithDDCCIData();
     CMonitorTracker records;
     _MonitorTrackerRecord record;
-    record.vendorProductCode = kKyvCode;
-    record.serialNumber = kKyvSerial;
-    record.target = sample::target();
-    record.result = sample::result();
-    record.result.SetIsCalibrationOn(true);
-    record.result.SetCalibrationDateTime(QDateTime::currentDateTime());
+    record.vendorProductCode = kVindelCode;
+    record.serialNumber = kVindelSerial;
+    record.target = restorableTarget();
+    record.result = restorableResult();
     record.result.SetProfileName(kProfile);
     (void)records.UpdateMonitorTrackerRecord(record);
+    {
+        CTargetDisplay display;
+        QCOMPARE(display.SetMonitorData(monitors.GetMonitorData(0)), 0);
+        QVERIFY(display.pDDCMonitor);
+        QCOMPARE(display.pDDCMonitor->SetToAdjustValue(&record.result, &record.target), 0);
+    }
+    pCMonAPIDummy = nullptr;
     QVERIFY(QDir().mkpath(folder()));
     QCOMPARE(WriteMonitorDatabase(folder() + QStringLiteral("config.dat"), monitors, records), 0);
+}
+
+// Turns the Vindel's brightness, as its own menu would.
+void turnVindelBrightness(unsigned int value)
+{
+    CMonAPIDummy table;
+    pCMonAPIDummy = &table;
+    CMultiMonitor monitors;
+    QCOMPARE(monitors.EnumerateDesktop(), 0);
+    (void)monitors.AutoEnumerate();
+    (void)monitors.RepopulateWithDDCCIData();
+    {
+        CTargetDisplay display;
+        QCOMPARE(display.SetMonitorData(monitors.GetMonitorData(0)), 0);
+        QVERIFY(display.pDDCMonitor);
+        QCOMPARE(display.pDDCMonitor->SetBrightness(&value), 0);
+    }
+    pCMonAPIDummy = nullptr;
 }
 
 bool storedCalibrationOn()
@@ -135,9 +166,21 @@ bool storedCalibrationOn()
     if (ReadMonitorDatabase(folder() + QStringLiteral("config.dat"), monitors, records) != 0)
         return false;
     _MonitorTrackerRecord record;
-    record.vendorProductCode = kKyvCode;
-    record.serialNumber = kKyvSerial;
+    record.vendorProductCode = kVindelCode;
+    record.serialNumber = kVindelSerial;
     return records.GetMonitorTrackerRecord(record) >= 0 && record.result.calibrationOn;
+}
+
+// The Vindel's state file, as the simulated monitor keeps it.
+QByteArray vindelState()
+{
+    QFile file(qEnvironmentVariable("SIMDESK_STATE_DIR") + QStringLiteral("/vindel.json"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int vindelBrightness()
+{
+    return QJsonDocument::fromJson(vindelState()).object()["vcp"].toObject()["0x0010"].toInt(-1);
 }
 
 // What the stored calibration's ramps look like on an output, loaded the way
@@ -150,7 +193,7 @@ XRamps storedRampsAsLoadedOn(const char *output)
             screen.desktopRect = s->geometry();
     }
     CVideoCardGamma gamma(screen);
-    const CAdjustValue result = sample::result();
+    const CAdjustValue result = restorableResult();
     const CSpline *ramps = result.colorValue.curves + CColorValue::kCurveVideoCard;
     (void)gamma.SetVideoCardGamma(ramps[0], ramps[1], ramps[2]);
     return xtest::crtcGamma(output);
@@ -205,9 +248,10 @@ void TestLumenvaleRun::mainWindowMapsAndExitWritesTheFiles()
     bool mapped = false;
     exitThroughTheFileMenu(&mapped);
     QCOMPARE(RunLumenvale({QStringLiteral("lumenvale")}), 0);
+    seen->stop();
     QVERIFY(mapped);
     QCOMPARE(seen->size(), std::size_t(2));
-    QVERIFY(seen->at(0).text.contains(QStringLiteral("KV-2760 is not calibrated")));
+    QVERIFY(seen->at(0).text.contains(QStringLiteral("Vindel 27 is not calibrated")));
     QVERIFY(seen->at(1).text.startsWith(QStringLiteral("One or more displays")));
 
     // config.dat holds the map of the first start: monitor j on screen j.
@@ -229,6 +273,7 @@ void TestLumenvaleRun::mainWindowMapsAndExitWritesTheFiles()
     seen = answerMessageBoxes({QMessageBox::Ok});
     exitThroughTheFileMenu(&mapped);
     QCOMPARE(RunLumenvale({QStringLiteral("lumenvale")}), 0);
+    seen->stop();
     QCOMPARE(seen->size(), std::size_t(1)); // not asked at the exit any more
     QCOMPARE(targetFiles(), presets);
 }
@@ -247,9 +292,10 @@ void TestLumenvaleRun::germanTexts()
         return true;
     });
     QCOMPARE(RunLumenvale({QStringLiteral("lumenvale"), QStringLiteral("-de")}), 0);
+    seen->stop();
     QCOMPARE(fileMenu, QStringLiteral("&Datei"));
     QCOMPARE(seen->size(), std::size_t(2));
-    QVERIFY2(seen->at(0).text.startsWith(QStringLiteral("Bildschirm 1 - KV-2760 ist nicht "
+    QVERIFY2(seen->at(0).text.startsWith(QStringLiteral("Bildschirm 1 - Vindel 27 ist nicht "
                                                         "kalibriert.")),
              qPrintable(seen->at(0).text));
 }
@@ -276,35 +322,50 @@ void TestLumenvaleRun::loginTimeRunNotAllowed()
 
 void TestLumenvaleRun::loginTimeRun_data()
 {
+    QTest::addColumn<bool>("changed");
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<bool>("calibrationOn");
-    QTest::newRow("reload") << QMessageBox::Yes << true;
-    QTest::newRow("decline") << QMessageBox::No << false;
+    QTest::addColumn<int>("brightnessAfter");
+    // The monitor holds its calibration: one verify, no question.
+    QTest::newRow("held") << false << QMessageBox::NoButton << true << 64;
+    // Someone turned the brightness down: asked, and reloaded or not.
+    QTest::newRow("reload") << true << QMessageBox::Yes << true << 64;
+    QTest::newRow("decline") << true << QMessageBox::No << false << 20;
 }
 
 void TestLumenvaleRun::loginTimeRun()
 {
+    QFETCH(bool, changed);
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(bool, calibrationOn);
+    QFETCH(int, brightnessAfter);
     storeSettings(3);
-    storeKyvCalibration();
+    storeAndLoadVindelCalibration();
+    if (changed)
+        turnVindelBrightness(20);
     xtest::deleteOutputProperty("DUMMY0", "_ICC_PROFILE");
     QVERIFY(xtest::setCrtcGamma("DUMMY0", xtest::pattern(256, 256, 0)));
+    const QByteArray stateBefore = vindelState();
 
-    // The monitor interface of the KV-2760 does not hold the stored settings,
-    // so the check asks; the other monitor has no calibration stored.
-    auto seen = answerMessageBoxes({answer, QMessageBox::Ok});
+    // The other monitor has no calibration stored: the summary says so.
+    const Buttons answers = changed ? Buttons {answer, QMessageBox::Ok} : Buttons {QMessageBox::Ok};
+    auto seen = answerMessageBoxes(answers);
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(RunLumenvale({QStringLiteral("lumenvale"), QStringLiteral("-auto")}), 0);
+    seen->stop();
     QVERIFY(clock.elapsed() < 60000); // ended by itself, not by the countdown
     QVERIFY(!mainWindow());
-    QCOMPARE(seen->size(), std::size_t(2));
-    QVERIFY(seen->at(0).text.startsWith(QStringLiteral("Settings for Display 1 - KV-2760")));
-    QCOMPARE(seen->at(1).text, QStringLiteral("Display 2 - KV-3210U is not calibrated.<br>"));
+    QCOMPARE(int(seen->size()), int(answers.size()));
+    if (changed)
+        QVERIFY(seen->at(0).text.startsWith(QStringLiteral("Settings for Display 1 - Vindel 27")));
+    QCOMPARE(seen->back().text, QStringLiteral("Display 2 - KV-3210U is not calibrated.<br>"));
 
     QCOMPARE(storedCalibrationOn(), calibrationOn);
-    // The stored ramps are on the KV-2760's output, and its profile.
+    QCOMPARE(vindelBrightness(), brightnessAfter);
+    if (!changed)
+        QCOMPARE(vindelState(), stateBefore); // the monitor was only read
+    // The stored ramps are on the Vindel's output, and its profile.
     const XRamps loaded = xtest::crtcGamma("DUMMY0");
     QVERIFY(!(loaded == xtest::pattern(256, 256, 0)));
     QCOMPARE(loaded, storedRampsAsLoadedOn("DUMMY1"));

@@ -6,6 +6,7 @@
 #include "test_controller.h"
 #include "ui/calibration/ctest_pattern_manager.h"
 #include "ui/calibration/lw_test_pattern_dialog.h"
+#include "ui/reports/lw_information_dialog.h"
 #include "update_address_translator.h"
 
 #include <QCryptographicHash>
@@ -389,20 +390,27 @@ void TestMainDialog::presetTargets_data()
     QTest::addColumn<int>("gammaType");
     QTest::addColumn<double>("gamma");
     QTest::addColumn<int>("gamut");
-    QTest::newRow("cinema") << "Digital Cinema.tgt" << "Digital Cinema" << 0.314 << 0.351 << 48.0
-                            << 0.0 << 3 << 2 << 2.6 << 5;
-    QTest::newRow("broadcast") << "Broadcast Video.tgt" << "Broadcast Video" << 0.3127 << 0.329
-                               << 100.0 << 0.0 << 1 << 2 << 2.2 << 4;
-    QTest::newRow("photo") << "Photo Editing.tgt" << "Photo Editing" << 0.3127 << 0.329 << 140.0
-                           << 0.0 << 3 << 2 << 2.2 << 0;
-    QTest::newRow("print") << "Print Standard.tgt" << "Print Standard" << 0.3457 << 0.3585 << 80.0
-                           << 0.3 << 3 << 2 << 1.8 << 0;
-    QTest::newRow("dicom clear") << "DICOM Clear.tgt" << "DICOM Clear" << 0.292 << 0.321 << 80.0
-                                 << 0.3 << 1 << 3 << 1.8 << 0;
-    QTest::newRow("dicom blue") << "DICOM Blue.tgt" << "DICOM Blue" << 0.265 << 0.32 << 80.0 << 0.3
-                                << 1 << 3 << 1.8 << 0;
-    QTest::newRow("srgb") << "sRGB Emulation.tgt" << "sRGB Emulation" << 0.3127 << 0.329 << 140.0
-                          << 0.0 << 1 << 2 << 2.2 << 1;
+    QTest::newRow("cinema") << "Digital Cinema.tgt"
+                            << "Digital Cinema" << 0.314 << 0.351 << 48.0 << 0.0 << 3 << 2 << 2.6
+                            << 5;
+    QTest::newRow("broadcast") << "Broadcast Video.tgt"
+                               << "Broadcast Video" << 0.3127 << 0.329 << 100.0 << 0.0 << 1 << 2
+                               << 2.2 << 4;
+    QTest::newRow("photo") << "Photo Editing.tgt"
+                           << "Photo Editing" << 0.3127 << 0.329 << 140.0 << 0.0 << 3 << 2 << 2.2
+                           << 0;
+    QTest::newRow("print") << "Print Standard.tgt"
+                           << "Print Standard" << 0.3457 << 0.3585 << 80.0 << 0.3 << 3 << 2 << 1.8
+                           << 0;
+    QTest::newRow("dicom clear") << "DICOM Clear.tgt"
+                                 << "DICOM Clear" << 0.292 << 0.321 << 80.0 << 0.3 << 1 << 3 << 1.8
+                                 << 0;
+    QTest::newRow("dicom blue") << "DICOM Blue.tgt"
+                                << "DICOM Blue" << 0.265 << 0.32 << 80.0 << 0.3 << 1 << 3 << 1.8
+                                << 0;
+    QTest::newRow("srgb") << "sRGB Emulation.tgt"
+                          << "sRGB Emulation" << 0.3127 << 0.329 << 140.0 << 0.0 << 1 << 2 << 2.2
+                          << 1;
 }
 
 void TestMainDialog::presetTargets()
@@ -446,7 +454,9 @@ void TestMainDialog::presetTargets()
 void TestMainDialog::presetTargetsAreWrittenOnlyWhenMissing()
 {
     QDir(targetsFolder()).removeRecursively();
-    { LW_Main_Dialog first; }
+    {
+        LW_Main_Dialog first;
+    }
     const QStringList files = QDir(targetsFolder()).entryList(QDir::Files);
     QCOMPARE(files.size(), 7);
     // The user changed one preset and removed another.
@@ -462,7 +472,9 @@ void TestMainDialog::presetTargetsAreWrittenOnlyWhenMissing()
         modified[file] = QFileInfo(targetsFolder() + file).lastModified();
     }
 
-    { LW_Main_Dialog second; }
+    {
+        LW_Main_Dialog second;
+    }
     for (const QString &file : files) {
         if (file == QLatin1String("DICOM Blue.tgt"))
             continue;
@@ -603,6 +615,23 @@ void TestMainDialog::toolsMenuShowsOpenWindows()
     delete test_pattern_window;
     test_pattern_window = nullptr;
     m_controller->testPatternManager = nullptr;
+
+    auto *information = window.findChild<QAction *>(QStringLiteral("action_Information_Window"));
+    information->setChecked(true);
+    window.itemMenuAboutToShow();
+    QVERIFY(!information->isChecked());
+    information_window = new LW_Information_Dialog(&window);
+    information_window->show();
+    window.itemMenuAboutToShow();
+    QVERIFY(information->isChecked());
+
+    // The main window takes it along when it closes.
+    m_preferences->SetDontShowAgainMessageSet(3);
+    window.show();
+    QVERIFY(window.close());
+    QVERIFY(!information_window->isVisible());
+    delete information_window;
+    information_window = nullptr;
 }
 
 void TestMainDialog::deviceChangeDetectsTheDisplaysAgain()

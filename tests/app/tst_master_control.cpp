@@ -4,12 +4,16 @@
 
 #include "app/lw_main_dialog.h"
 #include "app/master_control.h"
+#include "app/widgets/sensor_setup.h"
 #include "display/ddc/monapi2.h"
 #include "display/monitor_database.h"
+#include "measure/profile/profile_name_request.h"
 #include "measure/sensors/target_sensor.h"
 #include "modal_answer.h"
 #include "shell_desk.h"
 #include "ui/calibration/lw_test_pattern_dialog.h"
+#include "ui/dialogs/dialog_services.h"
+#include "ui/reports/lw_information_dialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +30,38 @@ void storeSettings(unsigned char checkOnLaunch)
     prefs.SetCheckCalibrationStatusOnLaunch(checkOnLaunch);
     prefs.SetAutoCheckForUpdates(false);
 }
+
+// A sensor that can tell display gamuts apart and wants a zero calibration;
+// it records what it is told of the screen.
+class GamutSensor : public CSensor
+{
+public:
+    QString GetModelName() override { return QStringLiteral("Gamut sensor"); }
+    QString GetSerialNumber() override { return {}; }
+    void Settings() override { }
+    bool IsValidSettings() override { return true; }
+    void SetSync(double) override { }
+    int DetectVerticalScanningFrequency() override { return 0; }
+    bool DoesSupportAmbientLightMeasurement() override { return false; }
+    int MeasureAmbientLight() override { return 0; }
+    int ZeroCal() override { return 0; }
+    int Measure(unsigned int) override { return 0; }
+    int GetXYZData(CCIEXYZ &) override { return 0; }
+    int SetScreenType(typeSensorScreen screen,
+                      CTargetDisplay::typeMonitorColorGamutType gamut) override
+    {
+        screenTold = screen;
+        gamutTold = gamut;
+        return 0;
+    }
+    int GetSensorPhyscalData(sensor_physical_data &) override { return 0; }
+    bool GetSensorSupportsDisplayGamutSelection() override { return true; }
+    bool SupportsZeroCal() override { return true; }
+    bool IsZeroCalibrated() override { return false; }
+
+    int screenTold = -1;
+    int gamutTold = -2;
+};
 
 // Runs the event loop until `done` holds (checked every 10 ms) or the
 // deadline passes; false on the deadline.
@@ -53,6 +89,7 @@ private slots:
     void keepsTheMonitorRecordsInConfigDat();
     void makesAndTakesBackTheProcessObjects();
     void testPatternsUseTheMonitorListsScreens();
+    void sensorStepsOpenTheSensorDialogs();
     void opensOnlyWhenBothDetectionsAreDone_data();
     void opensOnlyWhenBothDetectionsAreDone();
     void startupShowsTheMainWindowAfterDetection();
@@ -144,9 +181,13 @@ void TestMasterControl::makesAndTakesBackTheProcessObjects()
         QVERIFY(!control.mainWindow());
         QVERIFY(!control.splashScreen());
         QVERIFY(!test_pattern_window);
+        QVERIFY(!information_window);
+        // The profile writer asks through the shell's dialog.
+        QVERIFY(GetProfileNameRequest());
     }
     QVERIFY(!pCMonAPIDummy);
     QVERIFY(!pTargetSensor);
+    QVERIFY(!GetProfileNameRequest());
 }
 
 void TestMasterControl::testPatternsUseTheMonitorListsScreens()
@@ -165,6 +206,37 @@ void TestMasterControl::testPatternsUseTheMonitorListsScreens()
     QCOMPARE(patterns->windows().at(0)->geometry(),
              control.GetMultiMonitor()->GetMonitorData(1).desktopRect);
     patterns->close();
+}
+
+void TestMasterControl::sensorStepsOpenTheSensorDialogs()
+{
+    MasterControl control;
+    control.GetPreferences()->SetWritePreferencesOnClose(false);
+    MasterControlServices *previous = pMasterControl;
+    pMasterControl = &control;
+    auto *sensor = new GamutSensor;
+    pTargetSensor->sensor = sensor;
+
+    // The target display's gamut is unknown: the display technology dialog
+    // asks, and its first entry is a standard-gamut LCD.
+    QString asked;
+    answerNextModal([&asked](QWidget *dialog) {
+        asked = QLatin1String(dialog->metaObject()->className());
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    QCOMPARE(SetupSensorToCurrentDisplayTypeAndColorGamut(nullptr), 0);
+    QCOMPARE(asked, QStringLiteral("lw_select_display_technology_type_dialog"));
+    QCOMPARE(sensor->screenTold, int(CSensor::kScreenLCD));
+    QCOMPARE(sensor->gamutTold, int(CTargetDisplay::kGamutStandardCCFL));
+
+    // A sensor that wants its zero calibration gets the preparation dialog.
+    answerNextModal([&asked](QWidget *dialog) {
+        asked = QLatin1String(dialog->metaObject()->className());
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    QCOMPARE(DoSensorSetupDialog(false, false, nullptr), -1);
+    QCOMPARE(asked, QStringLiteral("lw_color_sensor_setup_dialog"));
+    pMasterControl = previous;
 }
 
 void TestMasterControl::opensOnlyWhenBothDetectionsAreDone_data()
@@ -227,6 +299,10 @@ void TestMasterControl::startupShowsTheMainWindowAfterDetection()
     QVERIFY(!control.mainWindow()->isVisible());
     QVERIFY(test_pattern_window);
     QCOMPARE(test_pattern_window->parentWidget(), control.mainWindow());
+    QVERIFY(information_window);
+    QCOMPARE(information_window->parentWidget(), control.mainWindow());
+    // The target dialogs find the run's pattern window through the shell.
+    QCOMPARE(dialogServices().testPatternWindow(), test_pattern_window);
 
     QVERIFY(spinUntil([&] { return control.isOpened(); }));
     QVERIFY(control.mainWindow()->isVisible());
@@ -272,7 +348,9 @@ void TestMasterControl::loginTimeRunChecksTheDisplaysAndEnds()
     QFETCH(bool, calibrationOnAfter);
     storeSettings(3);
     SeamDesk desk;
-    desk.addI2c("kv-2760.json", QStringLiteral("left"));
+    // A monitor whose class restores and checks the stored calibration; it
+    // does not hold it yet.
+    desk.addI2c("vindel.json", QStringLiteral("left"));
 
     _MonitorTrackerRecord record;
     {
@@ -286,8 +364,8 @@ void TestMasterControl::loginTimeRunChecksTheDisplaysAndEnds()
         record.vendorProductCode = data.vendorProductCode;
         record.serialNumber = data.serialNumber;
         if (storeOne) {
-            record.result.SetIsCalibrationOn(true);
-            record.result.SetCalibrationDateTime(QDateTime::currentDateTime());
+            record.target = restorableTarget();
+            record.result = restorableResult();
             (void)control.GetMonitorTracker()->UpdateMonitorTrackerRecord(record);
         }
         QSignalSpy sensorNews(pTargetSensor, &CTargetSensor::sensorDetectionComplete);
@@ -300,11 +378,15 @@ void TestMasterControl::loginTimeRunChecksTheDisplaysAndEnds()
         QVERIFY(!test_pattern_window);
         // The run ends by itself once the check is done.
         bool timedOut = false;
-        QTimer::singleShot(30000, this, [&] {
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, this, [&timedOut] {
             timedOut = true;
             QCoreApplication::quit();
         });
+        watchdog.start(30000);
         QCOMPARE(QCoreApplication::exec(), 0);
+        seen->stop();
         QVERIFY(!timedOut);
         QVERIFY(control.isOpened());
         QCOMPARE(int(seen->size()), int(answers.size()));

@@ -94,19 +94,28 @@ inline std::shared_ptr<SeenMessageBox> answerNextMessageBox(QMessageBox::Standar
     return seen;
 }
 
+// The message boxes answerMessageBoxes has answered, in turn.
+struct AnsweredMessageBoxes : std::vector<SeenMessageBox>
+{
+    // Stops answering: boxes that open later are left alone.
+    void stop() { stopped = true; }
+    bool stopped = false;
+};
+
 // Answers the message boxes that open from now on, one after the other, with
 // `buttons` in turn (ticking a box's check box first where `tick` holds the
 // same index); other modal windows, such as progress dialogs, are left to
 // end by themselves. The records fill as the boxes are answered; boxes beyond
-// the list stay open. Gives up after `timeoutMs`.
-inline std::shared_ptr<std::vector<SeenMessageBox>>
+// the list stay open. Gives up after `timeoutMs`, or when stopped.
+inline std::shared_ptr<AnsweredMessageBoxes>
 answerMessageBoxes(const QList<QMessageBox::StandardButton> &buttons, const QList<int> &tick = {},
                    int timeoutMs = 60000)
 {
-    auto seen = std::make_shared<std::vector<SeenMessageBox>>();
+    auto seen = std::make_shared<AnsweredMessageBoxes>();
     if (buttons.isEmpty())
         return seen;
-    auto *timer = new QTimer;
+    // Goes with the application at the latest.
+    auto *timer = new QTimer(QCoreApplication::instance());
     const QDeadlineTimer deadline(timeoutMs);
     // The box answered last, until it has gone: a box made later at the same
     // address is a new one.
@@ -114,7 +123,7 @@ answerMessageBoxes(const QList<QMessageBox::StandardButton> &buttons, const QLis
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, timer,
                      [timer, seen, buttons, tick, deadline, answered] {
-                         if (deadline.hasExpired()) {
+                         if (seen->stopped || deadline.hasExpired()) {
                              timer->stop();
                              timer->deleteLater();
                              return;
@@ -142,7 +151,13 @@ answerMessageBoxes(const QList<QMessageBox::StandardButton> &buttons, const QLis
                          }
                          seen->push_back(record);
                          *answered = box;
-                         pressMessageBoxButton(box, buttons.at(index));
+                         // A box without that button is one the test did not
+                         // expect: it is closed, so the test fails on what it
+                         // reads instead of waiting.
+                         if (box->button(buttons.at(index)))
+                             pressMessageBoxButton(box, buttons.at(index));
+                         else
+                             box->done(0);
                          if (int(seen->size()) == buttons.size()) {
                              timer->stop();
                              timer->deleteLater();

@@ -22,9 +22,49 @@
 #include "sim/monitor/simulated_desk.h"
 #include "test_controller.h"
 
+#include "display/ddc_monitor.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QTest>
+
+// A calibration the Vindel-series classes restore and check (vindel*.json):
+// gamma 2.2 through the monitor's table, its controls, inverse responses and
+// a correction curve per channel; video-card ramps of gamma 0.9, 0.95 and 1.
+inline CTargetValue restorableTarget()
+{
+    CTargetValue target;
+    (void)target.CreateDefault();
+    target.gammaType = CTargetValue::GammaValue;
+    target.gamma = 2.2;
+    return target;
+}
+
+inline CAdjustValue restorableResult()
+{
+    const auto power = [](double gamma) {
+        CSpline curve;
+        curve.InitSpline(SplineCatmullRom, 33, 0.0, 1.0);
+        curve.SetSplineGamma(gamma);
+        return curve;
+    };
+    CAdjustValue result;
+    result.valid = true;
+    result.colorPresetNumber = 5;
+    result.brightness = 64;
+    result.contrast = 45;
+    result.gainRed = 128;
+    result.gainGreen = 200;
+    result.gainBlue = 180;
+    result.SetIsCalibrationOn(true);
+    result.SetCalibrationDateTime(QDateTime::currentDateTime());
+    for (int c = 0; c < 3; ++c) {
+        result.colorValue.curves[CColorValue::kCurveInverse + c] = power(1.0 / 2.2);
+        result.colorValue.curves[CColorValue::kCurveCorrection + c] = power(0.8 + 0.15 * c);
+        result.colorValue.curves[CColorValue::kCurveVideoCard + c] = power(0.9 + 0.05 * c);
+    }
+    return result;
+}
 
 // The simulated desk alone, behind both transport seams, on a virtual clock.
 class SeamDesk
@@ -114,8 +154,8 @@ public:
         (void)monitors.RepopulateWithDDCCIData();
     }
 
-    // A stored calibration of screen `screen`'s monitor, switched on or off,
-    // made `daysAgo` days ago.
+    // Stores the restorable calibration for screen `screen`'s monitor,
+    // switched on or off, made `daysAgo` days ago.
     _MonitorTrackerRecord storeCalibration(int screen, bool on, int daysAgo = 0,
                                            const QString &profileName = QString())
     {
@@ -123,12 +163,32 @@ public:
         _MonitorTrackerRecord record;
         record.vendorProductCode = data.vendorProductCode;
         record.serialNumber = data.serialNumber;
-        record.result.valid = true;
+        record.target = restorableTarget();
+        record.result = restorableResult();
         record.result.SetIsCalibrationOn(on);
         record.result.SetCalibrationDateTime(QDateTime::currentDateTime().addDays(-daysAgo));
         record.result.SetProfileName(profileName);
         (void)records.UpdateMonitorTrackerRecord(record);
         return record;
+    }
+    // Loads `record`'s calibration into screen `screen`'s monitor through the
+    // monitor's own class, as a restore does; 0 or the class's error.
+    int restoreOnMonitor(int screen, _MonitorTrackerRecord record)
+    {
+        CTargetDisplay display;
+        if (display.SetMonitorData(monitors.GetMonitorData(unsigned(screen))) != 0
+            || !display.pDDCMonitor)
+            return -1;
+        return display.pDDCMonitor->SetToAdjustValue(&record.result, &record.target);
+    }
+    // Sets screen `screen`'s monitor's brightness as its own menu would.
+    int setBrightness(int screen, unsigned int value)
+    {
+        CTargetDisplay display;
+        if (display.SetMonitorData(monitors.GetMonitorData(unsigned(screen))) != 0
+            || !display.pDDCMonitor)
+            return -1;
+        return display.pDDCMonitor->SetBrightness(&value);
     }
     // The stored record of screen `screen`'s monitor; false when none.
     bool storedRecord(int screen, _MonitorTrackerRecord &record)
