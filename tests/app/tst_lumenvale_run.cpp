@@ -111,52 +111,52 @@ QHash<QString, QByteArray> targetFiles()
     return digests;
 }
 
-// The stored calibration of the desk's Vindel in config.dat, with the screens
-// mapped to the desk's monitors as a first run would; loaded into the monitor
-// by its own class, as a calibration leaves it.
-void storeAndLoadVindelCalibration()
+// Detects the desk as a first start does and hands `act` the monitor list
+// and the Vindel's monitor object (its family's own class).
+void withDetectedVindel(const std::function<void(CMultiMonitor &, CDDCMonitor &)> &act)
 {
     CMonAPIDummy table;
     pCMonAPIDummy = &table;
-    CMultiMonitor monitors;
-    QCOMPARE(monitors.EnumerateDesktop(), 0);
-    (void)monitors.AutoEnumerate();
-    (void)monitors.RepopulateWithDDCCIData();
-    CMonitorTracker records;
-    _MonitorTrackerRecord record;
-    record.vendorProductCode = kVindelCode;
-    record.serialNumber = kVindelSerial;
-    record.target = restorableTarget();
-    record.result = restorableResult();
-    record.result.SetProfileName(kProfile);
-    (void)records.UpdateMonitorTrackerRecord(record);
     {
+        CMultiMonitor monitors;
+        QCOMPARE(monitors.EnumerateDesktop(), 0);
+        (void)monitors.AutoEnumerate();
+        (void)monitors.RepopulateWithDDCCIData();
         CTargetDisplay display;
         QCOMPARE(display.SetMonitorData(monitors.GetMonitorData(0)), 0);
         QVERIFY(display.pDDCMonitor);
-        QCOMPARE(display.pDDCMonitor->SetToAdjustValue(&record.result, &record.target), 0);
+        act(monitors, *display.pDDCMonitor);
     }
     pCMonAPIDummy = nullptr;
-    QVERIFY(QDir().mkpath(folder()));
-    QCOMPARE(WriteMonitorDatabase(folder() + QStringLiteral("config.dat"), monitors, records), 0);
+}
+
+// The stored calibration of the desk's Vindel in config.dat, with the screens
+// mapped to the desk's monitors as a first start would; loaded into the
+// monitor by its own class, as a calibration leaves it.
+void storeAndLoadVindelCalibration()
+{
+    withDetectedVindel([](CMultiMonitor &monitors, CDDCMonitor &vindel) {
+        CMonitorTracker records;
+        _MonitorTrackerRecord record;
+        record.vendorProductCode = kVindelCode;
+        record.serialNumber = kVindelSerial;
+        record.target = restorableTarget();
+        record.result = restorableResult();
+        record.result.SetProfileName(kProfile);
+        (void)records.UpdateMonitorTrackerRecord(record);
+        QCOMPARE(vindel.SetToAdjustValue(&record.result, &record.target), 0);
+        QVERIFY(QDir().mkpath(folder()));
+        QCOMPARE(WriteMonitorDatabase(folder() + QStringLiteral("config.dat"), monitors, records),
+                 0);
+    });
 }
 
 // Turns the Vindel's brightness, as its own menu would.
 void turnVindelBrightness(unsigned int value)
 {
-    CMonAPIDummy table;
-    pCMonAPIDummy = &table;
-    CMultiMonitor monitors;
-    QCOMPARE(monitors.EnumerateDesktop(), 0);
-    (void)monitors.AutoEnumerate();
-    (void)monitors.RepopulateWithDDCCIData();
-    {
-        CTargetDisplay display;
-        QCOMPARE(display.SetMonitorData(monitors.GetMonitorData(0)), 0);
-        QVERIFY(display.pDDCMonitor);
-        QCOMPARE(display.pDDCMonitor->SetBrightness(&value), 0);
-    }
-    pCMonAPIDummy = nullptr;
+    withDetectedVindel([value](CMultiMonitor &, CDDCMonitor &vindel) mutable {
+        QCOMPARE(vindel.SetBrightness(&value), 0);
+    });
 }
 
 bool storedCalibrationOn()

@@ -1,3 +1,4 @@
+#include "../measure/sensors/stub_sensor.h"
 #include "app/lw_main_dialog.h"
 #include "colour/preferences.h"
 #include "measure/sensors/target_sensor.h"
@@ -67,28 +68,6 @@ QStringList menuLines(QMenu *menu)
     }
     return lines;
 }
-
-// A sensor that is there; its measurements are not used here.
-class CSensor_ForWindowTest : public CSensor
-{
-public:
-    QString GetModelName() override { return QStringLiteral("Window sensor"); }
-    QString GetSerialNumber() override { return {}; }
-    void Settings() override { }
-    bool IsValidSettings() override { return true; }
-    void SetSync(double) override { }
-    int DetectVerticalScanningFrequency() override { return 0; }
-    bool DoesSupportAmbientLightMeasurement() override { return false; }
-    int MeasureAmbientLight() override { return 0; }
-    int ZeroCal() override { return 0; }
-    int Measure(unsigned int) override { return 0; }
-    int GetXYZData(CCIEXYZ &) override { return 0; }
-    int SetScreenType(typeSensorScreen, CTargetDisplay::typeMonitorColorGamutType) override
-    {
-        return 0;
-    }
-    int GetSensorPhyscalData(sensor_physical_data &) override { return 0; }
-};
 
 } // namespace
 
@@ -580,7 +559,7 @@ void TestMainDialog::sensorRetryUntilCancelled()
 void TestMainDialog::noQuestionWithASensor()
 {
     CTargetSensor owner;
-    owner.sensor = new CSensor_ForWindowTest;
+    owner.sensor = new StubSensor;
     m_controller->targetSensor = &owner;
     LW_Main_Dialog window;
     auto seen = answerNextMessageBox(QMessageBox::Cancel, false, 300);
@@ -639,10 +618,7 @@ void TestMainDialog::deviceChangeDetectsTheDisplaysAgain()
     ShellDesk shell;
     shell.addI2c("kv-2760.json", QStringLiteral("left"));
     shell.addUsb("kv-3210u.json", QStringLiteral("right"));
-    QCOMPARE(shell.monitors.EnumerateDesktop(), 0);
-    // What a change of the desktop left: nothing mapped.
-    QCOMPARE(shell.monitors.SetMonitorToPortMap(0, -1), 0);
-    QCOMPARE(shell.monitors.SetMonitorToPortMap(1, -1), 0);
+    shell.unmappedDesktop();
     LW_Main_Dialog window;
     window.update_on_device_changed();
     QCOMPARE(shell.monitors.GetMonitorToPortMap(0), 0);

@@ -2,6 +2,7 @@
 // start-up on a simulated desk in this process (two offscreen screens): the
 // splash screen, both detections, the main window or the login-time check.
 
+#include "../measure/sensors/stub_sensor.h"
 #include "app/lw_main_dialog.h"
 #include "app/master_control.h"
 #include "app/widgets/sensor_setup.h"
@@ -33,20 +34,9 @@ void storeSettings(unsigned char checkOnLaunch)
 
 // A sensor that can tell display gamuts apart and wants a zero calibration;
 // it records what it is told of the screen.
-class GamutSensor : public CSensor
+class GamutSensor : public StubSensor
 {
 public:
-    QString GetModelName() override { return QStringLiteral("Gamut sensor"); }
-    QString GetSerialNumber() override { return {}; }
-    void Settings() override { }
-    bool IsValidSettings() override { return true; }
-    void SetSync(double) override { }
-    int DetectVerticalScanningFrequency() override { return 0; }
-    bool DoesSupportAmbientLightMeasurement() override { return false; }
-    int MeasureAmbientLight() override { return 0; }
-    int ZeroCal() override { return 0; }
-    int Measure(unsigned int) override { return 0; }
-    int GetXYZData(CCIEXYZ &) override { return 0; }
     int SetScreenType(typeSensorScreen screen,
                       CTargetDisplay::typeMonitorColorGamutType gamut) override
     {
@@ -54,7 +44,6 @@ public:
         gamutTold = gamut;
         return 0;
     }
-    int GetSensorPhyscalData(sensor_physical_data &) override { return 0; }
     bool GetSensorSupportsDisplayGamutSelection() override { return true; }
     bool SupportsZeroCal() override { return true; }
     bool IsZeroCalibrated() override { return false; }

@@ -11,6 +11,7 @@
 // screens). Links lumenvale_display, lumenvale_sim_monitor and
 // lumenvale_test_support.
 
+#include "../display/desk_fixture.h"
 #include "colour/preferences.h"
 #include "display/ddc/hid_access.h"
 #include "display/ddc/i2c_device_access.h"
@@ -91,34 +92,21 @@ public:
     // the process-wide capability cache knows none of them.
     lumenvale::sim::SimulatedMonitor &addI2c(const char *model, const QString &name)
     {
-        return desk.addI2cMonitor(m_nextBus++, loadModel(model), name, QString(), freshSerial());
+        return desk.addI2cMonitor(m_nextBus++, desktest::loadModel(model), name, QString(),
+                                  desktest::freshSerial("SH"));
     }
     lumenvale::sim::SimulatedMonitor &addUsb(const char *model, const QString &name)
     {
-        lumenvale::sim::MonitorModel loaded = loadModel(model);
+        lumenvale::sim::MonitorModel loaded = desktest::loadModel(model);
         const std::uint16_t productId = loaded.usbProductId;
-        return desk.addUsbMonitor(productId, std::move(loaded), name, QString(), freshSerial());
+        return desk.addUsbMonitor(productId, std::move(loaded), name, QString(),
+                                  desktest::freshSerial("SH"));
     }
 
     lumenvale::sim::SimulatedDesk desk;
     lumenvale::sim::RecordingSleeper clock;
 
 private:
-    static lumenvale::sim::MonitorModel loadModel(const char *file)
-    {
-        QString error;
-        auto model = lumenvale::sim::MonitorModel::fromFile(
-            QStringLiteral(LUMENVALE_SOURCE_DIR "/sim/models/") + QLatin1String(file), &error);
-        if (!model)
-            qFatal("model %s: %s", file, qPrintable(error));
-        return *model;
-    }
-    static QString freshSerial()
-    {
-        static int counter = 0;
-        return QStringLiteral("SH%1").arg(++counter, 6, 10, QLatin1Char('0'));
-    }
-
     lumenvale::sim::RecordingSleeper::Scope m_scope;
     int m_nextBus = 4;
 };
@@ -152,6 +140,14 @@ public:
         QCOMPARE(monitors.EnumerateDesktop(), 0);
         (void)monitors.AutoEnumerate();
         (void)monitors.RepopulateWithDDCCIData();
+    }
+    // The desktop's screens with none mapped to a monitor, as a change of the
+    // desktop leaves them.
+    void unmappedDesktop()
+    {
+        QCOMPARE(monitors.EnumerateDesktop(), 0);
+        for (int i = 0; i < monitors.GetDisplayCount(); ++i)
+            QCOMPARE(monitors.SetMonitorToPortMap(i, -1), 0);
     }
 
     // Stores the restorable calibration for screen `screen`'s monitor,

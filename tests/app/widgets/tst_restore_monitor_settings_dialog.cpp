@@ -157,10 +157,7 @@ void TestRestoreMonitorSettingsDialog::redetectionShowsTheDisplaysFound()
     ShellDesk shell;
     shell.addI2c("kv-2760.json", QStringLiteral("left"));
     shell.addUsb("kv-3210u.json", QStringLiteral("right"));
-    QCOMPARE(shell.monitors.EnumerateDesktop(), 0);
-    // A stale map: both screens point at nothing.
-    QCOMPARE(shell.monitors.SetMonitorToPortMap(0, -1), 0);
-    QCOMPARE(shell.monitors.SetMonitorToPortMap(1, -1), 0);
+    shell.unmappedDesktop();
 
     CTargetDisplay display;
     CTargetValue target;

@@ -2,6 +2,7 @@
 // display technology question are asked, what reaches the sensor, and the
 // one-time preparation note.
 
+#include "../../measure/sensors/stub_sensor.h"
 #include "app/widgets/sensor_setup.h"
 #include "colour/preferences.h"
 #include "display/target_display.h"
@@ -14,8 +15,9 @@
 
 namespace {
 
-// A sensor whose answers the test sets, and that records what it was told.
-class SetupSensor : public CSensor
+// A sensor whose preparation answers the test sets, and that records what
+// it was told of the screen.
+class SetupSensor : public StubSensor
 {
 public:
     bool zeroCal = false;
@@ -29,17 +31,6 @@ public:
     int screenTold = -1;
     int gamutTold = -2;
 
-    QString GetModelName() override { return QStringLiteral("Setup sensor"); }
-    QString GetSerialNumber() override { return {}; }
-    void Settings() override { }
-    bool IsValidSettings() override { return true; }
-    void SetSync(double) override { }
-    int DetectVerticalScanningFrequency() override { return 0; }
-    bool DoesSupportAmbientLightMeasurement() override { return true; }
-    int MeasureAmbientLight() override { return 0; }
-    int ZeroCal() override { return 0; }
-    int Measure(unsigned int) override { return 0; }
-    int GetXYZData(CCIEXYZ &) override { return 0; }
     int SetScreenType(typeSensorScreen screen,
                       CTargetDisplay::typeMonitorColorGamutType gamut) override
     {
