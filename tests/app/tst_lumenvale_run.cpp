@@ -18,6 +18,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -199,6 +200,28 @@ XRamps storedRampsAsLoadedOn(const char *output)
     return xtest::crtcGamma(output);
 }
 
+// Records the operation text of every monitor operation progress dialog shown
+// while it is installed.
+class ShownProgressDialogs : public QObject
+{
+public:
+    ShownProgressDialogs() { qApp->installEventFilter(this); }
+    ~ShownProgressDialogs() override { qApp->removeEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()
+            && watched->inherits("LW_restore_monitor_settings_dialog")) {
+            if (auto *label = watched->findChild<QLabel *>(
+                    QStringLiteral("restore_settings_progress_text_label")))
+                texts << label->text();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 class TestLumenvaleRun : public QObject
@@ -326,11 +349,15 @@ void TestLumenvaleRun::loginTimeRun_data()
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<bool>("calibrationOn");
     QTest::addColumn<int>("brightnessAfter");
+    QTest::addColumn<QStringList>("progress");
+    const QString verify = QStringLiteral("Verifying settings for Display 1 - Vindel 27...");
+    const QString restore = QStringLiteral("Restoring settings for Display 1 - Vindel 27...");
     // The monitor holds its calibration: one verify, no question.
-    QTest::newRow("held") << false << QMessageBox::NoButton << true << 64;
+    QTest::newRow("held") << false << QMessageBox::NoButton << true << 64 << QStringList {verify};
     // Someone turned the brightness down: asked, and reloaded or not.
-    QTest::newRow("reload") << true << QMessageBox::Yes << true << 64;
-    QTest::newRow("decline") << true << QMessageBox::No << false << 20;
+    QTest::newRow("reload") << true << QMessageBox::Yes << true << 64
+                            << QStringList {verify, restore};
+    QTest::newRow("decline") << true << QMessageBox::No << false << 20 << QStringList {verify};
 }
 
 void TestLumenvaleRun::loginTimeRun()
@@ -339,6 +366,7 @@ void TestLumenvaleRun::loginTimeRun()
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(bool, calibrationOn);
     QFETCH(int, brightnessAfter);
+    QFETCH(QStringList, progress);
     storeSettings(3);
     storeAndLoadVindelCalibration();
     if (changed)
@@ -350,10 +378,12 @@ void TestLumenvaleRun::loginTimeRun()
     // The other monitor has no calibration stored: the summary says so.
     const Buttons answers = changed ? Buttons {answer, QMessageBox::Ok} : Buttons {QMessageBox::Ok};
     auto seen = answerMessageBoxes(answers);
+    ShownProgressDialogs shown;
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(RunLumenvale({QStringLiteral("lumenvale"), QStringLiteral("-auto")}), 0);
     seen->stop();
+    QCOMPARE(shown.texts, progress);
     QVERIFY(clock.elapsed() < 60000); // ended by itself, not by the countdown
     QVERIFY(!mainWindow());
     QCOMPARE(int(seen->size()), int(answers.size()));
