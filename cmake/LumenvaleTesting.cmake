@@ -1,7 +1,11 @@
 # Environment every test runs with. Under the sanitizers: stop at the first
 # finding, with a stack, and leave Qt's own start-up allocations out of the
 # leak report (tests/lsan.supp).
-set(LUMENVALE_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+# Tests that load video-card ramps or attach profiles without an X test server
+# of their own must find no X server at all, never whatever server is ":0" on
+# the machine (possibly another test's): DISPLAY names one that cannot exist.
+# The X test server's runner sets DISPLAY to its own server.
+set(LUMENVALE_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen" "DISPLAY=:65535")
 if(LUMENVALE_SANITIZE)
   list(APPEND LUMENVALE_TEST_ENVIRONMENT
     "ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1"

@@ -155,7 +155,8 @@ struct udev_list_entry *udev_enumerate_get_list_entry(struct udev_enumerate *enu
     for (int i = 0; i < listing->count; ++i) {
         struct sim_entry *entry = &listing->entries[i];
         if (count > 0)
-            snprintf(entry->name, sizeof entry->name, "%s%s", SYSPATH_PREFIX, ports[i].devnode);
+            snprintf(entry->name, sizeof entry->name, "%s%.*s", SYSPATH_PREFIX,
+                     (int)(sizeof ports[i].devnode - 1), ports[i].devnode);
         else
             snprintf(entry->name, sizeof entry->name, "%s", PLACEHOLDER_SYSPATH);
         entry->next = i + 1 < listing->count ? &listing->entries[i + 1] : NULL;
