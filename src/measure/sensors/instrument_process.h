@@ -5,7 +5,8 @@
 // its standard input and output. The program's standard error goes to the
 // null device, so however much it writes there it never blocks. The process
 // is started on the thread that selects the sensor and used afterwards with
-// blocking waits from whichever thread measures.
+// blocking waits from whichever thread measures (one at a time), whatever
+// the starting thread does meanwhile.
 
 #include <QByteArray>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "measure/sensors/serial_port_access.h"
 
+#include "measure/sensors/device_thread.h"
+
 #include <QAtomicPointer>
-#include <QMetaObject>
 #include <QSerialPort>
 #include <QSerialPortInfo>
-#include <QThread>
 
 #include <atomic>
 
@@ -12,35 +12,23 @@ namespace lumenvale {
 
 namespace {
 
-// A port of the toolkit on a thread of its own. A serial port object serves
-// only the thread it lives on, while the driver opens it on the selecting
-// thread (which may end) and uses it from whichever thread measures: every
-// call is carried out on the port's thread and the caller waits for it.
+// A port of the toolkit on a thread of its own (see device_thread.h): the
+// driver opens it on the selecting thread and uses it from whichever thread
+// measures.
 class QtSerialLink final : public SerialLink
 {
 public:
-    QtSerialLink()
-    {
-        m_thread.setObjectName(QStringLiteral("serial port"));
-        m_context.moveToThread(&m_thread);
-        m_thread.start();
-    }
-
     ~QtSerialLink() override
     {
-        onPortThread([this] {
+        m_thread.run([this] {
             delete m_port;
             m_port = nullptr;
-            m_context.moveToThread(nullptr);
-            return true;
         });
-        m_thread.quit();
-        m_thread.wait();
     }
 
     bool openPort(const QString &name)
     {
-        return onPortThread([this, name] {
+        return m_thread.run([this, name] {
             m_port = new QSerialPort;
             m_port->setPortName(name);
             m_port->setBaudRate(QSerialPort::Baud9600);
@@ -57,17 +45,16 @@ public:
 
     void close() override
     {
-        onPortThread([this] {
+        m_thread.run([this] {
             if (m_port)
                 m_port->close();
             m_open = false;
-            return true;
         });
     }
 
     bool writeByte(char byte) override
     {
-        return onPortThread([this, byte] {
+        return m_thread.run([this, byte] {
             if (!m_open || m_port->write(&byte, 1) != 1)
                 return false;
             while (m_port->bytesToWrite() > 0) {
@@ -80,7 +67,7 @@ public:
 
     bool readByte(char &byte, int waitMs) override
     {
-        return onPortThread([this, &byte, waitMs] {
+        return m_thread.run([this, &byte, waitMs] {
             if (!m_open)
                 return false;
             if (m_port->bytesAvailable() == 0 && !m_port->waitForReadyRead(waitMs))
@@ -91,15 +78,14 @@ public:
 
     void discardInput() override
     {
-        onPortThread([this] {
+        m_thread.run([this] {
             if (!m_open)
-                return true;
+                return;
             // What the system still holds; a bounded number of rounds, so a
             // device that sends without end cannot hold the caller here.
             for (int round = 0; round < kDiscardRounds && m_port->waitForReadyRead(0); ++round) { }
             m_port->readAll();
             m_port->clear(QSerialPort::Input);
-            return true;
         });
     }
 
@@ -107,17 +93,7 @@ private:
     static constexpr int kWriteWaitMs = 1000;
     static constexpr int kDiscardRounds = 16;
 
-    template<typename Call>
-    bool onPortThread(Call call) const
-    {
-        bool result = false;
-        QMetaObject::invokeMethod(const_cast<QObject *>(&m_context), call,
-                                  Qt::BlockingQueuedConnection, &result);
-        return result;
-    }
-
-    QThread m_thread;
-    QObject m_context;
+    DeviceThread m_thread {QStringLiteral("serial port")};
     QSerialPort *m_port = nullptr;
     std::atomic<bool> m_open {false};
 };

@@ -1,15 +1,21 @@
 // The real instrument process (a QProcess) with small shell programs:
 // starting, a missing program, standard error going nowhere, a program that
-// ends, and a process started on a thread that has ended.
+// ends, a process started on a thread that has ended, and a process used from
+// another thread than the one that made it while that one runs its event loop.
 
 #include "measure/sensors/instrument_process.h"
 #include "measure/sensors/instrument_reply.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <functional>
 
 namespace {
 
@@ -35,6 +41,29 @@ const QByteArray kEcho = "echo 'ready'\nprintf 'Command:'\n"
 
 const lumenvale::ReplyEnd kPrompt {1000, QStringLiteral("Command:")};
 
+// Reads the banner, then sends numbered commands and reads their echoes, with
+// `between` after each; the first reply that did not come as sent, or empty
+// when every one did.
+QString firstLostReply(lumenvale::InstrumentProcess &process, int rounds,
+                       const std::function<void()> &between = {})
+{
+    const QStringList banner = lumenvale::readReply(process, 5000, kPrompt);
+    if (banner != QStringList {"ready", "Command:"})
+        return QStringLiteral("banner: ") + banner.join(QLatin1Char('|'));
+    for (int round = 0; round < rounds; ++round) {
+        const QString command = QString::number(round);
+        const QStringList expected {"Status: 0", command, "Command:"};
+        if (!lumenvale::sendCommand(process, command.toLatin1() + '\n'))
+            return QStringLiteral("round %1: not sent").arg(round);
+        const QStringList reply = lumenvale::readReply(process, 5000, kPrompt);
+        if (reply != expected)
+            return QStringLiteral("round %1: %2").arg(round).arg(reply.join(QLatin1Char('|')));
+        if (between)
+            between();
+    }
+    return {};
+}
+
 } // namespace
 
 class TestInstrumentProcess : public QObject
@@ -49,6 +78,8 @@ private slots:
     void floodOfStandardErrorDoesNotStall();
     void programThatEnds();
     void startedOnAThreadThatHasEnded();
+    void usedWhileItsCreatorRunsItsLoop_data();
+    void usedWhileItsCreatorRunsItsLoop();
 
 private:
     QTemporaryDir m_dir;
@@ -140,6 +171,59 @@ void TestInstrumentProcess::startedOnAThreadThatHasEnded()
              (QStringList {"Status: 0", "p", "Command:"}));
     // Destroyed here, on another thread than its own, while the program runs.
     process.reset();
+}
+
+void TestInstrumentProcess::usedWhileItsCreatorRunsItsLoop_data()
+{
+    QTest::addColumn<bool>("madeOnMainThread");
+    QTest::newRow("made on the main thread, used from a worker") << true;
+    QTest::newRow("made on a worker, used from the main thread") << false;
+}
+
+// A dialog selects the sensor on the main thread and a worker measures while
+// the main thread's loop runs, or the other way round: the loop of the thread
+// that made the process must not take the replies meant for the one that asks.
+void TestInstrumentProcess::usedWhileItsCreatorRunsItsLoop()
+{
+    QFETCH(bool, madeOnMainThread);
+    constexpr int kRounds = 200;
+    const QString path = program(m_dir, "echo-loop", kEcho);
+
+    std::unique_ptr<lumenvale::InstrumentProcess> process;
+    QString lost;
+    if (madeOnMainThread) {
+        process = lumenvale::createSystemInstrumentProcess();
+        QVERIFY(process->start(path, 5000));
+        std::unique_ptr<QThread> worker(
+            QThread::create([&] { lost = firstLostReply(*process, kRounds); }));
+        QEventLoop loop;
+        connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        worker->start();
+        loop.exec();
+        QVERIFY(worker->wait(60000));
+    } else {
+        QThread maker;
+        QObject context;
+        context.moveToThread(&maker);
+        maker.start();
+        auto stop = qScopeGuard([&] {
+            maker.quit();
+            maker.wait();
+        });
+        bool started = false;
+        QMetaObject::invokeMethod(
+            &context,
+            [&] {
+                process = lumenvale::createSystemInstrumentProcess();
+                started = process->start(path, 5000);
+            },
+            Qt::BlockingQueuedConnection);
+        QVERIFY(started);
+        lost = firstLostReply(*process, kRounds, [] { QCoreApplication::processEvents(); });
+    }
+    QVERIFY2(lost.isEmpty(), qPrintable(lost));
+    QVERIFY(lumenvale::sendCommand(*process, "q\n"));
+    QVERIFY(process->waitForFinished(5000));
 }
 
 QTEST_GUILESS_MAIN(TestInstrumentProcess)
