@@ -1,5 +1,6 @@
 #include "sim/monitor/light_state.h"
 
+#include "sim/monitor/engine_firmware.h"
 #include "sim/monitor/monitor_model.h"
 #include "sim/monitor/monitor_state.h"
 
@@ -48,6 +49,7 @@ LightState lightStateOf(const MonitorModel &model, const MonitorState &state)
     light.brightness = controlOf(model, state, codes.brightness);
     light.contrast = controlOf(model, state, codes.contrast);
     light.targetCurve = state.curve;
+    light.engine = colourEngineOf(model, state);
     return light;
 }
 

@@ -5,11 +5,15 @@
 // pixels through the internal look-up table, that table per channel in the
 // model's layout with its full scale, the RGB gains, brightness and contrast
 // with their maxima, and the target curve the professional series computes
-// its own table from. The video card's ramps are not the monitor's: the
+// its own table from, and, for a monitor with its own colour engine, what that
+// engine works from. The video card's ramps are not the monitor's: the
 // optical model takes them from the X output.
+
+#include "sim/optics/optical_model.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace lumenvale::sim {
@@ -37,11 +41,15 @@ struct LightState
     Control contrast;
     // The target-curve memory as the monitor holds it (one run of entries).
     std::vector<std::uint16_t> targetCurve;
+    // The colour engine's settings (sim/monitor/engine_firmware.h); its
+    // drift is the backlight's at the monitor's present time.
+    std::optional<optics::ColourEngine> engine;
 };
 
 // The light state of a monitor of this model in this state. Another process
 // (a simulated sensor) loads the same desk with SimulatedDesk::fromFile, calls
 // reloadState() on the monitor before each reading and asks its lightState().
+// Without a monitor's clock the backlight counts as warm.
 LightState lightStateOf(const MonitorModel &model, const MonitorState &state);
 
 } // namespace lumenvale::sim

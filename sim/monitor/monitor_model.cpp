@@ -251,6 +251,67 @@ bool readBehaviour(const QString &name, const QJsonObject &o, Behaviours &b, QSt
     return true;
 }
 
+bool readEngine(const QJsonObject &o, const MonitorModel &model, ColourEngineModel &e,
+                QString *error)
+{
+    auto fail = [&](const QString &what) {
+        if (error)
+            *error = QStringLiteral("\"colourEngine\": %1").arg(what);
+        return false;
+    };
+    auto number = [&](const char *key, double &out) {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isUndefined())
+            return true;
+        if (!v.isDouble())
+            return false;
+        out = v.toDouble();
+        return true;
+    };
+    auto code = [&](const char *key, std::uint16_t &out) {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isUndefined())
+            return true;
+        const auto c = readCode(v);
+        if (c)
+            out = *c;
+        return c.has_value();
+    };
+    e.present = true;
+    const QString natives = o.value(QLatin1String("natives")).toString(QStringLiteral("eeprom"));
+    if (natives == QLatin1String("vcp"))
+        e.natives = ColourEngineModel::Natives::Vcp;
+    else if (natives != QLatin1String("eeprom"))
+        return fail(QStringLiteral("\"natives\" is \"eeprom\" or \"vcp\""));
+    const int eeprom = model.memory.eeprom;
+    QString ignored;
+    if (!code("nativeCodes", e.nativeCodes) || !code("dutyCode", e.dutyCode)
+        || !readInt(o, "nativeBlock", 0, eeprom - 48, e.nativeBlock, &ignored)
+        || !readInt(o, "curveEntries", 2, 0x1000, e.curveEntries, &ignored)
+        || !number("luminanceSensorError", e.sensorError) || !number("blackError", e.blackError))
+        return fail(QStringLiteral("a value is out of range"));
+    e.internalSensor = o.value(QLatin1String("internalSensor")).toBool(e.internalSensor);
+    if (const QJsonValue offsets = o.value(QLatin1String("curveOffsets")); !offsets.isUndefined()) {
+        std::vector<std::uint16_t> values;
+        if (!readCodes(offsets, values) || values.size() != 3)
+            return fail(QStringLiteral("\"curveOffsets\" needs three offsets"));
+        for (std::size_t c = 0; c < 3; ++c)
+            e.curveOffsets[c] = values[c];
+    }
+    const QJsonObject warmUp = o.value(QLatin1String("warmUp")).toObject();
+    const QJsonValue excess = warmUp.value(QLatin1String("excess"));
+    if (!excess.isUndefined() && !excess.isDouble())
+        return fail(QStringLiteral("bad \"warmUp\" \"excess\""));
+    e.warmUp.excess = excess.toDouble(e.warmUp.excess);
+    if (!readInt(warmUp, "halfLifeMs", 0, 3600000, e.warmUp.halfLifeMs, &ignored))
+        return fail(QStringLiteral("bad \"warmUp\" \"halfLifeMs\""));
+    e.warmUp.never = warmUp.value(QLatin1String("never")).toBool(false);
+    if (const QJsonValue after = warmUp.value(QLatin1String("after"));
+        !after.isUndefined() && !readCodes(after, e.warmUp.after))
+        return fail(QStringLiteral("bad \"warmUp\" \"after\""));
+    return true;
+}
+
 } // namespace
 
 int LutGeometry::addressSpace() const
@@ -540,6 +601,10 @@ std::optional<MonitorModel> MonitorModel::fromJson(const QJsonObject &object, QS
     const QJsonObject behaviours = object.value(QLatin1String("behaviours")).toObject();
     for (auto it = behaviours.begin(); it != behaviours.end(); ++it) {
         if (!readBehaviour(it.key(), it.value().toObject(), model.behaviours, error))
+            return std::nullopt;
+    }
+    if (const QJsonValue engine = object.value(QLatin1String("colourEngine")); engine.isObject()) {
+        if (!readEngine(engine.toObject(), model, model.colourEngine, error))
             return std::nullopt;
     }
     return model;

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -181,6 +182,40 @@ struct Behaviours
     std::vector<FactoryRestore> factoryRestores;
 };
 
+// The professional series' own colour engine (sim/monitor/engine_firmware.h):
+// where the firmware takes the primaries it believes its panel has, and how
+// far its own luminance sensor and black control are off.
+struct ColourEngineModel
+{
+    enum class Natives {
+        Eeprom, // the native colour block
+        Vcp, // six read-only codes, red x to blue y in thousandths, from nativeCodes
+    };
+    struct WarmUp
+    {
+        // The backlight gives (1 + excess) times its setting at power-on and
+        // after a write of a code of after, halving the excess every halfLifeMs;
+        // with never it keeps losing light at that rate instead.
+        double excess = 0.0;
+        int halfLifeMs = 0;
+        bool never = false;
+        std::vector<std::uint16_t> after;
+    };
+    bool present = false;
+    Natives natives = Natives::Eeprom;
+    std::uint16_t nativeCodes = 0x10FA;
+    int nativeBlock = 0x8800;
+    double sensorError = -0.03;
+    double blackError = 0.12;
+    bool internalSensor = true;
+    // The code that reports the backlight's duty (0: none).
+    std::uint16_t dutyCode = 0;
+    // The target curve's channel blocks in the curve memory.
+    std::array<int, 3> curveOffsets {0, 0x100, 0x200};
+    int curveEntries = 0x100;
+    WarmUp warmUp;
+};
+
 struct MonitorModel
 {
     QString name;
@@ -216,6 +251,7 @@ struct MonitorModel
     std::vector<EepromValue> eepromValues;
     int restartMs = 0; // an MPU reset leaves the monitor silent this long
     Behaviours behaviours;
+    ColourEngineModel colourEngine;
 
     // Reads a model file; nullopt with a message on error. A file may name
     // another as its "base" (relative to its own folder) and give only what

@@ -1,5 +1,6 @@
 #include "sim/monitor/monitor_state.h"
 
+#include "sim/monitor/engine_firmware.h"
 #include "sim/monitor/sim_json.h"
 
 #include <QDir>
@@ -151,6 +152,8 @@ MonitorState MonitorState::fromModel(const MonitorModel &model)
     s.whiteBalance = QByteArray(m.whiteBalance * 4, char(0x80));
     s.edid = model.edid;
     s.modeNumber = model.modeNumber;
+    if (model.colourEngine.present)
+        s.believedNatives = factoryBelievedNatives(model, s);
     return s;
 }
 
@@ -181,6 +184,8 @@ QJsonObject MonitorState::toJson() const
     o.insert(QLatin1String("whiteBalance"), hexFromBytes(whiteBalance));
     if (edidWritten)
         o.insert(QLatin1String("edid"), hexFromBytes(edid));
+    if (!believedNatives.isEmpty())
+        o.insert(QLatin1String("believedNatives"), hexFromBytes(believedNatives));
     o.insert(QLatin1String("modeNumber"), int(modeNumber));
     o.insert(QLatin1String("serviceMode"), int(serviceMode));
     o.insert(QLatin1String("magneticCompensationOff"), int(magneticCompensationOff));
@@ -248,6 +253,9 @@ void MonitorState::mergeJson(const QJsonObject &o)
         edid = *e;
         edidWritten = true;
     }
+    if (const auto b = bytesFromHex(o.value(QLatin1String("believedNatives")).toString());
+        b && b->size() == believedNatives.size())
+        believedNatives = *b;
     auto byteField = [&](const char *key, std::uint8_t &out) {
         const QJsonValue v = o.value(QLatin1String(key));
         if (v.isDouble())

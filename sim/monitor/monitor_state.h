@@ -24,6 +24,7 @@ struct MonitorState
     static constexpr int kPictureModeNameLength = 13;
     static constexpr int kScheduleBytes = 7; // word B, byte B, word A, byte A, C, D, E
     static constexpr int kDateTimeBytes = 7; // A, B, C, D, E, F, flag
+    static constexpr int kNativeBlockSize = 48; // red, green, blue rows of 16 bytes
 
     std::map<std::uint16_t, std::uint16_t> vcp;
     std::vector<std::uint16_t> gammaTable;
@@ -56,6 +57,10 @@ struct MonitorState
     // When things happened, in desk microseconds, by name ("powerOn",
     // "mpuReset", "settle:0x028E", "busy:0x1097"); timed behaviours read them.
     std::map<QString, std::int64_t> events;
+    // The native colour block the colour engine loaded (professional series):
+    // what the firmware believes its panel's primaries are, until the next
+    // table initialisation or reset.
+    QByteArray believedNatives;
     // Values kept by the slots of a slot-selecting code: selector -> slot -> code -> value.
     std::map<std::uint16_t, std::map<int, std::map<std::uint16_t, std::uint16_t>>> slotValues;
 

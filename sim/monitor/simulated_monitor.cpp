@@ -1,5 +1,6 @@
 #include "sim/monitor/simulated_monitor.h"
 
+#include "sim/monitor/engine_firmware.h"
 #include "sim/monitor/sim_json.h"
 
 #include <QDir>
@@ -709,6 +710,8 @@ std::uint16_t SimulatedMonitor::readValue(std::uint16_t code, bool countRead)
     const Behaviours &b = m_model.behaviours;
     if (const auto hook = m_derivedHooks.find(code); hook != m_derivedHooks.end()) {
         value = hook->second(m_state);
+    } else if (const auto computed = engineRegister(m_model, m_state, engineDrift(), code)) {
+        value = *computed;
     } else {
         for (const Derived &d : b.derived) {
             if (d.code == code)
@@ -748,6 +751,28 @@ std::uint16_t SimulatedMonitor::readValue(std::uint16_t code, bool countRead)
     if (maximum > 0)
         value = std::min<std::int64_t>(value, maximum);
     return std::uint16_t(std::clamp<std::int64_t>(value, 0, 0xFFFF));
+}
+
+double SimulatedMonitor::engineDrift() const
+{
+    const ColourEngineModel::WarmUp &warmUp = m_model.colourEngine.warmUp;
+    if (!m_clock || warmUp.halfLifeMs <= 0)
+        return 1.0;
+    // Counted from power-on or the last disturbance, whichever came later.
+    const std::int64_t since =
+        std::min(sinceEvent(QStringLiteral("powerOn")), sinceEvent(QStringLiteral("warmUp")));
+    // Never met on this clock: warm.
+    if (since == std::numeric_limits<std::int64_t>::max())
+        return 1.0;
+    return warmUpDrift(warmUp, since);
+}
+
+LightState SimulatedMonitor::lightState() const
+{
+    LightState light = lightStateOf(m_model, m_state);
+    if (light.engine)
+        light.engine->drift = engineDrift();
+    return light;
 }
 
 std::optional<std::uint16_t> SimulatedMonitor::vcpValue(std::uint16_t code)
@@ -850,6 +875,8 @@ void SimulatedMonitor::afterVcpWrite(std::uint16_t code, std::uint16_t value)
         if (listed(busy.after, code))
             markEvent(eventName("busy", busy.code));
     }
+    if (listed(m_model.colourEngine.warmUp.after, code))
+        markEvent(QStringLiteral("warmUp"));
 }
 
 bool SimulatedMonitor::tableHolds(bool gamma, std::size_t start, std::size_t count) const
@@ -1205,10 +1232,16 @@ std::optional<std::vector<std::uint8_t>> SimulatedMonitor::executeC2(const std::
         changed();
         return std::nullopt;
     case kGammaInit:
+        if (m_model.colourEngine.present) {
+            loadBelievedNatives(m_model, m_state);
+            changed();
+        }
         return std::nullopt;
     case kGammaReset:
         m_state.gammaTable = m_state.factoryGammaTable(m_model);
         restoreFactoryBlocks();
+        // The engine takes up whatever native data the EEPROM now holds.
+        loadBelievedNatives(m_model, m_state);
         changed();
         return std::nullopt;
     case kGetDateTime:

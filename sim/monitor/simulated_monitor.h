@@ -59,8 +59,9 @@ public:
     using DerivedRegister = std::function<std::uint16_t(const MonitorState &)>;
     void setDerivedRegister(std::uint16_t code, DerivedRegister compute);
 
-    // The light-relevant state, for the optical model (sim/monitor/light_state.h).
-    LightState lightState() const { return lightStateOf(m_model, m_state); }
+    // The light-relevant state, for the optical model (sim/monitor/light_state.h),
+    // with the backlight's warm-up drift at the present time.
+    LightState lightState() const;
 
     // The current value of a VCP code as a read would report it (timed and
     // derived behaviours applied, no fault, no change of state); nullopt for
@@ -182,6 +183,8 @@ private:
     void setVcp(std::uint16_t code, std::uint16_t value);
     std::uint16_t readValue(std::uint16_t code, bool countRead);
     void afterVcpWrite(std::uint16_t code, std::uint16_t value);
+    // The colour engine's backlight drift now (1 without a clock).
+    double engineDrift() const;
     // The table reset in the mode that brings back the factory EEPROM blocks.
     void restoreFactoryBlocks();
     void selectSlot(const Slots &selector, std::uint16_t slot);

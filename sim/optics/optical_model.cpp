@@ -1,5 +1,8 @@
 #include "sim/optics/optical_model.h"
 
+#include "sim/optics/colour_engine.h"
+#include "sim/optics/colour_math.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -22,35 +25,6 @@ double interpolate(const Entry *entries, int n, double position01)
     const int above = std::min(below + 1, n - 1);
     const double t = position - below;
     return double(entries[below]) * (1.0 - t) + double(entries[above]) * t;
-}
-
-using Matrix = std::array<double, 9>; // row-major
-
-Tristimulus xyzOf(Chromaticity c, double luminance)
-{
-    if (c.y <= 0.0)
-        return {};
-    return {c.x / c.y * luminance, luminance, (1.0 - c.x - c.y) / c.y * luminance};
-}
-
-bool solve(const Matrix &m, const Tristimulus &b, std::array<double, 3> &x)
-{
-    const double d = m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6])
-        + m[2] * (m[3] * m[7] - m[4] * m[6]);
-    if (d == 0.0)
-        return false;
-    // Cramer's rule.
-    const std::array<double, 3> rhs {b.X, b.Y, b.Z};
-    for (int column = 0; column < 3; ++column) {
-        Matrix c = m;
-        for (int row = 0; row < 3; ++row)
-            c[std::size_t(row * 3 + column)] = rhs[std::size_t(row)];
-        x[std::size_t(column)] =
-            (c[0] * (c[4] * c[8] - c[5] * c[7]) - c[1] * (c[3] * c[8] - c[5] * c[6])
-             + c[2] * (c[3] * c[7] - c[4] * c[6]))
-            / d;
-    }
-    return true;
 }
 
 } // namespace
@@ -125,22 +99,19 @@ std::array<double, 3> panelDrive(const MonitorLight &monitor, const std::array<d
 Tristimulus emittedLight(const MonitorLight &monitor, const std::array<double, 3> &drive)
 {
     const PanelParameters &p = monitor.panel;
+    if (monitor.engine) {
+        std::array<double, 3> signal {};
+        for (std::size_t c = 0; c < 3; ++c)
+            signal[c] = throughRamp(monitor.videoCardRamp[c], drive[c]);
+        return engineLight(*monitor.engine, p, signal);
+    }
     const double luminance = whiteLuminance(monitor);
     const Chromaticity white = nativeWhite(monitor);
 
-    // Each primary's share of the white: the columns of the primaries'
-    // chromaticities scaled so that full drive of all three gives the white.
-    const Matrix primaries {p.red.x,
-                            p.green.x,
-                            p.blue.x,
-                            p.red.y,
-                            p.green.y,
-                            p.blue.y,
-                            1.0 - p.red.x - p.red.y,
-                            1.0 - p.green.x - p.green.y,
-                            1.0 - p.blue.x - p.blue.y};
-    std::array<double, 3> share {};
-    if (!solve(primaries, xyzOf(white, 1.0), share))
+    // The columns of the primaries' chromaticities scaled so that full drive
+    // of all three gives the white.
+    const auto primaries = primariesMatrix({p.red, p.green, p.blue}, white);
+    if (!primaries)
         return {};
 
     // Black is the backlight leaking through a closed panel; the panel adds
@@ -151,11 +122,11 @@ Tristimulus emittedLight(const MonitorLight &monitor, const std::array<double, 3
     Tristimulus out = black;
     for (int c = 0; c < 3; ++c) {
         const std::size_t i = std::size_t(c);
-        const double level = panelResponse(d[i], p.gamma[i], p.curveDeviation) * share[i]
-            * luminance * (1.0 - blackFraction);
-        out.X += primaries[i] * level;
-        out.Y += primaries[3 + i] * level;
-        out.Z += primaries[6 + i] * level;
+        const double level =
+            panelResponse(d[i], p.gamma[i], p.curveDeviation) * luminance * (1.0 - blackFraction);
+        out.X += (*primaries)[i] * level;
+        out.Y += (*primaries)[3 + i] * level;
+        out.Z += (*primaries)[6 + i] * level;
     }
     return out;
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -63,6 +64,46 @@ enum class LutLayout {
 };
 constexpr int kChannelBlockStride = 0x400;
 
+// The tone curve the professional series' colour engine gives the signal.
+struct EngineToneCurve
+{
+    enum class Kind { Gamma, Srgb, Lstar, Dicom, Table };
+    Kind kind = Kind::Gamma;
+    double gamma = 2.2;
+    // Table: entries per channel over 0..1, 65535 a full output.
+    std::array<std::vector<std::uint16_t>, 3> table;
+};
+
+// What the professional series' own colour engine works from: what the host
+// programmed, what the firmware believes its panel to be, and how far its
+// own luminance sensor and black control are off. The engine turns the
+// programmed target into panel drive through the believed primaries, so a
+// panel that differs from them shows the target slightly off.
+struct ColourEngine
+{
+    // The native panel is shown: no target, the backlight held open loop.
+    bool nativePanel = false;
+    // Programmed primaries, white and luminance (cd/m2) and black (cd/m2).
+    std::array<Chromaticity, 3> primaries {};
+    bool nativeWhite = false; // the believed native white stands for the white
+    Chromaticity white {};
+    double luminance = 0.0;
+    double black = 0.0;
+    EngineToneCurve curve;
+    // XYZ of the full red, green and blue as the firmware believes them (any
+    // common scale).
+    std::array<Tristimulus, 3> believedNatives {};
+    // The internal luminance sensor reads (1 + sensorError) times the light.
+    double sensorError = 0.0;
+    // A black level asked for comes out (1 + blackError) times as bright.
+    double blackError = 0.0;
+    // An internal sensor holds the luminance against the backlight's drift;
+    // without one the backlight runs open loop.
+    bool regulated = true;
+    // The light the backlight gives over what it is set to (warm-up).
+    double drift = 1.0;
+};
+
 // The light-relevant state of one monitor and the output that feeds it.
 struct MonitorLight
 {
@@ -81,6 +122,9 @@ struct MonitorLight
     int contrast = 50;
     int contrastMaximum = 100;
     PanelParameters panel;
+    // A monitor with its own colour engine: the engine makes the light, and
+    // the table, gains, brightness and contrast above play no part.
+    std::optional<ColourEngine> engine;
 };
 
 // Drive value through a 16-bit ramp (linear between entries), 0..1.

@@ -5,6 +5,7 @@
 // light-relevant controls and tables. The video-card ramps belong to the X
 // output, not the monitor; callers fill them in.
 
+#include "sim/monitor/engine_firmware.h"
 #include "sim/monitor/light_state.h"
 #include "sim/monitor/monitor_model.h"
 #include "sim/monitor/monitor_state.h"
@@ -15,14 +16,12 @@
 
 namespace lumenvale::sim {
 
-// Keys of the "optical" object, each optional (defaults: PanelParameters):
-// "red", "green", "blue", "white" ([x, y]), "whiteShift" ([dx, dy]),
-// "peakLuminance", "minimumLuminance", "contrastRatio", "gamma" ([r, g, b]),
-// "curveDeviation", "neutralContrast".
-optics::PanelParameters panelParametersFromJson(const QJsonObject &optical);
+// panelParametersFromJson (the model file's "optical" object) is in
+// sim/monitor/engine_firmware.h, since the professional series' firmware
+// needs its panel too.
 
 // The monitor's light state with its model's panel; the table goes over as
-// one flat run of the three channels.
+// one flat run of the three channels, and a colour engine as it stands.
 optics::MonitorLight monitorLight(const MonitorModel &model, const LightState &state);
 optics::MonitorLight monitorLight(const MonitorModel &model, const MonitorState &state);
 optics::MonitorLight monitorLight(const SimulatedMonitor &monitor);

@@ -528,23 +528,25 @@ void TestMonitorBehaviours::colourResetIsTheModelsOwn()
 
 void TestMonitorBehaviours::derivedRegistersFollowTheState()
 {
-    SimulatedMonitor monitor(loadModel("dastel.json"));
+    // A lower maximum, to show a derived value held at it.
+    SimulatedMonitor monitor(
+        loadModel("dastel.json", R"({"vcp": [{"code": "0x242", "max": 2200}]})"));
     Host host(monitor);
-    // 0x10F3 := 0x2B3 * 2 + 200 on every read, read-only.
-    QCOMPARE(host.get(0x10F3), std::optional<unsigned>(160 * 2 + 200));
-    host.set(0x2B3, 250);
-    QCOMPARE(host.get(0x10F3), std::optional<unsigned>(700));
-    host.set(0x10F3, 5);
-    QCOMPARE(host.get(0x10F3), std::optional<unsigned>(700));
+    // 0x242 := 0x2B2 * 300 + 1500 on every read, read-only.
+    QCOMPARE(host.get(0x242), std::optional<unsigned>(1 * 300 + 1500));
+    host.set(0x2B2, 2);
+    QCOMPARE(host.get(0x242), std::optional<unsigned>(2100));
+    host.set(0x242, 5);
+    QCOMPARE(host.get(0x242), std::optional<unsigned>(2100));
     // Held at the code's maximum.
-    host.set(0x2B3, 400);
-    QCOMPARE(host.get(0x10F3), std::optional<unsigned>(1000));
+    host.set(0x2B2, 3);
+    QCOMPARE(host.get(0x242), std::optional<unsigned>(2200));
     // A hook of the test computes a register from the state instead.
     monitor.setDerivedRegister(
-        0x10F3, [](const MonitorState &s) { return std::uint16_t(s.vcp.at(0x10) + 1); });
-    QCOMPARE(host.get(0x10F3), std::optional<unsigned>(81));
-    monitor.setDerivedRegister(0x10F3, nullptr);
-    QCOMPARE(host.get(0x10F3), std::optional<unsigned>(1000));
+        0x242, [](const MonitorState &s) { return std::uint16_t(s.vcp.at(0x10) + 1); });
+    QCOMPARE(host.get(0x242), std::optional<unsigned>(81));
+    monitor.setDerivedRegister(0x242, nullptr);
+    QCOMPARE(host.get(0x242), std::optional<unsigned>(2200));
 }
 
 void TestMonitorBehaviours::tableResetInReferenceModeBringsBackTheFactoryBlocks_data()
