@@ -183,19 +183,10 @@ void setPrimaries(color_primaries &p, const double *xy)
         *fields[i] = static_cast<qint16>(std::lround(xy[i] * 1000.0));
 }
 
-// How the monitor is set for the target's tone curve: gamma mode (0x268), the
-// programmable gamma value (0x2E8) for the kinds that use it, and whether the
-// programmable target curve is written.
-struct ToneCurveSetting
-{
-    bool known = false;
-    unsigned int gammaMode = 0;
-    bool hasGammaValue = false;
-    unsigned int gammaValue = 0;
-    bool programmable = false;
-};
+} // namespace
 
-ToneCurveSetting toneCurveSetting(const CTargetValue &target)
+CDDCMonitor_LCDDastelSeries::ToneCurveSetting
+CDDCMonitor_LCDDastelSeries::toneCurveSetting(const CTargetValue &target)
 {
     ToneCurveSetting s;
     switch (target.gammaType) {
@@ -225,6 +216,8 @@ ToneCurveSetting toneCurveSetting(const CTargetValue &target)
     }
     return s;
 }
+
+namespace {
 
 quint32 le32(const unsigned char *p)
 {

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+class CTargetValue;
+
 // The monitor's native primaries in thousandths of CIE x, y.
 struct color_primaries
 {
@@ -66,6 +68,20 @@ public:
     static constexpr unsigned int kEepromProfileIdRecords = 0xFF13;
     static constexpr unsigned int kProfileIdRecordSize = 6;
     static constexpr unsigned int kMaxProfileIdRecords = 10;
+
+    // How the monitor is set for a target's tone curve: gamma mode (0x268),
+    // the programmable gamma value (0x2E8) for the kinds that use it, and
+    // whether the programmable target curve is written. A BT.1886 target
+    // takes the programmable curve.
+    struct ToneCurveSetting
+    {
+        bool known = false;
+        unsigned int gammaMode = 0;
+        bool hasGammaValue = false;
+        unsigned int gammaValue = 0;
+        bool programmable = false;
+    };
+    static ToneCurveSetting toneCurveSetting(const CTargetValue &target);
 
     CDDCMonitor_LCDDastelSeries();
     ~CDDCMonitor_LCDDastelSeries() override;
