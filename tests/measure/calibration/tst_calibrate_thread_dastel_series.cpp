@@ -152,6 +152,8 @@ private slots:
     void colourProcessingThatNeverFinishesCostsTheFullWait();
     void warmUpWait_data();
     void warmUpWait();
+    void warmUpWaitOnlyWithExtendedStabilisation_data();
+    void warmUpWaitOnlyWithExtendedStabilisation();
     void sixAxisOffsetsOnlyWithTheMonitorsZeroPoints_data();
     void sixAxisOffsetsOnlyWithTheMonitorsZeroPoints();
     void whiteStepRule_data();
@@ -431,6 +433,27 @@ void TestCalibrateThreadDastelSeries::warmUpWait()
     engine.prepare(wanted, &bench.display);
     QCOMPARE(engine.SetupMonitorForCalibration(), 0);
     QCOMPARE(engine.warmUpWait(), seconds);
+}
+
+void TestCalibrateThreadDastelSeries::warmUpWaitOnlyWithExtendedStabilisation_data()
+{
+    QTest::addColumn<bool>("extended");
+    QTest::newRow("extended stabilisation") << true;
+    QTest::newRow("normal stabilisation") << false;
+}
+
+void TestCalibrateThreadDastelSeries::warmUpWaitOnlyWithExtendedStabilisation()
+{
+    QFETCH(bool, extended);
+    Bench bench("dastel.json");
+    bench.preferences.SetUseExtendedLuminanceStabilizationTime(extended ? 1 : 0);
+    bench.monitor().mutableState().vcp[0x2B3] = 350;
+    ProbeEngine engine;
+    const Outcome o =
+        bench.run(engine, CalibrateThread::OperationCalibrate, target(kD65x, kD65y, 100, 0));
+    QVERIFY(o.completed);
+    // 100 cd/m2 asked of a backlight at 350: 40 s before the first white pass.
+    QCOMPARE(o.sleeps.contains(40000), extended);
 }
 
 void TestCalibrateThreadDastelSeries::sixAxisOffsetsOnlyWithTheMonitorsZeroPoints_data()
