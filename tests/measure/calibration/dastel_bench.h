@@ -9,6 +9,7 @@
 // bench collects its signals and the VCP writes the monitor received.
 
 #include "desk_fixture.h"
+#include "job_end.h"
 
 #include "colour/preferences.h"
 #include "colour/target_value.h"
@@ -25,7 +26,6 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QMutex>
-#include <QSignalSpy>
 
 #include <atomic>
 #include <memory>
@@ -206,11 +206,9 @@ public:
                 outcome.sleeps.append(remaining);
             lastSleep = remaining;
         });
-        QSignalSpy finished(&engine, &QThread::finished);
         engine.begin(operation);
-        if (!finished.wait(600000))
+        if (!waitForJobEnd(&engine, 600000))
             qFatal("the job did not end");
-        engine.wait();
         // The job's last queued signals.
         QCoreApplication::processEvents();
         return outcome;

@@ -10,6 +10,7 @@
 
 #include "accuracy.h"
 #include "desk_fixture.h"
+#include "job_end.h"
 
 #include "app/services/calibration_codes.h"
 #include "colour/color_value.h"
@@ -25,7 +26,6 @@
 #include "test_controller.h"
 
 #include <QDir>
-#include <QSignalSpy>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -250,9 +250,8 @@ public:
     // reports have arrived.
     bool run(CalibrateThread *e, unsigned int operation, int timeoutMs = 120000)
     {
-        QSignalSpy finished(e, &QThread::finished);
         e->begin(operation);
-        if (!finished.wait(timeoutMs))
+        if (!waitForJobEnd(e, timeoutMs))
             return false;
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();

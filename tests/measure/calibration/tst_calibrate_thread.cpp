@@ -8,6 +8,7 @@
 #include "../sensors/stub_sensor.h"
 
 #include <QSemaphore>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <future>
@@ -449,14 +450,13 @@ void TestCalibrateThread::beginWhileRunningReleasesThePatch()
     Bench bench("vindel.json");
     bench.answerPatches = false;
     auto engine = bench.engine(standardTarget());
-    QSignalSpy finished(engine.get(), &QThread::finished);
     engine->begin(CalibrateThread::OperationSensorTest);
     QTRY_COMPARE(bench.patches.size(), 1);
     // No answer comes; begin on the running thread releases the engine as
     // if the window had answered, and starts no second job.
     bench.answerPatches = true;
     engine->begin(CalibrateThread::OperationMeasureForProfile);
-    QVERIFY(finished.wait(60000));
+    QVERIFY(waitForJobEnd(engine.get(), 60000));
     QCoreApplication::processEvents();
     QCOMPARE(bench.completions(), 1);
     QCOMPARE(engine->operation(), unsigned(CalibrateThread::OperationMeasureForProfile));
@@ -471,7 +471,6 @@ void TestCalibrateThread::stopWaitsForThePatchAnswer()
     Bench bench("vindel.json");
     bench.answerPatches = false;
     auto engine = bench.engine(standardTarget());
-    QSignalSpy finished(engine.get(), &QThread::finished);
     engine->begin(CalibrateThread::OperationMeasureForProfile);
     QTRY_COMPARE(bench.patches.size(), 1);
     engine->stop();
@@ -482,7 +481,7 @@ void TestCalibrateThread::stopWaitsForThePatchAnswer()
     const int measured = bench.sensor->measureCalls;
     bench.sensor->setPatchColor(bench.patches.last());
     engine->patchChanged();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(waitForJobEnd(engine.get(), 10000));
     QCoreApplication::processEvents();
     // Answered, the engine ends at once: nothing more is measured.
     QCOMPARE(bench.errors(), QStringList {QStringLiteral("error -1005")});
