@@ -130,8 +130,10 @@ void TestMessageBoxes::countdownAcceptsTheBoxAndReturnsOne()
     // Accepted by the countdown: 1, which is not the code of any button.
     QCOMPARE(result, 1);
     QVERIFY(result != QMessageBox::Ok && result != QMessageBox::Cancel);
-    QVERIFY2(clock.elapsed() >= 1900 && clock.elapsed() < 6000,
-             qPrintable(QString::number(clock.elapsed())));
+    // Two steps of a second; the box's timer may fire each up to 5 % early,
+    // and the millisecond clock rounds.
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed >= 1850 && elapsed < 6000, qPrintable(QString::number(elapsed)));
     QVERIFY2(lines.contains(QStringLiteral("Closes in 1 second(s)"))
                  || lines.contains(QStringLiteral("Closes in 1 second")),
              qPrintable(lines.join(QLatin1Char('|'))));
