@@ -272,6 +272,8 @@ private slots:
 
     void backlightDuty_data();
     void backlightDuty();
+    void backlightDutyReadFailure_data();
+    void backlightDutyReadFailure();
     void colourProcessing_data();
     void colourProcessing();
 
@@ -1115,6 +1117,47 @@ void TestLcdDastelSeries::backlightDuty()
     QCOMPARE(d.GetBacklightPWMDuty(&current, &max), 0);
     QCOMPARE(current, duty);
     QCOMPARE(max, maximum);
+    QCOMPARE(codesRead(m_fx->log), QList<unsigned int> {source});
+    QCOMPARE(eepromReads(m_fx->log), 0);
+}
+
+void TestLcdDastelSeries::backlightDutyReadFailure_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<unsigned int>("failing"); // the code that gives no reply at first
+    QTest::addColumn<QList<unsigned int>>("reread"); // codes read once it answers again
+    QTest::addColumn<unsigned int>("source"); // the one code read by a later call
+
+    using L = QList<unsigned int>;
+    // A lost reply is no answer about the source: the next call asks again.
+    QTest::newRow("0x10F3") << "dastel.json" << 0x10F3u << L {0x10F3} << 0x10F3u;
+    QTest::newRow("0x27F") << "dastel-t15.json" << 0x27Fu << L {0x10F3, 0x27F} << 0x27Fu;
+    // The EEPROM source is known; its duty read fails and is not a success.
+    QTest::newRow("0x1068") << "dastel-t16.json" << 0x1068u << L {0x1068} << 0x1068u;
+}
+
+void TestLcdDastelSeries::backlightDutyReadFailure()
+{
+    QFETCH(QString, file);
+    QFETCH(unsigned int, failing);
+    QFETCH(QList<unsigned int>, reread);
+    QFETCH(unsigned int, source);
+    TestDastel &d = bind(file);
+    monitor().faults().add(alwaysOnVcp(FaultKind::NoReply, std::uint16_t(failing)));
+    unsigned int current = 0;
+    unsigned int max = 0;
+    const int rc = d.GetBacklightPWMDuty(&current, &max);
+    QVERIFY2(rc < 0 && rc != CDDCMonitor::kNotSupported, qPrintable(QString::number(rc)));
+
+    monitor().faults().clear();
+    m_fx->log.clear();
+    QCOMPARE(d.GetBacklightPWMDuty(&current, &max), 0);
+    QCOMPARE(codesRead(m_fx->log), reread);
+    QCOMPARE(current, unsigned(*monitor().vcpValue(std::uint16_t(source))));
+    QVERIFY(max > current);
+
+    m_fx->log.clear();
+    QCOMPARE(d.GetBacklightPWMDuty(&current, &max), 0);
     QCOMPARE(codesRead(m_fx->log), QList<unsigned int> {source});
     QCOMPARE(eepromReads(m_fx->log), 0);
 }
