@@ -247,6 +247,7 @@ private slots:
     void restoreStopsAtBatchFailure();
     void checkAgainstMonitor_data();
     void checkAgainstMonitor();
+    void checkIsZeroWhenTheReadsFail();
 
     void resetToKnownState_data();
     void resetToKnownState();
@@ -618,6 +619,21 @@ void TestLcdDastelSeries::checkAgainstMonitor()
     QCOMPARE(spy.first()[0].toUInt(), 2u);
     QCOMPARE(spy.first()[1].toUInt(), 35u);
     QVERIFY(!trace(m_fx->log).contains(QLatin1Char('s')));
+}
+
+void TestLcdDastelSeries::checkIsZeroWhenTheReadsFail()
+{
+    TestDastel &d = bind(QStringLiteral("dastel.json"));
+    CAdjustValue result = storedResult();
+    CTargetValue target = storedTarget();
+    QCOMPARE(d.SetToAdjustValue(&result, &target), 0);
+    monitor().faults().add(alwaysOnVcp(FaultKind::NoReply, 0x2B3));
+    m_fx->log.clear();
+
+    // A monitor that stops answering holds no calibration the check can confirm.
+    QCOMPARE(d.IsAdjustedToSettings(&result, &target), 0);
+    // The reads stop at the one that failed.
+    QCOMPARE(codesRead(m_fx->log).count(0x1054), 0);
 }
 
 // --- known state, set-up for a calibration ----------------------------------------
