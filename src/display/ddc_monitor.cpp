@@ -360,7 +360,12 @@ int CDDCMonitor::GetMonitorMPUVersion(char *text)
 
 QString CDDCMonitor::GetMonitorMPUVersion()
 {
-    if (!hasControl() || ensureCapabilityString() != 0)
+    if (!hasControl())
+        return QString();
+    // Only a string that cannot be read leaves it empty; one that reads but
+    // does not parse still names its version.
+    (void)ensureCapabilityString();
+    if (capabilityStringEmpty())
         return QString();
     return QString::fromLatin1(m_capabilityParser.mpuVersion());
 }

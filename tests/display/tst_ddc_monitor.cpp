@@ -144,6 +144,7 @@ private slots:
     void identityFromEdid();
     void edidCopiesRefuseMoreThan256Bytes();
     void mpuVersionAsNumbers();
+    void mpuVersionOfAStringWithoutVcpList();
     void everyCodeGoesThroughThePagedCommands();
 
     void gammaTableUpload();
@@ -333,6 +334,26 @@ void TestDdcMonitor::mpuVersionAsNumbers()
     unsigned size = 0;
     QCOMPARE(m.GetLUTSize(&size), 0);
     QCOMPARE(size, 0x400u);
+}
+
+void TestDdcMonitor::mpuVersionOfAStringWithoutVcpList()
+{
+    // The string reads but does not parse: the text form still gives the
+    // version it names, on the first call as on every later one.
+    MonitorModel model = loadModel("base-lean.json");
+    model.capabilities = "(prot(monitor)type(LCD)model(KV-2421)mpu_ver(1.0.01))";
+    m_fx->addI2c(model, "plain", freshSerial("24V"));
+    m_fx->scan();
+    TestMonitor &m = bind("plain");
+    QCOMPARE(m.GetMonitorMPUVersion(), QStringLiteral("1.0.01"));
+    QCOMPARE(m.GetMonitorMPUVersion(), QStringLiteral("1.0.01"));
+    QCOMPARE(countCapabilityReads(m_fx->log.requests()), 1);
+
+    // The forms with a result report the parse error of their own read.
+    TestMonitor &other = bind("plain");
+    char text[64] = "x";
+    QCOMPARE(other.GetMonitorMPUVersion(text), kCapsNoVcpList);
+    QCOMPARE(text[0], 'x');
 }
 
 void TestDdcMonitor::everyCodeGoesThroughThePagedCommands()
