@@ -1023,14 +1023,18 @@ int CalibrateThread_DastelSeries::internal_recalibrate(bool)
         emit StartingTask(TaskSetupMonitor);
         emit StartingSubTask(0);
         emit SetNumberOfSubtasks(kTableSubSteps);
+        // Once the table is reset the new data go in and are taken up, or the
+        // monitor is left with its production data: a cancel is noticed after
+        // this, and the monitor gets its whole waits all the same.
+        auto tableWait = [this](int ms) {
+            if (sleep_ms(ms) != 0)
+                lumenvale::sleeper().sleepMs(ms);
+        };
         if (const int rc = monitor->ResetGammaTable(); rc != 0) {
             (void)fail(rc);
         } else {
             emit StepSubTaskCounter();
-            if (const int rc = sleep_ms(kTableResetWaitMs); rc != 0)
-                (void)fail(rc);
-        }
-        if (failure == 0) {
+            tableWait(kTableResetWaitMs);
             emit StepSubTaskCounter();
             if (const int rc = monitor->WriteNativeGammaGamutTable(record); rc != 0)
                 (void)fail(rc);
@@ -1042,8 +1046,7 @@ int CalibrateThread_DastelSeries::internal_recalibrate(bool)
         }
         if (failure == 0) {
             emit StepSubTaskCounter();
-            if (const int rc = sleep_ms(kTableInitWaitMs); rc != 0)
-                (void)fail(rc);
+            tableWait(kTableInitWaitMs);
         }
     }
 

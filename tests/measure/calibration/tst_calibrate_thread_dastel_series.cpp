@@ -168,6 +168,7 @@ private slots:
     void recalibrationWaitsForTheLuminanceToSettle();
     void recalibrationFailureStillRestores_data();
     void recalibrationFailureStillRestores();
+    void recalibrationCancelledDuringTheTableWriteFinishesIt();
     void recalibrationStoresNoNegativeComponent();
     void recalibrationReportsAFailedRestore();
 };
@@ -758,6 +759,31 @@ void TestCalibrateThreadDastelSeries::recalibrationFailureStillRestores()
         QVERIFY(w.code != 0x1050);
     // Nothing reached the native data.
     QCOMPARE(bench.dastel()->DoesUserUpdateFactoryCalibrationExist(), 0);
+}
+
+void TestCalibrateThreadDastelSeries::recalibrationCancelledDuringTheTableWriteFinishesIt()
+{
+    Bench bench("dastel.json");
+    ProbeEngine engine;
+    // Cancelled as the monitor's table is about to be reset: once reset, the
+    // measured data go in and the table is taken up, or the monitor is left
+    // with its production data and the user's earlier update lost.
+    QObject::connect(
+        &engine, &CalibrateThread::SetNumberOfSubtasks, &engine,
+        [&](int n) {
+            if (n == 5)
+                engine.stop();
+        },
+        Qt::DirectConnection);
+    const Outcome o =
+        bench.run(engine, CalibrateThread::OperationInternalRecalibrate, target(kD65x, kD65y, 120));
+    QVERIFY(!o.completed);
+    QCOMPARE(o.errors, QList<int> {kCancelled});
+    QVERIFY(!engine.adjustValue.valid);
+    QCOMPARE(bench.dastel()->DoesUserUpdateFactoryCalibrationExist(), 1);
+    const QList<Write> writes = bench.writes();
+    QCOMPARE(writes.last(), (Write {0x1067, 1}));
+    QCOMPARE(bench.vcp(0x1050), 5u);
 }
 
 void TestCalibrateThreadDastelSeries::recalibrationStoresNoNegativeComponent()
