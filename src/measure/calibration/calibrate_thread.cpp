@@ -118,6 +118,11 @@ CalibrateThread::CalibrateThread(QObject *parent)
 
 CalibrateThread::~CalibrateThread()
 {
+    stopAndWait();
+}
+
+void CalibrateThread::stopAndWait()
+{
     {
         QMutexLocker lock(&m_mutex);
         m_abort = true;

@@ -185,6 +185,11 @@ public slots:
 protected:
     void run() override;
 
+    // Aborts the job and waits for the thread to end. A derived engine calls
+    // it from its own destructor, so its overrides are still whole while a
+    // running job winds down.
+    void stopAndWait();
+
     // One patch of a primaries measurement: its sub-task, the handshake, one
     // reading (tested as its kind when asked), stored; the black and white
     // levels reported, and an abort check after every patch but the white.

@@ -199,7 +199,10 @@ CalibrateThread_DastelSeries::CalibrateThread_DastelSeries(QObject *parent)
     : CalibrateThread(parent)
 { }
 
-CalibrateThread_DastelSeries::~CalibrateThread_DastelSeries() = default;
+CalibrateThread_DastelSeries::~CalibrateThread_DastelSeries()
+{
+    stopAndWait();
+}
 
 int CalibrateThread_DastelSeries::ResetAdjustmentCounters()
 {

@@ -24,7 +24,10 @@ CalibrateThread_sRGB_Preset::CalibrateThread_sRGB_Preset(QObject *parent)
     : CalibrateThread(parent)
 { }
 
-CalibrateThread_sRGB_Preset::~CalibrateThread_sRGB_Preset() = default;
+CalibrateThread_sRGB_Preset::~CalibrateThread_sRGB_Preset()
+{
+    stopAndWait();
+}
 
 int CalibrateThread_sRGB_Preset::SetupMonitorForCalibration()
 {
