@@ -15,7 +15,9 @@ bool CIccFileIOQt::Open(const QString &path, const char *mode)
         return m_file.open(QIODevice::ReadOnly);
     if (m_file.exists())
         (void)m_file.remove();
-    return m_file.open(QIODevice::ReadWrite);
+    // Where the old file stays (its folder lets nothing be removed), it is
+    // emptied: a shorter profile would otherwise end in the old one's bytes.
+    return m_file.open(QIODevice::ReadWrite | QIODevice::Truncate);
 }
 
 void CIccFileIOQt::Close()

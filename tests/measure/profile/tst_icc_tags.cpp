@@ -1,5 +1,6 @@
 // The vcgt and mmod tags in their byte layouts, and the profile file IO.
 
+#include "file_write_conditions.h"
 #include "measure/profile/icc_file_io_qt.h"
 #include "measure/profile/icc_tags.h"
 
@@ -66,6 +67,7 @@ private slots:
     void reservedWordIsValidated();
 
     void fileOpenModes();
+    void fileWriteModeStartsEmptyWhereTheOldCannotGo();
     void fileSeekAndClosedFile();
     void fileCreatedWithTheUmask();
 };
@@ -269,6 +271,35 @@ void TestIccTags::fileOpenModes()
     QCOMPARE(QFileInfo(path).size(), 3);
 
     QVERIFY(!io.Open(dir.filePath(QStringLiteral("missing.icc")), "rb"));
+}
+
+void TestIccTags::fileWriteModeStartsEmptyWhereTheOldCannotGo()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("p.icc"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old contents");
+    }
+    // The file may be written, but its folder lets nothing be removed.
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    CIccFileIOQt io;
+    bool opened = false;
+    {
+        ObeyFilePermissions obey;
+        opened = io.Open(path, "w+");
+        if (opened)
+            QCOMPARE(io.Write8("new", 3), 3);
+        io.Close();
+    }
+    QVERIFY(
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(opened);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("new"));
 }
 
 void TestIccTags::fileSeekAndClosedFile()
