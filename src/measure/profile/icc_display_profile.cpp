@@ -449,9 +449,9 @@ int CICCDisplayProfile::CreateProfileFile(bool singleGammaAllowed)
     // whatever fails, the old file stays as it was.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        // The old file cannot be replaced (it is not writable), or the folder
-        // takes no new file.
-        return existed && !QFileInfo(path).isWritable() ? kCannotReplace : kCannotOpen;
+        // An old file that is not writable, or a folder that takes no new
+        // file (and so lets the old one be neither removed nor replaced).
+        return existed ? kCannotReplace : kCannotOpen;
     }
     // Flushed here, not in commit(): a write that fails in commit's own flush
     // would not stop the rename, and a truncated profile would replace the old.

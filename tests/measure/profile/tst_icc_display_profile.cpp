@@ -4,6 +4,7 @@
 
 #include "app/services/string_resource.h"
 #include "colour/preferences.h"
+#include "file_write_conditions.h"
 #include "measure/profile/icc_display_profile.h"
 #include "measure/profile/icc_tags.h"
 #include "measure/profile/profile_codes.h"
@@ -139,6 +140,7 @@ private slots:
     void newFileTakesTheUmask();
     void failedWriteLeavesTheOldProfile();
     void failedReplaceLeavesTheOldProfile();
+    void folderTakingNoNewFileKeepsTheOldProfile();
     void missingFolder();
 
     void defaultNames_data();
@@ -577,6 +579,27 @@ void TestIccDisplayProfile::failedReplaceLeavesTheOldProfile()
     QCOMPARE(code, kCannotReplace);
     QCOMPARE(readAll(profilePath()), old);
     QCOMPARE(QDir(m_profiles.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+void TestIccDisplayProfile::folderTakingNoNewFileKeepsTheOldProfile()
+{
+    const QByteArray old = writeSample();
+    QVERIFY(!old.isEmpty());
+    // The old profile may be written, but its folder takes no new file: the
+    // old one cannot be replaced.
+    QVERIFY(QFile::setPermissions(m_profiles.path(), QFile::ReadOwner | QFile::ExeOwner));
+    CAdjustValue brighter = sampleResult();
+    brighter.colorValue.correctedWhite = scaled(0.9505, 1.0, 1.089, 150.0);
+    CICCDisplayProfile profile(sampleTarget(), brighter, sampleMonitor());
+    int code = 0;
+    {
+        ObeyFilePermissions obey;
+        code = profile.CreateProfileFile(false);
+    }
+    QVERIFY(QFile::setPermissions(m_profiles.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(code, kCannotReplace);
+    QCOMPARE(readAll(profilePath()), old);
 }
 
 void TestIccDisplayProfile::missingFolder()
