@@ -31,7 +31,9 @@
 
 // A calibration the Vindel-series classes restore and check (vindel*.json):
 // gamma 2.2 through the monitor's table, its controls, inverse responses and
-// a correction curve per channel; video-card ramps of gamma 0.9, 0.95 and 1.
+// a correction curve per channel; video-card ramps of gamma 0.9, 0.95 and 1;
+// and what its last measurement found, an sRGB-like display at 120 cd/m2, so
+// that a profile can be made of it.
 inline CTargetValue restorableTarget()
 {
     CTargetValue target;
@@ -64,6 +66,12 @@ inline CAdjustValue restorableResult()
         result.colorValue.curves[CColorValue::kCurveCorrection + c] = power(0.8 + 0.15 * c);
         result.colorValue.curves[CColorValue::kCurveVideoCard + c] = power(0.9 + 0.05 * c);
     }
+    constexpr double kWhiteLuminance = 120.0;
+    CColorValue &measured = result.colorValue;
+    measured.correctedRed = kWhiteLuminance * CCIEXYZ(0.4124, 0.2126, 0.0193);
+    measured.correctedGreen = kWhiteLuminance * CCIEXYZ(0.3576, 0.7152, 0.1192);
+    measured.correctedBlue = kWhiteLuminance * CCIEXYZ(0.1805, 0.0722, 0.9505);
+    measured.correctedWhite = kWhiteLuminance * CCIEXYZ(0.9505, 1.0, 1.089);
     return result;
 }
 

@@ -166,6 +166,23 @@ struct CurveDeleter
 
 void ignoreLibraryErrors(cmsContext, cmsUInt32Number, const char *) { }
 
+// Whether the measurements make a profile: a white with light in it and
+// three primaries that span a colour space, all of them numbers. A result
+// without them (none measured, a reading that failed) would give colorants of
+// zero and a white point that is not a number: a profile no colour management
+// can use.
+bool makesAProfile(const CCIEXYZ &red, const CCIEXYZ &green, const CCIEXYZ &blue,
+                   const CCIEXYZ &white)
+{
+    for (const CCIEXYZ *c : {&red, &green, &blue, &white}) {
+        if (!std::isfinite(c->X) || !std::isfinite(c->Y) || !std::isfinite(c->Z))
+            return false;
+    }
+    const double primaries[9] = {red.X,  green.X, blue.X,  red.Y, green.Y,
+                                 blue.Y, red.Z,   green.Z, blue.Z};
+    return white.Y > 0.0 && CBradford::det(primaries) != 0.0;
+}
+
 } // namespace
 
 void IccProfileHeader::InitHeader(const QDateTime &date)
@@ -317,6 +334,8 @@ QByteArray CICCDisplayProfile::buildProfile(bool singleGammaAllowed) const
     CCIEXYZ green = factory ? measured.factoryGreen : measured.correctedGreen;
     CCIEXYZ blue = factory ? measured.factoryBlue : measured.correctedBlue;
     CCIEXYZ white = measured.correctedWhite;
+    if (!makesAProfile(red, green, blue, white))
+        return {};
     const double whiteLuminance = white.Y;
 
     CBradford bradford;

@@ -20,8 +20,10 @@
 
 #include <lcms2.h>
 
+#include <cmath>
 #include <csignal>
 #include <fcntl.h>
+#include <limits>
 #include <linux/fs.h>
 #include <memory>
 #include <sys/ioctl.h>
@@ -142,6 +144,8 @@ private slots:
     void failedReplaceLeavesTheOldProfile();
     void folderTakingNoNewFileKeepsTheOldProfile();
     void missingFolder();
+    void measurementsWithoutAProfile_data();
+    void measurementsWithoutAProfile();
 
     void defaultNames_data();
     void defaultNames();
@@ -600,6 +604,44 @@ void TestIccDisplayProfile::folderTakingNoNewFileKeepsTheOldProfile()
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QCOMPARE(code, kCannotReplace);
     QCOMPARE(readAll(profilePath()), old);
+}
+
+void TestIccDisplayProfile::measurementsWithoutAProfile_data()
+{
+    QTest::addColumn<CCIEXYZ>("red");
+    QTest::addColumn<CCIEXYZ>("white");
+    const CCIEXYZ red = sampleResult().colorValue.correctedRed;
+    const CCIEXYZ white = sampleResult().colorValue.correctedWhite;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("no white") << red << CCIEXYZ(0, 0, 0);
+    QTest::newRow("white without light") << red << CCIEXYZ(0.95, 0.0, 1.09);
+    QTest::newRow("white not a number") << red << CCIEXYZ(nan, nan, nan);
+    QTest::newRow("no red") << CCIEXYZ(0, 0, 0) << white;
+    QTest::newRow("red not a number") << CCIEXYZ(nan, 30.0, 2.0) << white;
+}
+
+void TestIccDisplayProfile::measurementsWithoutAProfile()
+{
+    QFETCH(CCIEXYZ, red);
+    QFETCH(CCIEXYZ, white);
+    // A result whose measurements give no colorants or no white point makes
+    // no usable profile; the old one stays.
+    const QByteArray old = writeSample();
+    QVERIFY(!old.isEmpty());
+    CAdjustValue result = sampleResult();
+    result.colorValue.correctedRed = red;
+    result.colorValue.correctedWhite = white;
+    CICCDisplayProfile profile(sampleTarget(), result, sampleMonitor());
+    QCOMPARE(profile.CreateProfileFile(false), kCannotWrite);
+    QCOMPARE(readAll(profilePath()), old);
+
+    // Nor from a result that holds no measurements at all.
+    QFile::remove(profilePath());
+    CAdjustValue empty;
+    empty.profileName = sampleResult().profileName;
+    CICCDisplayProfile nothing(sampleTarget(), empty, sampleMonitor());
+    QCOMPARE(nothing.CreateProfileFile(false), kCannotWrite);
+    QVERIFY(!QFileInfo::exists(profilePath()));
 }
 
 void TestIccDisplayProfile::missingFolder()
