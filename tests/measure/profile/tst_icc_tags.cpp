@@ -49,6 +49,12 @@ CIccTagvcgt vcgtTag(uint16_t channels, uint16_t entries, uint16_t size, uint8_t 
     return tag;
 }
 
+bool writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(contents) == contents.size();
+}
+
 } // namespace
 
 class TestIccTags : public QObject
@@ -245,11 +251,7 @@ void TestIccTags::fileOpenModes()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("p.icc"));
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("old contents");
-    }
+    QVERIFY(writeFile(path, "old contents"));
 
     CIccFileIOQt io;
     QVERIFY(io.Open(path, "r"));
@@ -278,11 +280,7 @@ void TestIccTags::fileWriteModeStartsEmptyWhereTheOldCannotGo()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("p.icc"));
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("old contents");
-    }
+    QVERIFY(writeFile(path, "old contents"));
     // The file may be written, but its folder lets nothing be removed.
     QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     CIccFileIOQt io;
