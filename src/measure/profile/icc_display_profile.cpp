@@ -386,7 +386,11 @@ QByteArray CICCDisplayProfile::buildProfile(bool singleGammaAllowed) const
     for (int c = 0; c < 3; ++c) {
         std::unique_ptr<cmsToneCurve, CurveDeleter> curve;
         if (singleGammaAllowed && m_target.gammaType == CTargetValue::GammaValue) {
-            curve.reset(cmsBuildGamma(context.get(), single(m_target.gamma)));
+            // Stored with 8 fraction bits: the library cuts the value off
+            // there, so it is handed the nearest such value (1.8 is 461/256,
+            // not 460/256).
+            curve.reset(
+                cmsBuildGamma(context.get(), std::round(single(m_target.gamma) * 256.0) / 256.0));
         } else {
             const CSpline &response = measured.curves[CColorValue::kCurveCorrected + c];
             cmsUInt16Number entries[kTableEntries];

@@ -345,9 +345,18 @@ void TestIccDisplayProfile::singleGammaOrTable_data()
     QTest::addColumn<bool>("singleGamma");
     QTest::addColumn<int>("gammaType");
     QTest::addColumn<int>("entries");
-    QTest::newRow("gamma value, single allowed") << true << int(CTargetValue::GammaValue) << 1;
-    QTest::newRow("gamma value, table asked") << false << int(CTargetValue::GammaValue) << 256;
-    QTest::newRow("DICOM, single allowed") << true << int(CTargetValue::GammaDICOM) << 256;
+    QTest::addColumn<double>("gamma");
+    QTest::addColumn<int>("u8Fixed8"); // the nearest value with 8 fraction bits
+    QTest::newRow("gamma value, single allowed")
+        << true << int(CTargetValue::GammaValue) << 1 << 2.2 << 0x0233;
+    QTest::newRow("gamma value, table asked")
+        << false << int(CTargetValue::GammaValue) << 256 << 2.2 << 0;
+    QTest::newRow("DICOM, single allowed")
+        << true << int(CTargetValue::GammaDICOM) << 256 << 2.2 << 0;
+    // 1.8 is 460.8 / 256 and 2.6 is 665.6 / 256: rounded, not cut off.
+    QTest::newRow("gamma 1.8") << true << int(CTargetValue::GammaValue) << 1 << 1.8 << 0x01CD;
+    QTest::newRow("gamma 2.4") << true << int(CTargetValue::GammaValue) << 1 << 2.4 << 0x0266;
+    QTest::newRow("gamma 2.6") << true << int(CTargetValue::GammaValue) << 1 << 2.6 << 0x029A;
 }
 
 void TestIccDisplayProfile::singleGammaOrTable()
@@ -355,9 +364,11 @@ void TestIccDisplayProfile::singleGammaOrTable()
     QFETCH(bool, singleGamma);
     QFETCH(int, gammaType);
     QFETCH(int, entries);
+    QFETCH(double, gamma);
+    QFETCH(int, u8Fixed8);
     CTargetValue target = sampleTarget();
     target.gammaType = CTargetValue::typeGammaCurve(gammaType);
-    target.gamma = 2.2;
+    target.gamma = gamma;
     // The responses differ from the target's gamma, so the two forms differ.
     CAdjustValue result = sampleResult();
     for (int c = 0; c < 3; ++c)
@@ -371,7 +382,7 @@ void TestIccDisplayProfile::singleGammaOrTable()
         QCOMPARE(be32(trc, 8), uint32_t(entries));
         QCOMPARE(trc.size(), 12 + 2 * entries);
         if (entries == 1) {
-            QCOMPARE(be16(trc, 12), uint16_t(0x0233)); // 2.2 as u8Fixed8
+            QCOMPARE(be16(trc, 12), uint16_t(u8Fixed8));
         } else {
             const CSpline &response = result.colorValue.curves[CColorValue::kCurveCorrected + c];
             for (int i : {0, 1, 64, 128, 200, 255}) {
