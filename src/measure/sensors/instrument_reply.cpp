@@ -2,6 +2,8 @@
 
 #include "measure/sensors/sensor_codes.h"
 
+#include <cmath>
+
 namespace lumenvale {
 
 namespace {
@@ -54,7 +56,8 @@ ReadingLine parseReadingLine(const QString &line, std::array<double, 3> &values)
     for (int i = 0; i < 3; ++i) {
         bool ok = false;
         read[std::size_t(i)] = parts[i].toDouble(&ok);
-        if (!ok)
+        // "nan" and "inf" read as numbers, but no light measures so.
+        if (!ok || !std::isfinite(read[std::size_t(i)]))
             return ReadingLine::NotANumber;
     }
     values = read;

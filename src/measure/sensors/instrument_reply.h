@@ -29,8 +29,8 @@ std::optional<int> replyStatus(const QStringList &lines);
 // The status of the first status line whose status is 0 or more.
 std::optional<int> firstNonNegativeStatus(const QStringList &lines);
 
-// A line of three numbers separated by single blanks. Parts beyond the third
-// are ignored.
+// A line of three finite numbers separated by single blanks. Parts beyond
+// the third are ignored.
 enum class ReadingLine { Numbers, TooFewParts, NotANumber };
 ReadingLine parseReadingLine(const QString &line, std::array<double, 3> &values);
 

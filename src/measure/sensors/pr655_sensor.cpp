@@ -5,6 +5,8 @@
 #include "colour/preferences.h"
 #include "measure/sensors/sensor_codes.h"
 
+#include <cmath>
+
 namespace {
 
 // Pause after every byte sent, and after leaving remote mode at opening.
@@ -211,7 +213,8 @@ int CPR655::Measure(unsigned int)
     for (int i = 0; i < 3; ++i) {
         bool ok = false;
         *values[i] = fields[2 + i].toDouble(&ok);
-        if (!ok)
+        // "nan" and "inf" read as numbers, but no light measures so.
+        if (!ok || !std::isfinite(*values[i]))
             return SensorCode::kFailed;
     }
     m_freshReading = true;

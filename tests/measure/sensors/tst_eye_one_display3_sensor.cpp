@@ -210,6 +210,9 @@ void TestEyeOneDisplay3Sensor::measure_data()
     QTest::newRow("a part not a number")
         << display << QList<ScriptedReply> {i1d3Answer("12.5 forty 8.0\n")} << SensorCode::kFailed
         << QByteArray("p\nm\n") << none;
+    QTest::newRow("a part not a finite number")
+        << display << QList<ScriptedReply> {i1d3Answer("12.5 nan 8.0\n")} << SensorCode::kFailed
+        << QByteArray("p\nm\n") << none;
     QTest::newRow("two blanks between numbers")
         << display << QList<ScriptedReply> {i1d3Answer("12.5  40.1 8.0\n")} << SensorCode::kFailed
         << QByteArray("p\nm\n") << none;

@@ -96,6 +96,10 @@ void TestInstrumentReply::readingLines_data()
     QTest::newRow("word") << "12.5 forty 8.0" << notANumber << QList<double>();
     QTest::newRow("two blanks") << "12.5  40.1 8.0" << notANumber << QList<double>();
     QTest::newRow("tab") << "12.5\t40.1 8.0 1" << notANumber << QList<double>();
+    // The toolkit reads these words as numbers; a reading they give is none.
+    QTest::newRow("nan") << "12.5 nan 8.0" << notANumber << QList<double>();
+    QTest::newRow("infinity") << "inf 40.1 8.0" << notANumber << QList<double>();
+    QTest::newRow("negative infinity") << "12.5 40.1 -inf" << notANumber << QList<double>();
 }
 
 void TestInstrumentReply::readingLines()

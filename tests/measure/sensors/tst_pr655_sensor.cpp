@@ -221,6 +221,10 @@ void TestPR655Sensor::measure_data()
         << pr655Answer("000000,0,12.5,40.1,8.0") << false << SensorCode::kFailed << none;
     QTest::newRow("Y not a number")
         << pr655Answer("00000,0,12.5,forty,8.0") << false << SensorCode::kFailed << none;
+    QTest::newRow("X not a finite number")
+        << pr655Answer("00000,0,inf,40.1,8.0") << false << SensorCode::kFailed << none;
+    QTest::newRow("Z not a number, in words the toolkit reads")
+        << pr655Answer("00000,0,12.5,40.1,nan") << false << SensorCode::kFailed << none;
     QTest::newRow("Z missing its digits")
         << pr655Answer("00000,0,12.5,40.1,") << false << SensorCode::kFailed << none;
     QTest::newRow("unanswered") << ScriptedReply() << false << SensorCode::kFailed << none;
