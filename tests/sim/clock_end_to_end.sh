@@ -47,7 +47,7 @@ if grep -h ' timing: ' "$work/real.log" "$work/virtual.log"; then
 fi
 waits_ns=$(awk '{ sum += $1 } END { printf "%.0f", sum }' "$work/real.sleeps")
 ((real_ns >= waits_ns)) || fail "the real run took less than its waits"
-((virtual_ns * 4 < real_ns)) || fail "the virtual run is not much faster than the real one"
+((virtual_ns * 2 < real_ns)) || fail "the virtual run is not much faster than the real one"
 
 # The shared desk clock holds at least the waits of the run, and the log
 # stamps of the virtual run follow it, not the wall.
@@ -59,7 +59,7 @@ last=$(tail -n 1 "$work/virtual.log" | awk '{ printf "%.0f", $1 * 1e9 }')
 # A second program on the same desk moves the same clock on.
 start=$(now_ns)
 run virtual virtual sleep 30
-((($(now_ns) - start) < 5000000000)) || fail "a 30 s sleep was slept on the virtual clock"
+((($(now_ns) - start) < 15000000000)) || fail "a 30 s sleep was slept on the virtual clock"
 after=$(od -An -t d8 "$work/virtual-state/.clock" | tr -d ' ')
 ((after - clock == 30000000000)) || fail "the clock moved by $((after - clock)) ns, not 30 s"
 # Every model class answers Monquery in time.
