@@ -360,6 +360,11 @@ void LW_edit_target_dialog::reset_six_axis_color()
         (void)m_target.SetSixAxisColorOffsetOffsetValue(axis, 0);
     }
     InitDialogData();
+    // The reload cannot click the buttons of the groups that sRGB locks on a
+    // monitor offering only native and sRGB, and would leave the gamma entry
+    // at the copy's value; the lock is applied again.
+    if (offersNativeAndSRGBOnly() && m_target.colorGamutType == CTargetValue::ColorGamutSRGB)
+        selected_gamut_changed(ui->color_gamut_comboBox->currentIndex());
 }
 
 void LW_edit_target_dialog::edit_white_point()

@@ -156,6 +156,8 @@ private slots:
     void sRGBTargetOpensLockedToItsCurve();
     void noGamutChoice();
     void sixAxisReset();
+    void sixAxisResetKeepsTheSRGBCurve_data();
+    void sixAxisResetKeepsTheSRGBCurve();
     void editWhitePoint_data();
     void editWhitePoint();
     void editCustomCurve_data();
@@ -696,6 +698,42 @@ void TestEditTargetDialog::sixAxisReset()
     QCOMPARE(contrastList(dialog)->currentData().toInt(), 0);
     clickOk(dialog);
     QVERIFY(!dialog.GetTargetValue().HasSixAxisColorOffsetValue());
+}
+
+void TestEditTargetDialog::sixAxisResetKeepsTheSRGBCurve_data()
+{
+    QTest::addColumn<int>("gammaType");
+    QTest::addColumn<double>("gamma");
+    QTest::newRow("gamma 1.8") << int(CTargetValue::GammaValue) << 1.8;
+    QTest::newRow("BT.1886") << int(CTargetValue::GammaBT1886) << 2.4;
+    QTest::newRow("native") << int(CTargetValue::GammaNative) << 1.0;
+}
+
+// The reload of the six-axis reset runs while the gamma group is locked by
+// sRGB: the target still leaves with the curve the lock shows.
+void TestEditTargetDialog::sixAxisResetKeepsTheSRGBCurve()
+{
+    QFETCH(int, gammaType);
+    QFETCH(double, gamma);
+    CTargetValue target = photoEditing();
+    target.gammaType = static_cast<CTargetValue::typeGammaCurve>(gammaType);
+    target.gamma = gamma;
+    target.colorGamutType = CTargetValue::ColorGamutSRGB;
+    (void)target.SetSixAxisColorHueOffsetValue(2, 4);
+    auto primaries = noPrimaries();
+    LW_edit_target_dialog dialog(target, CDDCMonitor::kNativeAndSRGBOnly, primaries.data());
+    auto *gammaSpin = child<QDoubleSpinBox>(dialog, "target_gamma_doubleSpinBox");
+    QCOMPARE(gammaSpin->value(), 2.2);
+
+    child<QPushButton>(dialog, "target_reset_six_axis_color_pushButton")->click();
+    QVERIFY(!dialog.GetTargetValue().HasSixAxisColorOffsetValue());
+    QCOMPARE(checkedGamma(dialog), 2);
+    QCOMPARE(gammaSpin->value(), 2.2);
+    QVERIFY(!child<QGroupBox>(dialog, "target_Gamma_groupBox")->isEnabled());
+    clickOk(dialog);
+    QCOMPARE(dialog.GetTargetValue().gammaType, CTargetValue::GammaValue);
+    QCOMPARE(dialog.GetTargetValue().gamma, 2.2);
+    QVERIFY(dialog.GetTargetValue().whitePoint == fromXy(0.3127, 0.329));
 }
 
 void TestEditTargetDialog::editWhitePoint_data()
