@@ -148,8 +148,11 @@ int CDDCMonitor_LCDTursk_LED::EndColorAdjustment()
     for (int poll = 0; poll < kPolls; ++poll) {
         std::array<unsigned int, kChannels> reading {};
         for (unsigned int c = 0; c < kChannels; ++c) {
-            if (const int rc = GetVCP(kVcpReadings[c], &reading[c]); rc != 0)
+            if (const int rc = GetVCP(kVcpReadings[c], &reading[c]); rc != 0) {
+                // The monitor must not be left with its colour feedback off.
+                (void)SetInternalColorFeedback(true);
                 return rc;
+            }
             rings[c][std::size_t(poll % kRingSize)] = reading[c];
         }
         bool settled = poll >= kRingSize;
@@ -167,9 +170,10 @@ int CDDCMonitor_LCDTursk_LED::EndColorAdjustment()
     reportStep(*this);
     for (int i = 0; i < kAfterSettledWaits; ++i)
         WaitMS(kAfterSettledWaitMs);
-    (void)SetInternalColorFeedback(true);
+    // A feedback left off is a failure, not a finished adjustment.
+    const int feedback = SetInternalColorFeedback(true);
     reportStep(*this);
-    return 0;
+    return feedback;
 }
 
 int CDDCMonitor_LCDTursk_LED::IsAdjustedToSettings(CAdjustValue *result, CTargetValue *target)

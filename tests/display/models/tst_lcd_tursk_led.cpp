@@ -105,6 +105,7 @@ private slots:
     void gainMaximaCapped();
     void readingsSettle_data();
     void readingsSettle();
+    void readingThatFails_data();
     void readingThatFails();
     void restoreThroughControls_data();
     void restoreThroughControls();
@@ -208,16 +209,45 @@ void TestTurskLed::readingsSettle()
     QVERIFY2(b.notes().isEmpty(), qPrintable(b.notes()));
 }
 
+void TestTurskLed::readingThatFails_data()
+{
+    QTest::addColumn<unsigned>("failing");
+    QTest::addColumn<bool>("polled");
+    // A reading lost at the first poll ends the polls there.
+    QTest::newRow("reading lost") << 0x292u << false;
+    // The feedback does not go back on after the readings settled.
+    QTest::newRow("feedback refused") << 0x2A3u << true;
+}
+
 void TestTurskLed::readingThatFails()
 {
+    QFETCH(unsigned, failing);
+    QFETCH(bool, polled);
     Bench b(loadModel("tursk.json"), QStringLiteral("Tursk"));
-    b.sim->faults().add(alwaysOnVcp(FaultKind::NoReply, 0x292));
+    b.sim->mutableState().vcp[0x2A3] = 2; // off, as during a colour adjustment
+    b.sim->faults().add(alwaysOnVcp(FaultKind::NoReply, std::uint16_t(failing)));
     const int rc = b.monitor->EndColorAdjustment();
-    QVERIFY(rc < 0);
-    // Stopped at the first poll: the feedback stays off, nothing written.
-    QCOMPARE(countReadsOf(b.requests(), 0x296), 0);
-    QVERIFY(writesOf(b.requests(), 0x2A3).empty());
-    QVERIFY(writesOf(b.requests(), 0x2C7).empty());
+    // The failure is returned, not a success with the feedback left off.
+    QVERIFY2(rc < 0, qPrintable(QString::number(rc)));
+    const auto requests = b.requests();
+    // The feedback is asked back on whatever failed, so the monitor does not
+    // stay with its colour loop switched off.
+    const std::vector<unsigned> feedback = writesOf(requests, 0x2A3);
+    QVERIFY(!feedback.empty());
+    QVERIFY(std::all_of(feedback.begin(), feedback.end(), [](unsigned v) { return v == 1; }));
+    if (polled) {
+        QCOMPARE(b.vcp(0x2C7), 1u);
+        return;
+    }
+    // Stopped at the first poll: no settled readings reported.
+    QCOMPARE(countReadsOf(requests, 0x296), 0);
+    QVERIFY(writesOf(requests, 0x2C7).empty());
+    QCOMPARE(b.vcp(0x2A3), 1u);
+    // No poll wait; the 1000 ms after switching the feedback comes last.
+    const std::vector<int> waits = b.waits();
+    QCOMPARE(count(waits, 500), 0);
+    QVERIFY(!waits.empty());
+    QCOMPARE(waits.back(), 1000);
 }
 
 void TestTurskLed::restoreThroughControls_data()
