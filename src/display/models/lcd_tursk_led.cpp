@@ -248,10 +248,17 @@ int CDDCMonitor_LCDTursk_LED::SetToAdjustValue(CAdjustValue *result, CTargetValu
         if (const int rc = BeginColorAdjustment(); rc != 0)
             return rc;
     }
+    // A write refused while the colour feedback is off ends the restore, but
+    // not with the monitor's colour loop left switched off.
+    auto stop = [this, fromMonitorData](int rc) {
+        if (!fromMonitorData)
+            (void)SetInternalColorFeedback(true);
+        return rc;
+    };
     reportStep(*this);
     unsigned int preset = result->colorPresetNumber;
     if (const int rc = SetColorPreset(&preset); rc != 0)
-        return rc;
+        return stop(rc);
     reportStep(*this);
 
     if (!fromMonitorData) {
@@ -269,7 +276,7 @@ int CDDCMonitor_LCDTursk_LED::SetToAdjustValue(CAdjustValue *result, CTargetValu
         };
         for (const auto &control : controls) {
             if (const int rc = (this->*control.write)(control.value); rc != 0)
-                return rc;
+                return stop(rc);
             reportStep(*this);
         }
         if (const int rc = EndColorAdjustment(); rc != 0)

@@ -109,6 +109,8 @@ private slots:
     void readingThatFails();
     void restoreThroughControls_data();
     void restoreThroughControls();
+    void restoreStoppedByAWrite_data();
+    void restoreStoppedByAWrite();
     void monitorSpecificDataKeptAndRestored();
     void otherFirmwareKeepsNoData();
     void collectThatFails();
@@ -325,6 +327,35 @@ void TestTurskLed::restoreThroughControls()
     QCOMPARE(later->IsAdjustedToSettings(&result, &target), 1);
     b.sim->mutableState().vcp[0x27F] = quint16(controls.gains[1] + 1);
     QCOMPARE(later->IsAdjustedToSettings(&result, &target), 0);
+}
+
+void TestTurskLed::restoreStoppedByAWrite_data()
+{
+    QTest::addColumn<unsigned>("refused");
+    QTest::newRow("colour preset") << 0x14u;
+    QTest::newRow("brightness") << 0x10u;
+    QTest::newRow("green gain") << 0x27Fu;
+}
+
+void TestTurskLed::restoreStoppedByAWrite()
+{
+    QFETCH(unsigned, refused);
+    Bench b(loadModel("tursk-fw102.json"), QStringLiteral("Tursk"));
+    b.sim->faults().add(alwaysOnVcp(FaultKind::Unsupported, std::uint16_t(refused)));
+    CTargetValue target = targetOf(TargetKind::Gamma);
+    Controls controls;
+    controls.gains[0] = 50000;
+    controls.gains[1] = 55000;
+    controls.gains[2] = 58000;
+    CAdjustValue result = storedResult(controls, target);
+    b.clear();
+
+    // The refused write ends the restore with its code, and the colour
+    // feedback switched off for the control writes is on again.
+    QCOMPARE(b.monitor->SetToAdjustValue(&result, &target), -1027);
+    QCOMPARE(writesOf(b.requests(), 0x2A3), (std::vector<unsigned> {2, 1}));
+    QCOMPARE(b.vcp(0x2A3), 1u);
+    QVERIFY(tableChunks(b.requests()).empty());
 }
 
 void TestTurskLed::monitorSpecificDataKeptAndRestored()
