@@ -44,11 +44,15 @@ bool checkCalibratedDisplay(QWidget *parent, CTargetDisplay &display, _MonitorTr
     }
     if (verified != 0)
         return false;
-    const int answer = QMessageBox::question(
-        parent, GetStringResource(StringResourceId::kApplicationName),
+    QMessageBox question(
+        QMessageBox::Question, GetStringResource(StringResourceId::kApplicationName),
         QObject::tr("Settings for %1 have changed.").arg(name) + QLatin1Char('\n')
             + QObject::tr("Do you want to reload the previous calibration settings?"),
-        QMessageBox::Yes | QMessageBox::No);
+        QMessageBox::Yes | QMessageBox::No, parent);
+    // The monitor chose its name: it is shown as it reads, never as markup
+    // (the box opens the links of a rich text).
+    question.setTextFormat(Qt::PlainText);
+    const int answer = question.exec();
     if (answer == QMessageBox::Yes) {
         int restored = 0;
         {

@@ -79,6 +79,7 @@ private slots:
     void changedSettings_data();
     void changedSettings();
     void failedRestoreSwitchesTheCalibrationOff();
+    void modelNameIsShownAsText();
     void overdueCalibration_data();
     void overdueCalibration();
     void profileInstalledOnlyWhenAsked_data();
@@ -233,6 +234,33 @@ void TestDisplayCheck::failedRestoreSwitchesTheCalibrationOff()
     _MonitorTrackerRecord stored;
     QVERIFY(desk.shell.storedRecord(0, stored));
     QVERIFY(!stored.result.calibrationOn);
+}
+
+void TestDisplayCheck::modelNameIsShownAsText()
+{
+    // A monitor whose EDID names it with markup: a link in the question's
+    // text would open when clicked.
+    ShellDesk shell;
+    lumenvale::sim::MonitorModel model = desktest::loadModel("vindel.json");
+    const qsizetype name = model.edid.indexOf(QByteArray::fromHex("000000fc00")) + 5;
+    QVERIFY(name > 5);
+    model.edid.replace(name, 13, QByteArray("<a href=x>V\n "));
+    lumenvale::sim::fixEdidChecksums(model.edid);
+    shell.desk.addI2cMonitor(4, std::move(model), QStringLiteral("vindel"), QString(),
+                             desktest::freshSerial("SH"));
+    shell.detect();
+    QCOMPARE(shell.monitors.GetMonitorData(0).modelName, QStringLiteral("<a href=x>V"));
+    const _MonitorTrackerRecord record = shell.storeCalibration(0, true);
+    QCOMPARE(shell.restoreOnMonitor(0, record), 0);
+    QCOMPARE(shell.setBrightness(0, 20), 0);
+
+    const CheckRun run = runCheck({QMessageBox::No});
+    QCOMPARE(run.result, 1);
+    QCOMPARE(run.boxes.size(), std::size_t(1));
+    QCOMPARE(run.boxes[0].text,
+             QStringLiteral("Settings for Display 1 - <a href=x>V have changed.\n"
+                            "Do you want to reload the previous calibration settings?"));
+    QVERIFY(!run.boxes[0].richText);
 }
 
 void TestDisplayCheck::overdueCalibration_data()

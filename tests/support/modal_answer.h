@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 
@@ -60,7 +61,15 @@ struct SeenMessageBox
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     bool hasCheckBox = false;
     QString checkBoxText;
+    // Whether the box shows its text as markup (where a link would open).
+    bool richText = false;
 };
+
+inline bool showsRichText(const QMessageBox *box)
+{
+    return box->textFormat() == Qt::RichText
+        || (box->textFormat() == Qt::AutoText && Qt::mightBeRichText(box->text()));
+}
 
 // Records the next message box and presses `button`; the record is filled
 // when the box has been answered.
@@ -82,6 +91,7 @@ inline std::shared_ptr<SeenMessageBox> answerNextMessageBox(QMessageBox::Standar
             seen->buttons = box->standardButtons();
             if (box->defaultButton())
                 seen->defaultButton = box->standardButton(box->defaultButton());
+            seen->richText = showsRichText(box);
             seen->hasCheckBox = box->checkBox() != nullptr;
             if (box->checkBox()) {
                 seen->checkBoxText = box->checkBox()->text();
@@ -143,6 +153,7 @@ answerMessageBoxes(const QList<QMessageBox::StandardButton> &buttons, const QLis
                          record.buttons = box->standardButtons();
                          if (box->defaultButton())
                              record.defaultButton = box->standardButton(box->defaultButton());
+                         record.richText = showsRichText(box);
                          record.hasCheckBox = box->checkBox() != nullptr;
                          if (box->checkBox()) {
                              record.checkBoxText = box->checkBox()->text();
