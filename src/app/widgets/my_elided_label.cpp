@@ -1,6 +1,14 @@
 #include "app/widgets/my_elided_label.h"
 
 #include <QFontMetrics>
+#include <QTextDocument>
+
+QString PlainTextToolTip(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(text.toHtmlEscaped());
+}
 
 MyElidedQLabel::MyElidedQLabel(QWidget *parent)
     : QLabel(parent)
@@ -8,6 +16,7 @@ MyElidedQLabel::MyElidedQLabel(QWidget *parent)
     QSizePolicy policy = sizePolicy();
     policy.setHorizontalPolicy(QSizePolicy::Ignored);
     setSizePolicy(policy);
+    setTextFormat(Qt::PlainText);
 }
 
 void MyElidedQLabel::setText(const QString &text)
@@ -26,5 +35,5 @@ void MyElidedQLabel::elide()
 {
     const QString elided = fontMetrics().elidedText(m_fullText, Qt::ElideRight, width());
     QLabel::setText(elided);
-    setToolTip(elided == m_fullText ? QString() : m_fullText);
+    setToolTip(elided == m_fullText ? QString() : PlainTextToolTip(m_fullText));
 }

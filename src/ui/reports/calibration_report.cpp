@@ -156,7 +156,15 @@ CalibrationReport::CalibrationReport(const CalibrationReportForm &form, Host hos
     , m_host(host)
     , m_target(target)
     , m_result(result)
-{ }
+{
+    // Texts the monitor answers or a history file holds are shown as they
+    // read: a rich label would follow the markup in them, loading the
+    // pictures it names.
+    for (QLabel *label : {form.summary_Display_Model_Name, form.summary_Display_Serial_Number,
+                          form.summary_Display_Firmware_Version, form.summary_Sensor_Model_Name,
+                          form.summary_Sensor_Serial_Number, form.summary_IC_Profile_File_Name})
+        label->setTextFormat(Qt::PlainText);
+}
 
 std::array<Plotter *, 4> CalibrationReport::graphs() const
 {
@@ -456,7 +464,7 @@ void CalibrationReport::fillResult(const ReportDisplayValues &display) const
             const QString folder =
                 GetDefaultProfileLocationPath(p ? p->GetProfileStorageLocation() : 0);
             f.summary_IC_Profile_File_Name->setToolTip(
-                QDir::toNativeSeparators(folder + QLatin1Char('/') + profile));
+                PlainTextToolTip(QDir::toNativeSeparators(folder + QLatin1Char('/') + profile)));
         }
     }
     if (!r.GetProfileDescription().isEmpty())

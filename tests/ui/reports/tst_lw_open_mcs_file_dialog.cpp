@@ -9,6 +9,7 @@
 
 #include "app/services/file_names.h"
 #include "app/services/folders.h"
+#include "app/widgets/my_elided_label.h"
 #include "colour/mcs_file.h"
 #include "display/ddc/monapi2.h"
 #include "display/target_display.h"
@@ -20,10 +21,12 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTreeView>
 #include <QtTest>
 
@@ -128,6 +131,7 @@ private slots:
     void factoryPrimariesWithoutFallback();
     void viewOptionsAreNotStored();
     void copyNamesThisDialog();
+    void markupInAFileIsShownAsText();
     void restoresTheChosenCalibration();
 
 private:
@@ -547,6 +551,66 @@ void TestOpenMcsFileDialog::copyNamesThisDialog()
     QCOMPARE(labelInPicture, QStringLiteral("Color Gamut - CIE u'v'"));
     QVERIFY(!graph->GetShowGraphLabel());
     QCOMPARE(graph->GetGraphLabelString(), QStringLiteral("CIE 1976 u'v'"));
+}
+
+namespace {
+
+// What a person reads in a label or tool tip that shows `text` in `format`.
+QString shownText(const QString &text, Qt::TextFormat format = Qt::AutoText)
+{
+    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text)))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
+}
+
+} // namespace
+
+void TestOpenMcsFileDialog::markupInAFileIsShownAsText()
+{
+    // A history file is outside input: text in it that looks like markup is
+    // shown as it reads (a rich label would load the pictures it names).
+    CTargetValue target = sampleTarget();
+    target.name = QStringLiteral("Crafted");
+    // The six-axis text breaks its lines with markup of its own.
+    QCOMPARE(target.SetSixAxisColorHueOffsetValue(0, 3), 0);
+    QCOMPARE(target.SetSixAxisColorSaturationOffsetValue(1, -2), 0);
+    CAdjustValue result = sampleResult();
+    result.monitorName = QStringLiteral("<img src=\"x\">M");
+    result.monitorSerial = QStringLiteral("<b>1</b>");
+    result.sensorModelName = QStringLiteral("<a href=\"x\">S</a>");
+    result.sensorSerial = QStringLiteral("<i>2</i>");
+    result.profileName = QStringLiteral("<u>p</u>.icc");
+    result.profileDescription = QStringLiteral("<h1>%1</h1>").arg(QString(80, QLatin1Char('d')));
+    QVERIFY(mcsfixture::writeHistory(historyFolder() + "crafted.mcs", target, result, 103, 114));
+    auto dialog = openDialog();
+    setFilter(*dialog, false);
+    QVERIFY(choose(*dialog, "Crafted"));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+
+    const std::pair<const char *, QString> shown[] = {
+        {"summary_Display_Model_Name", result.monitorName},
+        {"summary_Display_Serial_Number", result.monitorSerial},
+        {"summary_Sensor_Model_Name", result.sensorModelName},
+        {"summary_Sensor_Serial_Number", result.sensorSerial},
+        {"summary_IC_Profile_File_Name", result.profileName},
+    };
+    for (const auto &[name, expected] : shown) {
+        const QLabel *label = child<QLabel>(*dialog, name);
+        QCOMPARE(shownText(label->text(), label->textFormat()), expected);
+    }
+    const QLabel *sixAxis = child<QLabel>(*dialog, "summary_SixAxisColorTrim_label");
+    QVERIFY(sixAxis->text().contains(QStringLiteral("<br>")));
+    QVERIFY(!shownText(sixAxis->text(), sixAxis->textFormat()).contains(QStringLiteral("<br>")));
+    // The description is cut to the label's width; its tool tip is the whole.
+    const auto *description = child<MyElidedQLabel>(*dialog, "summary_IC_Profile_Description");
+    QVERIFY(description->text() != result.profileDescription);
+    QVERIFY(description->text().size() > 10);
+    QVERIFY(result.profileDescription.startsWith(
+        shownText(description->text(), description->textFormat()).chopped(1)));
+    QCOMPARE(shownText(description->toolTip()), result.profileDescription);
 }
 
 void TestOpenMcsFileDialog::restoresTheChosenCalibration()
