@@ -141,9 +141,11 @@ void MasterControl::displayDetectionMessage()
         return;
     QString message = QStringLiteral("<img src=\"") + GetStringResource(kSplashPicture)
         + QStringLiteral("\"><span style=\"font-size:12px;\"><br>") + GetVersionString();
+    // The names come from the monitor and the sensor: text in the rich
+    // message, never markup.
     if (!m_detectedMonitor.isEmpty())
-        message +=
-            tr("<br>Detected ", "splashscreen message when monitor detected") + m_detectedMonitor;
+        message += tr("<br>Detected ", "splashscreen message when monitor detected")
+            + m_detectedMonitor.toHtmlEscaped();
     else
         message += tr("<br>Detecting displays...", "splashscreen message when looking for display");
     message += QLatin1Char('\n');
@@ -156,8 +158,8 @@ void MasterControl::displayDetectionMessage()
                           "&nbsp;No calibration sensor detected",
                           "splashscreen message when no sensor detected");
         else
-            message +=
-                tr("<br>Detected ", "splashscreen message when sensor detected") + m_detectedSensor;
+            message += tr("<br>Detected ", "splashscreen message when sensor detected")
+                + m_detectedSensor.toHtmlEscaped();
     }
     m_splash->showMessage(message, Qt::AlignHCenter | Qt::AlignVCenter, Qt::black);
 }

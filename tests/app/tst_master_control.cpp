@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QSplashScreen>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -82,6 +83,7 @@ private slots:
     void opensOnlyWhenBothDetectionsAreDone_data();
     void opensOnlyWhenBothDetectionsAreDone();
     void startupShowsTheMainWindowAfterDetection();
+    void splashShowsDetectedNamesAsText();
     void loginTimeRunChecksTheDisplaysAndEnds_data();
     void loginTimeRunChecksTheDisplaysAndEnds();
 
@@ -312,6 +314,38 @@ void TestMasterControl::startupShowsTheMainWindowAfterDetection()
 
     control.GetPreferences()->SetDontShowAgainMessageSet(3); // no exit question
     QVERIFY(control.mainWindow()->close());
+    pMasterControl = previous;
+}
+
+void TestMasterControl::splashShowsDetectedNamesAsText()
+{
+    storeSettings(0);
+    SeamDesk desk;
+    desk.addI2c("kv-2760.json", QStringLiteral("left"));
+    MasterControl control;
+    control.GetPreferences()->SetWritePreferencesOnClose(false);
+    MasterControlServices *previous = pMasterControl;
+    pMasterControl = &control;
+    // Opened already, so the end of the detections leaves the splash up.
+    control.readyToOpen();
+    control.Startup(false);
+    // Both detections have told what they found.
+    QVERIFY(spinUntil([&] {
+        const QString message = control.splashScreen()->message();
+        return message.contains(QStringLiteral("KV-2760"))
+            && message.contains(QStringLiteral("No calibration sensor detected"));
+    }));
+
+    // The names come from the monitor and the sensor; the splash's text is
+    // rich, and a picture named in them would be loaded.
+    control.detectedMonitorIn(QStringLiteral("<img src=\"x\">M & Co"));
+    control.detectedSensorIn(QStringLiteral("<b>S</b>"));
+    QVERIFY(control.splashScreen());
+    QTextDocument shown;
+    shown.setHtml(control.splashScreen()->message());
+    QVERIFY2(shown.toPlainText().contains(QStringLiteral("Detected <img src=\"x\">M & Co")),
+             qPrintable(shown.toPlainText()));
+    QVERIFY(shown.toPlainText().contains(QStringLiteral("Detected <b>S</b>")));
     pMasterControl = previous;
 }
 
