@@ -28,6 +28,8 @@ MonitorOperationProgressDialog::MonitorOperationProgressDialog(QWidget *parent,
 
     QProgressBar *bar = m_ui->restore_settings_progressBar;
     QLabel *text = m_ui->restore_settings_progress_text_label;
+    // The operation's text holds the monitor's own name: text, never markup.
+    text->setTextFormat(Qt::PlainText);
     switch (function) {
     case RestoreSettings:
         text->setText(GetStringResource(kRestoringText).arg(displayName));
@@ -74,6 +76,7 @@ void MonitorOperationProgressDialog::Broadcast_MessageIn(unsigned int message, u
         }
         break;
     case kShowString:
+        m_ui->restore_settings_progress_text_percentage_label->setTextFormat(Qt::AutoText);
         m_ui->restore_settings_progress_text_percentage_label->setText(GetStringResource(value));
         break;
     case kStageCount:
@@ -96,6 +99,8 @@ void MonitorOperationProgressDialog::Broadcast_MessageIn(unsigned int message, u
 
 void MonitorOperationProgressDialog::detectedMonitor(const QString &name)
 {
+    // The monitor chose its name; the table's texts may carry markup.
+    m_ui->restore_settings_progress_text_percentage_label->setTextFormat(Qt::PlainText);
     m_ui->restore_settings_progress_text_percentage_label->setText(name);
 }
 

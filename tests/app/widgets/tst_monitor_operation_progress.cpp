@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QProgressBar>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -22,11 +23,24 @@ public:
     }
     QString operationText() const { return label("restore_settings_progress_text_label"); }
     QString taskText() const { return label("restore_settings_progress_text_percentage_label"); }
+    // What a person reads in the operation and task rows.
+    QString operationShown() const { return shown("restore_settings_progress_text_label"); }
+    QString taskShown() const { return shown("restore_settings_progress_text_percentage_label"); }
 
 private:
     QString label(const char *name) const
     {
         return findChild<QLabel *>(QLatin1String(name))->text();
+    }
+    QString shown(const char *name) const
+    {
+        const auto *l = findChild<QLabel *>(QLatin1String(name));
+        if (l->textFormat() == Qt::PlainText
+            || (l->textFormat() == Qt::AutoText && !Qt::mightBeRichText(l->text())))
+            return l->text();
+        QTextDocument document;
+        document.setHtml(l->text());
+        return document.toPlainText();
     }
 };
 
@@ -42,9 +56,25 @@ private slots:
     void progressMessages_data();
     void progressMessages();
     void taskTextFromTheStringTable();
+    void monitorNamesAreShownAsText();
     void cannotBeClosedByTheUser();
     void endsWithTheOperationsCode();
 };
+
+void TestMonitorOperationProgress::monitorNamesAreShownAsText()
+{
+    // Monitors name themselves; a rich label would load the pictures their
+    // names named.
+    ProbeDialog verify(nullptr, Dialog::VerifySettings, QStringLiteral("<img src=\"x\">M"));
+    QCOMPARE(verify.operationShown(), QStringLiteral("Verifying settings for <img src=\"x\">M..."));
+
+    ProbeDialog redetect(nullptr, Dialog::RedetectDisplays, QString());
+    redetect.detectedMonitor(QStringLiteral("<b>N</b> & Co"));
+    QCOMPARE(redetect.taskShown(), QStringLiteral("<b>N</b> & Co"));
+    // A text of the string table keeps its own markup.
+    redetect.Broadcast_MessageIn(Dialog::kShowString, 172);
+    QVERIFY(redetect.taskShown().contains(QStringLiteral("selecting Display Configuration")));
+}
 
 void TestMonitorOperationProgress::operationTextAndBar_data()
 {
