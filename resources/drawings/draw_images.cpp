@@ -463,6 +463,13 @@ bool drawTargetEditorPictures()
     ok &= save(sixAxisPicture(), QStringLiteral("6axis.png"));
     ok &= save(circleIcon(Qt::transparent), QStringLiteral("blank circle icon.png"));
     ok &= save(circleIcon(QColor(220, 30, 30)), QStringLiteral("red circle icon.png"));
+    // The target list's calibration status: current, and overdue or older
+    // than an internal calibration update.
+    ok &= save(circleIcon(QColor(40, 170, 60)), QStringLiteral("green circle icon.png"));
+    ok &= save(circleIcon(QColor(235, 200, 30)), QStringLiteral("yellow circle icon.png"));
+    // After the gamut name of a target with six-axis offsets.
+    ok &= save(sixAxisPicture().scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+               QStringLiteral("6axis_small.png"));
     ok &= save(greyRamp(), QStringLiteral("grey-v-1.png"));
     return ok;
 }

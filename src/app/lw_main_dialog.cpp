@@ -333,6 +333,10 @@ void LW_Main_Dialog::block_unblock_usb_update(bool block)
 
 void LW_Main_Dialog::update_on_device_changed()
 {
+    // The desktop's screens can only be read here, on the GUI thread; the
+    // re-detection on the worker goes on from this list.
+    if (CMultiMonitor *monitors = pMasterControl ? pMasterControl->GetMultiMonitor() : nullptr)
+        (void)monitors->EnumerateDesktop();
     {
         LW_restore_monitor_settings_dialog redetect(
             this, pMasterControl ? pMasterControl->GetTargetDisplay() : nullptr,
@@ -430,33 +434,8 @@ void LW_Main_Dialog::check_for_update_reply(const QString &message, int reply)
         DisplayMessage(this, message, QMessageBox::Information, false, 0, false);
 }
 
-// The display list and status, the target list and the commands below come
-// with their own dialogs and files; until then they leave the window as it is.
-void LW_Main_Dialog::CreateDisplayList() { }
-void LW_Main_Dialog::UpdateCalibrationStatus() { }
-void LW_Main_Dialog::updateControlsStatus() { }
-void LW_Main_Dialog::updateInformationWindow() { }
-void LW_Main_Dialog::onCreateTargetList() { }
-void LW_Main_Dialog::UpdateTargetUI() { }
-
 void LW_Main_Dialog::calibrate() { }
 void LW_Main_Dialog::profile() { }
 void LW_Main_Dialog::validate_calibration() { }
-void LW_Main_Dialog::on_main_Target_Open_pushButton_clicked() { }
-void LW_Main_Dialog::on_main_Target_Edit_pushButton_clicked() { }
-void LW_Main_Dialog::onSaveTarget() { }
-void LW_Main_Dialog::onTargetSelectionChanged(int) { }
-void LW_Main_Dialog::onDisplaySelectionChanged(int) { }
-void LW_Main_Dialog::on_main_Calibration_On_checkBox_stateChanged(int) { }
-void LW_Main_Dialog::onOpenMCSFile() { }
-void LW_Main_Dialog::preferences() { }
-void LW_Main_Dialog::onDisplayConfiguration() { }
-void LW_Main_Dialog::show_information_dialog() { }
 void LW_Main_Dialog::show_colorimeter_dialog() { }
-void LW_Main_Dialog::show_test_pattern_dialog() { }
-void LW_Main_Dialog::show_Ambient_Light_Measurement_dialog() { }
-void LW_Main_Dialog::monitor_settings_dialog() { }
-void LW_Main_Dialog::onUpdateInternalCalibration() { }
-void LW_Main_Dialog::six_axis_color_dlg() { }
 void LW_Main_Dialog::debug_diagnostics() { }
-void LW_Main_Dialog::about() { }

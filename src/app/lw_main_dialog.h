@@ -9,6 +9,7 @@
 #include "colour/adjust_value.h"
 #include "colour/target_value.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -43,6 +44,45 @@ public:
     // The file names of the preset targets, refused as names of saved targets.
     QStringList reservedTargetNames() const { return m_reservedTargetNames; }
     CTargetValue currentTarget() const { return m_currentTarget; }
+    CTargetValue calibratedTarget() const { return m_calibratedTarget; }
+    CAdjustValue currentResult() const { return m_currentResult; }
+
+    // Whether the current target is the one of the display's last
+    // calibration (names do not count).
+    bool DoesCurrentTargetMatchCalibratedTarget() const;
+    // Selects, with the list's signals blocked, the first target whose file
+    // name is `fileName`; its index, or -1 (nothing selected) when none is.
+    int SetectTargetInListByName(const QString &fileName);
+    // Writes `target` into a target file named after it and rebuilds the
+    // list; the target takes the file's base name. With `ask` the user picks
+    // the file (preset names refused); without, a name already taken gets a
+    // number. False when the user cancelled or the file could not be written
+    // (the error is shown).
+    bool saveTarget(CTargetValue *target, bool ask);
+
+    // Writes the history file of a calibration into the history folder,
+    // never over an earlier one. 0, -1500 when no file can be made, -1504
+    // when writing fails.
+    int CreateMCSFile(CTargetValue *target, CAdjustValue *result);
+    // Looks among the current monitor's history files for the newest
+    // calibration of `target`: status 0 none, 1 overdue, 2 current, 3 current
+    // but older than the display's last internal calibration update. With
+    // `load`, a calibration other than the one in use is loaded. -1 without
+    // a monitor object, else 0.
+    int FindBestMCSForCurrentTarget(CTargetValue target, bool load, int *status);
+    // Loads a history file into the current monitor and makes it the
+    // display's calibration. -1 without a monitor object; -1500 when the
+    // file cannot be read; 0 when the user declined an overdue calibration;
+    // else the loaded target's index in the list, negative when it was saved
+    // as a new target file.
+    int LoadMCSFile(const QString &path);
+
+    // Shows the calibration date and the next due date; `overdue` makes it
+    // due now.
+    void SetCalibratedTime(const QDateTime &calibrated, bool overdue);
+    // Puts the settings' on-screen menu lock on every calibrated display that
+    // answers. Whether the last lock call returned non-zero.
+    bool ChangeAllOSDLockSettings();
 
     // The update checker, made at the first check.
     checkForSoftwareUpdates *updateChecker() const { return m_updateChecker; }
@@ -69,13 +109,15 @@ public slots:
     void check_for_update_reply(const QString &message, int reply);
     void update_on_device_changed();
 
-    // Commands of the menus and buttons; their dialogs are wired as they come.
+    // Commands of the menus and buttons.
     void calibrate();
     void profile();
     void validate_calibration();
     void on_main_Target_Open_pushButton_clicked();
     void on_main_Target_Edit_pushButton_clicked();
-    void onSaveTarget();
+    // Saves the current target through the save dialog; false when cancelled
+    // or not written.
+    bool onSaveTarget();
     void onTargetSelectionChanged(int index);
     void onDisplaySelectionChanged(int index);
     void on_main_Calibration_On_checkBox_stateChanged(int state);
@@ -115,7 +157,32 @@ protected:
     std::unique_ptr<Ui_mainWindow> m_ui;
 
 private:
+    // One history file of the current monitor, read whole.
+    struct HistoryEntry
+    {
+        QString path;
+        CTargetValue target;
+        CAdjustValue result;
+    };
+
     void connectCommands();
+    // The readable history files that belong to the target display's monitor,
+    // in the order they are searched.
+    QList<HistoryEntry> currentMonitorHistory() const;
+    // FindBestMCSForCurrentTarget over history files already read.
+    void findBestCalibration(const QList<HistoryEntry> &history, const CTargetValue &target,
+                             bool load, int *status);
+    // The path of the first file in the Targets folder whose target equals
+    // `target` (its target in `found`); empty when none does.
+    QString findEqualTargetFile(const CTargetValue &target, CTargetValue *found = nullptr) const;
+    // A file name in the Targets folder for `baseName` that no file and no
+    // preset has: the name itself, else the name with " (2)", " (3)"...
+    QString freeTargetFileName(const QString &baseName) const;
+    // The refreshes after a command changed the target or the result.
+    void refreshAfterTargetChange();
+    // The file name of a target named `name`: the name with ".tgt" (unless it
+    // ends with it), made safe as a file name.
+    static QString targetFileNameOf(const QString &name);
     // The information window beside this one (information_window); null
     // before start-up and in the login-time run.
     QWidget *informationWindow() const;

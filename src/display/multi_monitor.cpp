@@ -71,9 +71,9 @@ _MonitorData CMultiMonitor::GetMonitorData(unsigned int i)
 int CMultiMonitor::EnumerateDesktop()
 {
     m_records.clear();
-    // The screens found at construction: QScreen may only be read on the GUI
-    // thread, and detection runs on a worker.
-    screenCount = m_desktop.GetNumEnumerated();
+    // The screens as they are now; off the GUI thread (detection runs on a
+    // worker) the list read last on the GUI thread, as QScreen belongs to it.
+    screenCount = m_desktop.Enumerate(false);
     for (int n = 0; n < screenCount; ++n) {
         monitor_info screen;
         if (m_desktop.GetDisplayInfoByEnum(n, &screen) != 0)

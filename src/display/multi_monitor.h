@@ -42,7 +42,8 @@ public:
     // record for an i outside the list.
     _MonitorData GetMonitorData(unsigned int i);
 
-    // Blank records of the desktop screens.
+    // Blank records of the desktop screens, read afresh on the GUI thread;
+    // elsewhere the screens read there last.
     int EnumerateDesktop();
     // Maps the j-th DDC/CI monitor to screen j (used when no map is stored).
     int AutoEnumerate();

@@ -40,7 +40,7 @@ int GetDaysUntilNextCalibration(const QDateTime &calibrated)
     return int(prefs->RecalibrationPeriod) - int(calibrated.daysTo(QDateTime::currentDateTime()));
 }
 
-QString CreateMCSFileName(const CTargetValue *target, const CAdjustValue *result)
+QString CreateMCSFileName(const CTargetValue *target, const CAdjustValue *result, int copy)
 {
     QString stem = result->GetMonitorName() + QLatin1Char(' ') + result->GetMonitorSerial()
         + QLatin1Char(' ')
@@ -48,7 +48,8 @@ QString CreateMCSFileName(const CTargetValue *target, const CAdjustValue *result
     if (result->calibrationOn)
         stem += target->whitePoint.GetCaptionStr() + QLatin1Char(' ')
             + target->GetGammaCurveString(true);
-    return MakeFileName(stem, GetStringResource(StringResourceId::kMcsFileExtension));
+    const QString extension = GetStringResource(StringResourceId::kMcsFileExtension);
+    return MakeFileName(stem, copy > 1 ? QStringLiteral(" (%1)").arg(copy) + extension : extension);
 }
 
 bool isDisplaySupportingAutoLuminancePresent()

@@ -17,10 +17,10 @@ int GetDaysUntilNextCalibration(const QDateTime &calibrated);
 
 // The file name (without folder) of the history file of `result`: model,
 // serial, date and time to the minute and, for a calibration that is on,
-// the target's white point and tone curve, then ".mcs". Text from the
-// monitor and the target cannot leave the folder and the whole name stays
-// within 255 bytes.
-QString CreateMCSFileName(const CTargetValue *target, const CAdjustValue *result);
+// the target's white point and tone curve, then ".mcs"; a `copy` above 1
+// puts its number before the extension (" (2).mcs"). Text from the monitor and the target
+// cannot leave the folder and the whole name stays within 255 bytes.
+QString CreateMCSFileName(const CTargetValue *target, const CAdjustValue *result, int copy = 1);
 
 // Some desktop screen shows a monitor with automatic luminance.
 bool isDisplaySupportingAutoLuminancePresent();

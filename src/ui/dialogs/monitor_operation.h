@@ -1,8 +1,9 @@
 #pragma once
 
 // One long operation of the check-and-restore worker (reading the six-axis
-// settings, detecting the displays again) behind the monitor operation
-// progress dialog, for the dialogs that need one.
+// settings, detecting the displays again) behind the shell's monitor
+// operation progress dialog (LW_restore_monitor_settings_dialog), for the
+// dialogs that need one without a stored calibration.
 
 #include "app/widgets/monitor_operation_progress_dialog.h"
 

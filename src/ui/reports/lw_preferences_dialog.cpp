@@ -3,9 +3,8 @@
 #include "app/services/language.h"
 #include "app/services/master_control_services.h"
 #include "app/services/string_resource.h"
+#include "app/widgets/calibration_helpers.h"
 #include "colour/preferences.h"
-#include "display/multi_monitor.h"
-#include "display/target_display.h"
 #include "measure/sensors/sensor.h"
 #include "measure/sensors/serial_port_access.h"
 #include "measure/sensors/target_sensor.h"
@@ -19,26 +18,6 @@
 #include <QTimer>
 
 namespace {
-
-// Some desktop screen of the last enumeration shows a monitor that passes `test`.
-bool anyScreen(bool (*test)(unsigned long))
-{
-    CMultiMonitor *monitors = pMasterControl ? pMasterControl->GetMultiMonitor() : nullptr;
-    if (!monitors)
-        return false;
-    for (int i = 0; i < monitors->screenCount; ++i) {
-        if (test(static_cast<unsigned long>(
-                monitors->GetMonitorData(unsigned(i)).vendorProductCode)))
-            return true;
-    }
-    return false;
-}
-
-bool supportsCalibrationPriority(unsigned long code)
-{
-    return CTargetDisplay::GetDisplayType(code) != 0
-        && CTargetDisplay::DoesDisplaySupportLUTCalibrationPriority(code);
-}
 
 // Makes the entry whose data is `value` current; with none, the box is left
 // without a current entry. False when there is none.
@@ -162,13 +141,13 @@ LW_Preferences_Dialog::LW_Preferences_Dialog(QWidget *parent)
 
     UpdateSensorInfo();
 
-    if (!anyScreen(supportsCalibrationPriority)) {
+    if (!isDisplaySupportingLUTCalibrationPriorityPresent()) {
         ui->preferences_Priority_BestContrast_radioButton->setEnabled(false);
         ui->preferences_max_contrast_ratio_label->setEnabled(false);
         ui->preferences_Priority_BestGreyscale_radioButton->setEnabled(false);
         ui->preferences_best_grayscale_label->setEnabled(false);
     }
-    if (!anyScreen(&CTargetDisplay::DoesDisplaySupportAutoLuminance)) {
+    if (!isDisplaySupportingAutoLuminancePresent()) {
         ui->preferences_UseAutoLuminance_checkBox->setEnabled(false);
         ui->preferences_UseAutoLuminance_label->setEnabled(false);
     }
