@@ -38,6 +38,31 @@
     </message>
 </context>
 <context>
+    <name>CEyeOneDisplaySensor</name>
+    <message>
+        <source>Kyv iOne Display v2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kyv iOne Display v2 WG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kyv RIVIDURIDI (Custom iOne Display v2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach the white plastic diffuser to the sensor as shown and direct the sensor away from the display.</source>
+        <comment>eye one display sensor ambient positioning message</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place the device on a flat surface so that light cannot reach the sensor.</source>
+        <comment>eye one display sensor zero calibration message</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CTargetSensor</name>
     <message>
         <source>None</source>
@@ -53,6 +78,32 @@
     </message>
     <message>
         <source>Photo Research</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationReport</name>
+    <message>
+        <source>Delta E (CIE94)</source>
+        <comment>graph x axis</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Level</source>
+        <comment>graph x axis</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Luminance</source>
+        <comment>graph y axis</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%L1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at JND Index %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -264,6 +315,413 @@
     </message>
 </context>
 <context>
+    <name>Information_Dialog</name>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Black Body&lt;/u&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;(CIE x,y)&lt;/u&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x,y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrated:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Delta E (94) difference between the Target and Calibrated White Points.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delta E:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Luminance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Black Level&lt;/u&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Intensity&lt;/u&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Luminance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Steps:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 Axis Color Trim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;CIE x,y&lt;/u&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Monitor Serial Number&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial #:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Monitor Firmware Version&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Total number of hours the monitor has been in use.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Usage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Number of hours the monitor has been in use since it was last calibrated.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Calibration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Calibration Sensor Serial Number&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Gamut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Cinema (DCI)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished">显示器</translation>
+    </message>
+    <message>
+        <source>Adobe RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTSC (1953)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMPTE-C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BT.2020</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CIE xy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CIE u&apos;v&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Shows the Plankian Locus &lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show black body curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Target white point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Curve Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Shows the Target display response curve.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Shows the actual calibrated and measured display monitor response curves.&lt;br&gt;These measurements are taken when the ICC Profile is generated.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Shows the display&apos;s uncorrected (native) response curves.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Shows the correction curves that are applied to the display monitor&apos;s LUTs (look Up Tables)&lt;br&gt;in order to achieve the Target response curve.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Curve Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grayscale Delta E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Includes measurements taken near black (luminance below 5 cd/m2).&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include Dark Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Shows the average Delta-E value as a vertical line on the graph.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DICOM Conformance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JND per DDL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast Response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Average JND per DDL (Just Noticable Difference per Digital Driving Level)&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Standard Deviation of the JND per DDL points&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Std Dev:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Shows the average JND per DDL value as a horizontal line.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Shows the linear best fit line for the calculated JND per DDL values.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Linear Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Percentage error and JND Index location of the highest deviation from the Barten Model.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Error:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Shows the Barten Model calculated from the minimum and maximum luminance.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Barten Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Shows the Barten Model 10% limits used for primary class displays.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show 10% Limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Shows the Barten Model 20% limits used for secondary class displays&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show 20% Limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LW_About_DialogClass</name>
     <message>
         <source>About Lumenvale II</source>
@@ -287,6 +745,288 @@
     </message>
 </context>
 <context>
+    <name>LW_Ambient_Light_Measurement_Dialog</name>
+    <message>
+        <source>Done</source>
+        <comment>measurement DONE button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>measurement START button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>measurement STOP button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taking Measurement...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (&amp;nbsp;&lt;img src=&quot;:/images/Resources/alerts_yellow_icon_12.png&quot;&gt;&amp;nbsp;Very high )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (&amp;nbsp;&lt;img src=&quot;:/images/Resources/alerts_yellow_icon_12.png&quot;&gt;&amp;nbsp;High )</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LW_Ambient_Light_Measurement_DialogClass</name>
+    <message>
+        <source>Ambient Light Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO 12646 makes the following recommendations about the ambient lighting conditions for displays used in color critical applications.
+
+When Viewing Monitor and Hard Copy Images:
+
+1. Ambient illumination should be less than 32 Lux.
+2. The color temperature of the ambient light should be within +/- 200K of the viewing booth illumination.
+
+When Viewing Monitor Images Only:
+
+1. The luminance of the area surrounding the monitor should be less than 20% and preferably even less than 3% of the monitor white luminance (Intensity).
+2. Ambient illumination should be less than 25% of the monitor white luminance (Intensity).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Ambient Light Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illuminance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Temperature:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LW_Custom_Gamma_Curve_Dialog</name>
+    <message>
+        <source>Input Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Luminance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Custom Curve Points text file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LW_Custom_Gamma_Curve_DialogClass</name>
+    <message>
+        <source>Custom Gamma Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Creates a curve based on the sRGB specification.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Creates a curve based on L* in the Lab specification.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Creates a curve based on the SMPTE-170M specification for NTSC video.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTSC Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Creates a curve based on the SMPTE-240M specification for 1125 line HD video.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMPTE-240M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Creates a curve from list of values supplied in a text file.&lt;br&gt;&lt;br&gt;The file should contain between 3 and 256 values.&lt;br&gt;&lt;br&gt;The first value must be 0.&lt;br&gt;&lt;br&gt;Each value should be on a separate line.&lt;br&gt;&lt;br&gt;All values are assumed to equally spaced along the Input Level axis.&lt;br&gt;The values will be automatically scaled.&lt;br&gt;&lt;br&gt;The file name must have the extension &apos;.txt&apos;.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LW_Custom_White_Point_Dialog</name>
+    <message>
+        <source>Measured Intensity: %L1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LW_Custom_White_Point_DialogClass</name>
+    <message>
+        <source>Custom White Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black Body:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CIE Coordinates:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visual Match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust the screen color visually to match your reference. Click Measure when done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White screen background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LW_Display_Configuration_Dialog</name>
+    <message>
+        <source>Display %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S/N </source>
+        <comment>monitor serial number </comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LW_Display_Configuration_DialogClass</name>
+    <message>
+        <source>Display Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This dialog is used to select the relationship between the display (desktop) and the connected monitor(s). In some cases it may be necessary to manually specify which display relates to which monitor.&lt;br&gt;&lt;br&gt; Click the display below or select from the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the monitor connected to each display device to configure the relationship between display output(s) and monitor(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Configure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempts to automatically select the monitor for each display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test LUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests the video card LUT support by flashing the screen brightness. Verify that the correct screen flashes when clicked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests the monitor communications by flashing the monitor power indicator LED color or brightness, or the screen brightness (depending on display model). Verify that the correct screen flashes when clicked. If the wrong monitor flashes change the mapping relationship above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LW_Information_Dialog</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LW_Main_Dialog</name>
     <message>
         <source>Diagnostics...</source>
@@ -299,6 +1039,833 @@
     <message>
         <source>6 Axis Color Trim...</source>
         <translation>六轴色彩微调...</translation>
+    </message>
+</context>
+<context>
+    <name>LW_Open_MCS_File_Dialog</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LW_Open_MCS_File_DialogClass</name>
+    <message>
+        <source>Open Previous Monitor Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the previous calibration to open and restore:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only calibrations for current monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Black Body&lt;/u&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;(CIE x,y)&lt;/u&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x,y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrated:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Delta E (94) difference between the Target and Calibrated White Points.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delta E:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Luminance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Black Level&lt;/u&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Intensity&lt;/u&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Luminance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Steps:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 Axis Color Trim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;CIE x,y&lt;/u&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Monitor Serial Number&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial #:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Monitor Firmware Version&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Total number of hours the monitor has been in use.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Usage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Number of hours the monitor has been in use since it was last calibrated.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Calibration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Calibration Sensor Serial Number&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Gamut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished">显示器</translation>
+    </message>
+    <message>
+        <source>Adobe RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sRGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTSC (1953)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMPTE-C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Cinema (DCI)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BT.2020</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colorspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CIE xy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CIE u&apos;v&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Shows the Plankian Locus &lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show black body curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Target white point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Curve Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Shows the Target display response curve.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Shows the actual calibrated and measured display monitor response curves.&lt;br&gt;These measurements are taken when the ICC Profile is generated.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Shows the display&apos;s uncorrected (native) response curves.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncalibrated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Shows the correction curves that are applied to the display monitor&apos;s LUTs (look Up Tables)&lt;br&gt;in order to achieve the Target response curve.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Curve Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grayscale Delta E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Includes measurements taken near black (luminance below 5 cd/m2).&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include Dark Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Shows the average Delta-E value as a vertical line on the graph.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DICOM Conformance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JND per DDL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast Response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Average JND per DDL (Just Noticable Difference per Digital Driving Level)&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Standard Deviation of the JND per DDL points&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Std Dev:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Shows the average JND per DDL value as a horizontal line.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Shows the linear best fit line for the calculated JND per DDL values.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Linear Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Percentage error and JND Index location of the highest deviation from the Barten Model.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Error:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Shows the Barten Model calculated from the minimum and maximum luminance.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Barten Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Shows the Barten Model 10% limits used for primary class displays.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show 10% Limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Shows the Barten Model 20% limits used for secondary class displays&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show 20% Limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LW_Preferences_Dialog</name>
+    <message>
+        <source>52 (Highest Quality)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32 (Default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 Weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 Weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 Months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 Months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto (System Language)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished">不适用</translation>
+    </message>
+    <message>
+        <source>Select location to store ICC Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LW_Preferences_DialogClass</name>
+    <message>
+        <source>Lumenvale II Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Searches for a supported Calibration Sensor.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial #:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; If the Calibration Sensor was connected &lt;u&gt;after&lt;/u&gt; launching this application, it may be necessary to restart this application in order to detect the sensor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average low luminance measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Improves the accuracy of low luminance measurments by taking several measurements and averaging them. Selecting this option will increase the monitor calibration time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation type="unfinished">校准</translation>
+    </message>
+    <message>
+        <source>Calibration and Profile steps:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the number of steps used to measure the monitor grayscale during calibration and generation of the ICC profile. A larger number will generally result in a more accurate calibration, but will increase the calibration time. At least 16 steps are recommended and 32 is sufficient for most applications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recalibration Reminder Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the duration after calibration until a reminder to re-calibrate the monitor will be displayed when the application is launched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Priority:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize Contrast Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimizes the calibrated Black Level of the monitor (and hence maximizes the Contrast Ratio) at the expense of color tracking near absolute black. The color temperature of absolute black of most displays is close to D65.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best grayscale color tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Improves the color tracking (grayscale) of the monitor near absolute black at the expense of a slightly increased Black Level (and hence reduced Contrast Ratio). This option may provide better results if the display is used in very dark environments and if the target white point not close to D65. This option will &lt;u&gt;not&lt;/u&gt; be used if a calibration Target with a Contrast Ratio of other than &lt;i&gt;Default&lt;/i&gt; is selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extended luminance stabilization time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increases the waiting time for the display to stabilize while the luminance is being adjusted. This option can be used if necessary to increase the accuracy of the luminance adjustment when a Target with a Specific Level of Intensity is used. It may &lt;u&gt;significantly&lt;/u&gt; increase the calibration time, and is normally only useful when a very low Intensity value is used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set video card LUTs to linear using:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XRandR protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XF86VIDMODE protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Test LUT in the Display Configuration dialog to test which protocol is supported on this system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICC Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate ICC Profile after calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the applications you use do not take advantage of an ICC display profile, you can deselect this option to skip the generation of the profile when the display is calibrated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set as Windows Color Management System Monitor Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically selects and associates the generated ICC monitor profile with the Color Management System (CMS).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICC Profile file name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt for file name and description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage Location:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per user of this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared by all users of this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save To Location:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source of primary color chromaticities for ICC Profile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically selects the optimal setting based on the display monitor type and Target Color Gamut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration sensor measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Uses the measurements taken by the color sensor to encode the color gamut information in the ICC profile generated. This setting is suitable for all sensors on &lt;span style=&quot; text-decoration: underline;&quot;&gt;standard gamut&lt;/span&gt; displays when using a Native Color Gamut Target. Some sensors are inaccurate when measuring wide color gamut displays and this may cause color shifts when viewing images in color managed applications.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Uses factory measurements and internal calculations to encode the color gamut information in the generated ICC profile. These measurements may be more accurate than those of some color sensors when measuring &lt;span style=&quot; text-decoration: underline;&quot;&gt;wide color gamut&lt;/span&gt; displays. This should be used when non-Native Color Gamut Targets are used.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luminance Units:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Candelas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foot Lamberts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Automatically loads the most recent Monitor Caibration Settings when a different Target is selected (if available).&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically load settings on Target change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically loads the most recent Monitor Caibration Settings when a different Target is selected (if a calibration for that Target has been performed previously).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm display calibration status each time a user logs in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queries the display monitor each time a user logs in to see if any of the settings have changed since the last calibration, and also makes sure the display&apos;s ICC Profile is correctly installed. If the settings have been changed, a warning message will be displayed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm display calibration status each time application is launched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queries the display monitor each time the application is launched to see if any of the settings have changed since the last calibration. If the settings have been changed, a warning message will be displayed, and the last calibration settings can be reset. Checking the monitor settings will take several seconds each time the application is launched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay loading of Lumenvale II Gamma Loader on Windows startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delays the loading of the Lumenvale II Gamma Loader when Windows starts by 60 seconds in order to allow other applications and utilities to initialize first. Select this option if you are experiencing monitor detection issues only when the Lumenvale II Gamma Loader runs as Windows starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically check for software updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically checks online every two weeks for software updates. Internet connection required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Interface Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished">显示器</translation>
+    </message>
+    <message>
+        <source>Lock OSD (On Screen Display) controls when calibrated:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock all except Brightness and Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selects if the display monitor&apos;s On Screen Display control buttons are locked when calibrated. Locking the controls can be useful to prevent accidental or unauthorized adjustment of the monitor once it is calibrated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Auto Luminance (if supported)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enables the Auto Luminance feature on the display to increase the Intensity (brightness) stability by constantly compensating for luminance drift. This feature is only available on the Vindelaro, Vindelarix, Vindelomen, Vindelomix, and Vindeltrask models. This will &lt;u&gt;not&lt;/u&gt; be used for Targets with Maximum Possible Intensity selected, or if the Target Intensity level is near to or above the maximum possible Intensity of the display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LW_Profile_Name_Description_DialogClass</name>
+    <message>
+        <source>ICC Color Profile Name and Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile File Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Description to File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile Description:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -321,6 +1888,144 @@
     </message>
 </context>
 <context>
+    <name>LW_edit_target_dialog</name>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black Level: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LW_edit_target_dialogClass</name>
+    <message>
+        <source>Edit Calibration Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Temp:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CIE xy:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Calibrates the display Intensity to the maximum possible value.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Calibrates the display Intensity to a specific value.&lt;br&gt;&lt;br&gt;If this Intensity can not be achieved then the display will be calibrated to the closest possible Intensity.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specific Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cd/m²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast Ratio (Black Level)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Sets the display&apos;s target Contrast Ratio (ratio of white to black luminance).&lt;br&gt;&lt;br&gt;&quot;Monitor Default&quot; will achieve the highest possible contrast ratio.&lt;br&gt;&lt;br&gt;The maximum contrast ratio is limited by the monitor characteristics.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Doesn&apos;t apply any corrections to the monitor&apos;s Native response curves.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor Native Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Curve Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Digital Imaging and Communications in Medicine response curve.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DICOM Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Applies a Scale Factor to the Black Level and Intensity measurements used to calculate the DICOM response curve.&lt;br&gt;&lt;br&gt;This option can be used if the display is not going to be re-calibrated for several months.&lt;br&gt;&lt;br&gt;See the User&apos;s Guide for more information.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Scale Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Rec. ITU-R BT.1886 response curve for flat panel displays used in HDTV studio production.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BT.1886</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Opens the Edit dialog for configuring a custom shaped Target Curve.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Gamut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 Axis Color Trim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LW_gamut_graph</name>
     <message>
         <source>CIE 1931 xy</source>
@@ -328,6 +2033,81 @@
     </message>
     <message>
         <source>CIE 1976 u&apos;v&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LW_monitor_settings_dialogClass</name>
+    <message>
+        <source>Monitor Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power LED Indicator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Sets the color of the Power LED indicator.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Brightness:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Adjusts the brightness of the Power LED Indicator.&lt;br&gt;&lt;br&gt;Reduce the brightness as necessary in dim lighting environments if the LED is distracting.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Adjusts the level of screen uniformity correction applied.&lt;br&gt;&lt;br&gt;Higher settings will improve the screen uniformity at the expense of screen brightness.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veltrona (Screen Uniformity Correction)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Turns the Veltrona screen uniformity correction on or off.&lt;br&gt;&lt;br&gt;Turning it on will improve the screen uniformity at the expense of some screen brightness.&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Veltrona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Screen Background</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1287,6 +3067,92 @@ Do you want to continue to load it?</source>
         <source>No supported display Kyv monitors were detected. Verify that a supported model of display monitor is connected. See the README file and Users Guide for more information.&lt;br&gt;</source>
         <translation>未检测到受支持的 Kyv 显示器。请确认已连接受支持型号的显示器。更多信息请参阅 README 文件和用户指南。&lt;br&gt;</translation>
     </message>
+    <message numerus="yes">
+        <source>&lt;font COLOR=red&gt;%n day(s) ago&lt;/font&gt;</source>
+        <comment>CALIBRATION_NEXT_CALIBRATION_DUE_N_DAYS_AGO</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&lt;font COLOR=green&gt;In %n day(s)&lt;/font&gt;</source>
+        <comment>CALIBRATION_NEXT_CALIBRATION_DUE_IN_N_DAYS</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Target Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lw_color_sensor_setup_dialog</name>
+    <message>
+        <source>The calibration sensor is now ready to take measurements.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lw_color_sensor_setup_dialogClass</name>
+    <message>
+        <source>Calibration Sensor Preparation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lw_custom_color_gamut_dialog</name>
+    <message>
+        <source>CIE 1931 xy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Native Gamut</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lw_custom_color_gamut_dialogClass</name>
+    <message>
+        <source>Custom Color Gamut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset Color Gamuts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Gamut CIE xy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The native color gamut of the display is shown by the yellow triangle. Colors outside this triangle can not be represented by the display and will be clipped to the nearest displayable color.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lw_diagnostics_dialog</name>
@@ -1555,6 +3421,52 @@ Do you want to continue to load it?</source>
     </message>
 </context>
 <context>
+    <name>lw_select_display_technology_type_dialogClass</name>
+    <message>
+        <source>Select Display Technology Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumenvale was unable to automatically determine the type of display being measured.&lt;br&gt;&lt;br&gt;In order to achieve the best possible color accuracy, select the type of display from the list below. Consult the display documentation or manufacturer if the display type is unknown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display technology type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lw_update_internal_calibration_dialogClass</name>
+    <message>
+        <source>Update Internal Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The display has an internal reference calibration that was originally set during production. This internal calibration can be updated if necessary.&lt;/p&gt;&lt;p&gt;After updating, the brightness and color settings on the display OSD and in Orvanel will closely match the measurements from the currently connected color sensor.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; It is recommended that after updating or resetting the internal calibration, any calibrated Targets used in Lumenvale should be recalibrated using the normal calibration.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates the internal calibration of the display data using the currently connected calibration sensor. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resets the updated internal calibration of the display, and restores the original reference calibration settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>mainWindow</name>
     <message>
         <source>Lumenvale II</source>
@@ -1794,6 +3706,85 @@ Do you want to continue to load it?</source>
     </message>
     <message>
         <source>Calbration Sensor Correction...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ui_lw_six_axis_color_adjust_dialog</name>
+    <message>
+        <source>6 Axis Color Trim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Adjustments are &lt;u&gt;not&lt;/u&gt; reflected in the ICC profile generated during calibration. See User&apos;s Guide for details.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

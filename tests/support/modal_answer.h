@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDeadlineTimer>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -176,4 +177,124 @@ answerMessageBoxes(const QList<QMessageBox::StandardButton> &buttons, const QLis
                      });
     timer->start();
     return seen;
+}
+
+// One answer of answerModalsInTurn: the class of modal window it is for
+// (others are left to end by themselves, such as progress dialogs) and what
+// to do with it.
+struct ModalAnswer
+{
+    const char *className;
+    std::function<void(QWidget *)> answer;
+};
+
+// The modal windows answerModalsInTurn has answered, by class name, in turn;
+// a message box or file dialog that no answer was for is listed as
+// "unexpected <class>: <text>".
+struct AnsweredModals : QStringList
+{
+    // Stops answering (and closing what is unexpected).
+    void stop() { stopped = true; }
+    bool stopped = false;
+    int answered = 0;
+};
+
+// Answers the modal windows that open from now on with `answers` in turn:
+// each answer takes the first modal window of its class that opens after the
+// window answered before it has gone. Other modal windows (progress dialogs)
+// are left to end by themselves, except message boxes and file dialogs,
+// which are closed and listed as unexpected, so that a test fails instead of
+// waiting. Goes on until `timeoutMs` have passed, or until stopped.
+inline std::shared_ptr<AnsweredModals> answerModalsInTurn(const QList<ModalAnswer> &answers,
+                                                          int timeoutMs = 60000)
+{
+    auto seen = std::make_shared<AnsweredModals>();
+    auto *timer = new QTimer(QCoreApplication::instance());
+    const QDeadlineTimer deadline(timeoutMs);
+    auto answered = std::make_shared<QPointer<QWidget>>();
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, seen, answers, deadline, answered] {
+        if (seen->stopped || deadline.hasExpired()) {
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
+        if (*answered && (*answered)->isVisible())
+            return;
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (seen->answered < answers.size()
+            && modal->inherits(answers.at(seen->answered).className)) {
+            *answered = modal;
+            seen->append(QString::fromLatin1(modal->metaObject()->className()));
+            answers.at(seen->answered++).answer(modal);
+            return;
+        }
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            *answered = modal;
+            seen->append(QStringLiteral("unexpected QMessageBox: ") + box->text());
+            box->done(0);
+        } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+            *answered = modal;
+            seen->append(QStringLiteral("unexpected QFileDialog: ") + files->windowTitle());
+            files->reject();
+        }
+    });
+    timer->start();
+    return seen;
+}
+
+// What a test saw of an answered file dialog.
+struct SeenFileDialog
+{
+    QString title;
+    // The file the dialog proposed, or the folder it opened in.
+    QString proposal;
+    QStringList nameFilters;
+};
+
+// An answer for a file dialog: chooses `path` and accepts, or cancels when
+// `path` is empty; records the dialog in `seen` when given.
+inline ModalAnswer chooseFile(const QString &path, std::shared_ptr<SeenFileDialog> seen = {})
+{
+    return {"QFileDialog", [path, seen](QWidget *modal) {
+                auto *dialog = static_cast<QFileDialog *>(modal);
+                if (seen) {
+                    seen->title = dialog->windowTitle();
+                    seen->proposal = dialog->acceptMode() == QFileDialog::AcceptSave
+                        ? dialog->selectedFiles().value(0)
+                        : dialog->directory().absolutePath();
+                    seen->nameFilters = dialog->nameFilters();
+                }
+                if (path.isEmpty()) {
+                    dialog->reject();
+                    return;
+                }
+                dialog->selectFile(path);
+                static_cast<QDialog *>(dialog)->accept();
+            }};
+}
+
+// An answer for a message box: presses `button`; records the box in `seen`
+// when given.
+inline ModalAnswer pressButton(QMessageBox::StandardButton button,
+                               std::shared_ptr<SeenMessageBox> seen = {})
+{
+    return {"QMessageBox", [button, seen](QWidget *modal) {
+                auto *box = static_cast<QMessageBox *>(modal);
+                if (seen) {
+                    seen->seen = true;
+                    seen->title = box->windowTitle();
+                    seen->text = box->text();
+                    seen->icon = box->icon();
+                    seen->buttons = box->standardButtons();
+                    if (box->defaultButton())
+                        seen->defaultButton = box->standardButton(box->defaultButton());
+                }
+                if (box->button(button))
+                    pressMessageBoxButton(box, button);
+                else
+                    box->done(0);
+            }};
 }
