@@ -333,6 +333,14 @@ void LW_Main_Dialog::block_unblock_usb_update(bool block)
 
 void LW_Main_Dialog::update_on_device_changed()
 {
+    // A change whose wait ends while a command uses the monitors, or while any
+    // modal window runs (a restore, an editor measuring), waits for it: the
+    // re-detection replaces the monitor objects those work with. It is
+    // handed on when the block ends or this window is active again.
+    if (m_deviceChangesBlocked || QApplication::activeModalWidget()) {
+        m_deviceChangePending = true;
+        return;
+    }
     // The desktop's screens can only be read here, on the GUI thread; the
     // re-detection on the worker goes on from this list.
     if (CMultiMonitor *monitors = pMasterControl ? pMasterControl->GetMultiMonitor() : nullptr)

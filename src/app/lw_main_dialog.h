@@ -89,6 +89,8 @@ public:
     // The automatic re-detection timer, restarted by every desktop change.
     QTimer *deviceChangeTimer() const { return m_deviceChangeTimer; }
     bool deviceChangePending() const { return m_deviceChangePending; }
+    // Whether a command that uses the monitors through a modal dialog runs.
+    bool deviceChangesBlocked() const { return m_deviceChangesBlocked; }
 
     // The interval of the device-change timer.
     static constexpr int kDeviceChangeDelayMs = 4000;

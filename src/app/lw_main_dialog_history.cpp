@@ -181,9 +181,27 @@ int LW_Main_Dialog::LoadMCSFile(const QString &path)
         calibrationOn = true;
     }
 
-    const int index = SetectTargetInListByName(targetFileNameOf(target.name));
-    if (index < 0)
-        (void)saveTarget(&target, false);
+    int index = SetectTargetInListByName(targetFileNameOf(target.name));
+    // A file of that name with another target in it (a preset's name, a
+    // target edited since) is not this calibration's target.
+    CTargetValue listed;
+    if (index >= 0
+        && (listed.ReadFile(GetTargetsFolder(true)
+                            + m_ui->main_Target_comboBox->itemData(index).toString())
+                != 0
+            || !(listed == target))) {
+        (void)SetectTargetInListByName(QString());
+        index = -1;
+    }
+    if (index < 0) {
+        // A file holding this target under another name (or one the list
+        // leaves out) is its file; only a target no file holds is saved.
+        const QString equal = findEqualTargetFile(target);
+        if (!equal.isEmpty())
+            index = SetectTargetInListByName(QFileInfo(equal).fileName());
+        else
+            (void)saveTarget(&target, false);
+    }
 
     result.SetIsCalibrationOn(calibrationOn);
     _MonitorTrackerRecord record;
