@@ -13,6 +13,7 @@
 #include "display/target_display.h"
 #include "measure/profile/video_card_gamma.h"
 #include "modal_answer.h"
+#include "run_support.h"
 #include "shell_desk.h"
 #include "x_test_server.h"
 
@@ -30,51 +31,13 @@
 
 #include <functional>
 
+using namespace runtest;
+
 namespace {
 
 using Buttons = QList<QMessageBox::StandardButton>;
 
-// The desk's Vindel 27.
-const QString kVindelSerial = QStringLiteral("23V00401");
-constexpr quint64 kVindelCode = 0x362F2301;
 const QString kProfile = QStringLiteral("lumenvale-run.icc");
-
-QString folder()
-{
-    return QDir::homePath() + QStringLiteral("/Kyv/Lumenvale II/");
-}
-
-// The settings a run begins with: no update check, the launch check as given.
-void storeSettings(unsigned char checkOnLaunch)
-{
-    CPreferences prefs;
-    prefs.SetAutoCheckForUpdates(false);
-    prefs.SetCheckCalibrationStatusOnLaunch(checkOnLaunch);
-}
-
-LW_Main_Dialog *mainWindow()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<LW_Main_Dialog *>(widget); window && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
-// Calls `step` every 10 ms while the run's event loop runs, until it returns
-// true.
-void whileRunning(std::function<bool()> step)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, step] {
-        if (step()) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start();
-}
 
 // Leaves through File -> Exit with the keyboard once the main window is shown
 // and the message boxes before it have been answered; records whether the
@@ -112,78 +75,6 @@ QHash<QString, QByteArray> targetFiles()
     return digests;
 }
 
-// Detects the desk as a first start does and hands `act` the monitor list
-// and the Vindel's monitor object (its family's own class).
-void withDetectedVindel(const std::function<void(CMultiMonitor &, CDDCMonitor &)> &act)
-{
-    CMonAPIDummy table;
-    pCMonAPIDummy = &table;
-    {
-        CMultiMonitor monitors;
-        QCOMPARE(monitors.EnumerateDesktop(), 0);
-        (void)monitors.AutoEnumerate();
-        (void)monitors.RepopulateWithDDCCIData();
-        CTargetDisplay display;
-        QCOMPARE(display.SetMonitorData(monitors.GetMonitorData(0)), 0);
-        QVERIFY(display.pDDCMonitor);
-        act(monitors, *display.pDDCMonitor);
-    }
-    pCMonAPIDummy = nullptr;
-}
-
-// The stored calibration of the desk's Vindel in config.dat, with the screens
-// mapped to the desk's monitors as a first start would; loaded into the
-// monitor by its own class, as a calibration leaves it.
-void storeAndLoadVindelCalibration()
-{
-    withDetectedVindel([](CMultiMonitor &monitors, CDDCMonitor &vindel) {
-        CMonitorTracker records;
-        _MonitorTrackerRecord record;
-        record.vendorProductCode = kVindelCode;
-        record.serialNumber = kVindelSerial;
-        record.target = restorableTarget();
-        record.result = restorableResult();
-        record.result.SetProfileName(kProfile);
-        (void)records.UpdateMonitorTrackerRecord(record);
-        QCOMPARE(vindel.SetToAdjustValue(&record.result, &record.target), 0);
-        QVERIFY(QDir().mkpath(folder()));
-        QCOMPARE(WriteMonitorDatabase(folder() + QStringLiteral("config.dat"), monitors, records),
-                 0);
-    });
-}
-
-// Turns the Vindel's brightness, as its own menu would.
-void turnVindelBrightness(unsigned int value)
-{
-    withDetectedVindel([value](CMultiMonitor &, CDDCMonitor &vindel) mutable {
-        QCOMPARE(vindel.SetBrightness(&value), 0);
-    });
-}
-
-bool storedCalibrationOn()
-{
-    CMultiMonitor monitors;
-    CMonitorTracker records;
-    if (ReadMonitorDatabase(folder() + QStringLiteral("config.dat"), monitors, records) != 0)
-        return false;
-    _MonitorTrackerRecord record;
-    record.vendorProductCode = kVindelCode;
-    record.serialNumber = kVindelSerial;
-    return records.GetMonitorTrackerRecord(record) >= 0 && record.result.calibrationOn;
-}
-
-// The Vindel's state file, as the simulated monitor keeps it.
-QByteArray vindelState()
-{
-    QFile file(qEnvironmentVariable("SIMDESK_STATE_DIR") + QStringLiteral("/vindel.json"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-int vindelBrightness()
-{
-    return QJsonDocument::fromJson(vindelState()).object()["vcp"].toObject()["0x0010"].toInt(-1);
-}
-
 // What the stored calibration's ramps look like on an output, loaded the way
 // the program loads them.
 XRamps storedRampsAsLoadedOn(const char *output)
@@ -199,28 +90,6 @@ XRamps storedRampsAsLoadedOn(const char *output)
     (void)gamma.SetVideoCardGamma(ramps[0], ramps[1], ramps[2]);
     return xtest::crtcGamma(output);
 }
-
-// Records the operation text of every monitor operation progress dialog shown
-// while it is installed.
-class ShownProgressDialogs : public QObject
-{
-public:
-    ShownProgressDialogs() { qApp->installEventFilter(this); }
-    ~ShownProgressDialogs() override { qApp->removeEventFilter(this); }
-    QStringList texts;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && watched->isWidgetType()
-            && watched->inherits("LW_restore_monitor_settings_dialog")) {
-            if (auto *label = watched->findChild<QLabel *>(
-                    QStringLiteral("restore_settings_progress_text_label")))
-                texts << label->text();
-        }
-        return false;
-    }
-};
 
 } // namespace
 
@@ -368,7 +237,7 @@ void TestLumenvaleRun::loginTimeRun()
     QFETCH(int, brightnessAfter);
     QFETCH(QStringList, progress);
     storeSettings(3);
-    storeAndLoadVindelCalibration();
+    storeAndLoadVindelCalibration(kProfile);
     if (changed)
         turnVindelBrightness(20);
     xtest::deleteOutputProperty("DUMMY0", "_ICC_PROFILE");
@@ -392,7 +261,7 @@ void TestLumenvaleRun::loginTimeRun()
     QCOMPARE(seen->back().text, QStringLiteral("Display 2 - KV-3210U is not calibrated.<br>"));
 
     QCOMPARE(storedCalibrationOn(), calibrationOn);
-    QCOMPARE(vindelBrightness(), brightnessAfter);
+    QCOMPARE(vindelVcp(0x10), brightnessAfter);
     if (!changed)
         QCOMPARE(vindelState(), stateBefore); // the monitor was only read
     // The stored ramps are on the Vindel's output, and its profile.

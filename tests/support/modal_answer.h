@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -271,7 +273,14 @@ inline ModalAnswer chooseFile(const QString &path, std::shared_ptr<SeenFileDialo
                     dialog->reject();
                     return;
                 }
-                dialog->selectFile(path);
+                // Typed as the user would: selectFile() alone leaves the name
+                // field empty until the folder has been read, and accepting
+                // an empty name opens the folder instead.
+                const QFileInfo file(path);
+                dialog->setDirectory(file.absolutePath());
+                dialog->selectFile(file.fileName());
+                if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    name->setText(file.fileName());
                 static_cast<QDialog *>(dialog)->accept();
             }};
 }

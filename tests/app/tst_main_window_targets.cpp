@@ -1,0 +1,291 @@
+// The main window's target list and target files on a simulated desk in this
+// process: what the list shows and leaves out, Open Target (never over
+// another target's file), saving under a reserved name, and the Edit command
+// with the target editor.
+
+#include "main_window_fixture.h"
+
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace mainwindowtest;
+
+namespace {
+
+CTargetValue presetTarget(const QString &file)
+{
+    CTargetValue target;
+    if (target.ReadFile(targetsFolder() + file) != 0)
+        qFatal("no preset %s", qPrintable(file));
+    return target;
+}
+
+CTargetValue withGamma(CTargetValue target, double gamma, const QString &name)
+{
+    target.gammaType = CTargetValue::GammaValue;
+    target.gamma = gamma;
+    target.name = name;
+    return target;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A desk of one Vindel 27 and the window after start-up.
+struct TargetDesk
+{
+    TargetDesk()
+    {
+        shell.addI2c("vindel.json", QStringLiteral("vindel"));
+        shell.detect();
+        window.startup_complete();
+    }
+    ShellDesk shell;
+    MainWindow window;
+};
+
+} // namespace
+
+class TestMainWindowTargets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void listInNameOrderWithoutUnreadableFiles();
+    void openTarget_data();
+    void openTarget();
+    void openTargetCancelled();
+    void reservedNameIsRefusedAndAskedAgain();
+    void editTarget_data();
+    void editTarget();
+
+private:
+    QTemporaryDir m_home;
+    QTemporaryDir m_outside;
+};
+
+void TestMainWindowTargets::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    QVERIFY(m_outside.isValid());
+    qputenv("HOME", m_home.path().toLocal8Bit());
+}
+
+void TestMainWindowTargets::init()
+{
+    clearFolders();
+    QDir(m_outside.path()).removeRecursively();
+    QVERIFY(QDir().mkpath(m_outside.path()));
+}
+
+void TestMainWindowTargets::listInNameOrderWithoutUnreadableFiles()
+{
+    TargetDesk desk;
+    writeTargetFile(
+        QStringLiteral("Aardvark.tgt"),
+        withGamma(presetTarget(QStringLiteral("Photo Editing.tgt")), 2.4, QStringLiteral("Zebra")));
+    writeFile(targetsFolder() + QStringLiteral("Garbage.tgt"), QByteArray(40, '\x7f'));
+    writeFile(targetsFolder() + QStringLiteral("Empty.tgt"), QByteArray());
+    desk.window.onCreateTargetList();
+    const QStringList names = desk.window.targetNames();
+    // By file name, each with its target's own name; the unreadable files
+    // are left out without a message.
+    QCOMPARE(names.first(), QStringLiteral("Zebra"));
+    QVERIFY(!names.contains(QStringLiteral("Garbage")));
+    QVERIFY(!names.contains(QStringLiteral("Empty")));
+    QStringList files;
+    for (int i = 0; i < desk.window.targets()->count(); ++i)
+        files << desk.window.targets()->itemData(i).toString();
+    QStringList sorted = files;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(files, sorted);
+    QVERIFY(!files.contains(QStringLiteral("Garbage.tgt")));
+    // The current target (Photo Editing) stays selected.
+    QCOMPARE(desk.window.selectedTargetFile(), QStringLiteral("Photo Editing.tgt"));
+}
+
+void TestMainWindowTargets::openTarget_data()
+{
+    // The file chosen outside the Targets folder, what the folder holds
+    // before, and what Open Target leaves.
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<double>("gamma"); // 0: garbage
+    QTest::addColumn<QString>("userFile"); // a user's own target already there
+    QTest::addColumn<QString>("written"); // the new file in Targets; "" none
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("new name") << "Studio.tgt" << 2.4 << ""
+                              << "Studio.tgt"
+                              << "Studio.tgt";
+    // A preset's name: the preset stays as it is.
+    QTest::newRow("a preset's name, another target") << "Photo Editing.tgt" << 2.4 << ""
+                                                     << "Photo Editing (2).tgt"
+                                                     << "Photo Editing (2).tgt";
+    // A user's target of the same name is not lost.
+    QTest::newRow("a user's target of the same name") << "Mine.tgt" << 2.4 << "Mine.tgt"
+                                                      << "Mine (2).tgt"
+                                                      << "Mine (2).tgt";
+    // The folder holds this target already: nothing written, that file
+    // picked.
+    QTest::newRow("equal to a preset") << "Copy.tgt" << 2.2 << ""
+                                       << ""
+                                       << "Photo Editing.tgt";
+    QTest::newRow("garbage") << "Broken.tgt" << 0.0 << ""
+                             << ""
+                             << "Photo Editing.tgt";
+}
+
+void TestMainWindowTargets::openTarget()
+{
+    QFETCH(QString, chosen);
+    QFETCH(double, gamma);
+    QFETCH(QString, userFile);
+    QFETCH(QString, written);
+    QFETCH(QString, selected);
+    TargetDesk desk;
+    const CTargetValue photo = presetTarget(QStringLiteral("Photo Editing.tgt"));
+    if (!userFile.isEmpty())
+        writeTargetFile(userFile, withGamma(photo, 1.9, QStringLiteral("Mine")));
+    const QString path = m_outside.filePath(chosen);
+    const CTargetValue opened = withGamma(photo, gamma, QFileInfo(chosen).completeBaseName());
+    if (gamma == 0.0)
+        writeFile(path, QByteArray("not a target at all"));
+    else
+        QCOMPARE(opened.WriteFile(path), 0);
+    const QMap<QString, QByteArray> before = filesIn(targetsFolder());
+
+    auto dialog = std::make_shared<SeenFileDialog>();
+    auto error = std::make_shared<SeenMessageBox>();
+    QList<ModalAnswer> answers {chooseFile(path, dialog)};
+    if (gamma == 0.0)
+        answers << pressButton(QMessageBox::Ok, error);
+    auto seen = answerModalsInTurn(answers);
+    desk.window.on_main_Target_Open_pushButton_clicked();
+    seen->stop();
+    QCOMPARE(seen->size(), answers.size());
+    QCOMPARE(dialog->title, QStringLiteral("Open Target File"));
+    QCOMPARE(dialog->proposal, QDir(targetsFolder()).absolutePath());
+    QCOMPARE(dialog->nameFilters, QStringList {QStringLiteral("Target Files (*.tgt)")});
+
+    QMap<QString, QByteArray> after = filesIn(targetsFolder());
+    if (!written.isEmpty()) {
+        QVERIFY2(after.contains(written), qPrintable(after.keys().join(", ")));
+        // Kept as it came, name included.
+        CTargetValue stored;
+        QCOMPARE(stored.ReadFile(targetsFolder() + written), 0);
+        QVERIFY(stored == opened);
+        QCOMPARE(stored.name, opened.name);
+        after.remove(written);
+    }
+    // Every other file as it was.
+    QCOMPARE(after, before);
+    QCOMPARE(desk.window.selectedTargetFile(), selected);
+    if (gamma == 0.0) {
+        QVERIFY2(error->text.contains(QStringLiteral("invalid format")), qPrintable(error->text));
+        QVERIFY(desk.window.currentTarget() == photo);
+    } else {
+        QVERIFY(desk.window.currentTarget() == opened);
+        QCOMPARE(desk.window.text("main_Target_Gamma_Text"), opened.GetGammaCurveString(false));
+    }
+}
+
+void TestMainWindowTargets::openTargetCancelled()
+{
+    TargetDesk desk;
+    const QMap<QString, QByteArray> before = filesIn(targetsFolder());
+    auto seen = answerModalsInTurn({chooseFile(QString())});
+    desk.window.on_main_Target_Open_pushButton_clicked();
+    seen->stop();
+    QCOMPARE(*seen, QStringList {"QFileDialog"});
+    QCOMPARE(filesIn(targetsFolder()), before);
+    QCOMPARE(desk.window.currentTarget().name, QStringLiteral("Photo Editing"));
+}
+
+void TestMainWindowTargets::reservedNameIsRefusedAndAskedAgain()
+{
+    TargetDesk desk;
+    const QByteArray preset = bytesOf(targetsFolder() + QStringLiteral("Photo Editing.tgt"));
+    auto first = std::make_shared<SeenFileDialog>();
+    auto refused = std::make_shared<SeenMessageBox>();
+    auto seen = answerModalsInTurn(
+        {chooseFile(targetsFolder() + QStringLiteral("photo editing.tgt"), first),
+         pressButton(QMessageBox::Ok, refused),
+         chooseFile(targetsFolder() + QStringLiteral("Proof"))});
+    QVERIFY(desk.window.onSaveTarget());
+    seen->stop();
+    QCOMPARE(seen->size(), 3);
+    QCOMPARE(first->title, QStringLiteral("Save Target File"));
+    QCOMPARE(first->proposal, QDir(targetsFolder()).absoluteFilePath("Photo Editing.tgt"));
+    QCOMPARE(refused->icon, QMessageBox::Critical);
+    QVERIFY2(refused->text.contains(QStringLiteral("<b>photo editing.tgt</b> is reserved")),
+             qPrintable(refused->text));
+    QCOMPARE(bytesOf(targetsFolder() + QStringLiteral("Photo Editing.tgt")), preset);
+    QVERIFY(!QFile::exists(targetsFolder() + QStringLiteral("photo editing.tgt")));
+    // Stored under the name of its file.
+    CTargetValue proof;
+    QCOMPARE(proof.ReadFile(targetsFolder() + QStringLiteral("Proof.tgt")), 0);
+    QCOMPARE(proof.name, QStringLiteral("Proof"));
+    QCOMPARE(desk.window.currentTarget().name, QStringLiteral("Proof"));
+}
+
+void TestMainWindowTargets::editTarget_data()
+{
+    QTest::addColumn<double>("gamma");
+    QTest::addColumn<QString>("saveAs"); // "" cancels the save dialog
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("selected");
+    // A new target: saved under the name the user gives.
+    QTest::newRow("saved") << 2.4 << "Gamma 2.4"
+                           << "Gamma 2.4"
+                           << "Gamma 2.4.tgt";
+    // The save cancelled: the old target back.
+    QTest::newRow("not saved") << 2.4 << ""
+                               << "Photo Editing"
+                               << "Photo Editing.tgt";
+    // Edited into a target a file holds: that file is picked, no dialog.
+    QTest::newRow("equal to a file") << 2.2 << "-"
+                                     << "Photo Editing"
+                                     << "Photo Editing.tgt";
+}
+
+void TestMainWindowTargets::editTarget()
+{
+    QFETCH(double, gamma);
+    QFETCH(QString, saveAs);
+    QFETCH(QString, current);
+    QFETCH(QString, selected);
+    TargetDesk desk;
+    QList<ModalAnswer> answers {
+        {"LW_edit_target_dialog", [gamma](QWidget *dialog) {
+             dialog->findChild<QDoubleSpinBox *>(QStringLiteral("target_gamma_doubleSpinBox"))
+                 ->setValue(gamma);
+             dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+         }}};
+    if (saveAs != QLatin1String("-"))
+        answers << chooseFile(saveAs.isEmpty() ? QString() : targetsFolder() + saveAs);
+    auto seen = answerModalsInTurn(answers);
+    desk.window.on_main_Target_Edit_pushButton_clicked();
+    seen->stop();
+    QCOMPARE(seen->size(), answers.size());
+    QCOMPARE(desk.window.currentTarget().name, current);
+    QCOMPARE(desk.window.selectedTargetFile(), selected);
+    if (current == QLatin1String("Photo Editing")) {
+        QCOMPARE(desk.window.currentTarget().gamma, 2.2);
+    } else {
+        CTargetValue saved;
+        QCOMPARE(saved.ReadFile(targetsFolder() + selected), 0);
+        QCOMPARE(saved.gamma, gamma);
+        QCOMPARE(desk.window.text("main_Target_Gamma_Text"), saved.GetGammaCurveString(false));
+    }
+}
+
+QTEST_MAIN(TestMainWindowTargets)
+#include "tst_main_window_targets.moc"
