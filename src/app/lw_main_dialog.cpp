@@ -1,6 +1,7 @@
 #include "app/lw_main_dialog.h"
 
 #include "app/display_check.h"
+#include "app/main_window_model.h"
 #include "app/services/folders.h"
 #include "app/services/master_control_services.h"
 #include "app/services/string_resource.h"
@@ -234,12 +235,8 @@ bool LW_Main_Dialog::AreAllSupportedDisplaysCalibrated()
         return true;
     for (int i = 0; i < monitors->GetDisplayCount(); ++i) {
         const _MonitorData data = monitors->GetMonitorData(unsigned(i));
-        if (!data.supported || !data.communicating)
-            continue;
-        _MonitorTrackerRecord record;
-        record.vendorProductCode = data.vendorProductCode;
-        record.serialNumber = data.serialNumber;
-        if (records->GetMonitorTrackerRecord(record) < 0 || !record.result.calibrationOn)
+        if (data.supported && data.communicating
+            && !mainwindow::storedCalibrationOn(*records, data))
             return false;
     }
     return true;

@@ -180,6 +180,12 @@ private:
     // A file name in the Targets folder for `baseName` that no file and no
     // preset has: the name itself, else the name with " (2)", " (3)"...
     QString freeTargetFileName(const QString &baseName) const;
+    // Makes a target from an editor the current one: when a file of the
+    // Targets folder holds it, it is taken as it is (or as that file has it,
+    // name included, with `takeFilesTarget`) and true is returned; otherwise
+    // the user saves it, and the old target comes back when that is
+    // cancelled or fails.
+    bool adoptTarget(const CTargetValue &target, bool takeFilesTarget);
     // The refreshes after a command changed the target or the result.
     void refreshAfterTargetChange();
     // The file name of a target named `name`: the name with ".tgt" (unless it

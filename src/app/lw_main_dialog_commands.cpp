@@ -43,15 +43,7 @@ void LW_Main_Dialog::six_axis_color_dlg()
             (void)dialog.GetSixAxisColorOffsetOffsetValue(axis, value);
             (void)trimmed.SetSixAxisColorOffsetOffsetValue(axis, value);
         }
-        CTargetValue stored;
-        if (!findEqualTargetFile(trimmed, &stored).isEmpty()) {
-            m_currentTarget = stored;
-        } else {
-            const CTargetValue previous = m_currentTarget;
-            m_currentTarget = trimmed;
-            if (!onSaveTarget())
-                m_currentTarget = previous;
-        }
+        (void)adoptTarget(trimmed, true);
         if (m_currentResult.valid) {
             (void)CreateMCSFile(&m_currentTarget, &m_currentResult);
             m_calibratedTarget = m_currentTarget;

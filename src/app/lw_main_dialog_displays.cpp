@@ -273,12 +273,8 @@ bool LW_Main_Dialog::ChangeAllOSDLockSettings()
     int last = 0;
     for (int i = 0; monitors && records && i < monitors->GetDisplayCount(); ++i) {
         const _MonitorData data = monitors->GetMonitorData(unsigned(i));
-        if (!data.supported || !data.communicating)
-            continue;
-        _MonitorTrackerRecord record;
-        record.vendorProductCode = data.vendorProductCode;
-        record.serialNumber = data.serialNumber;
-        if (records->GetMonitorTrackerRecord(record) < 0 || !record.result.calibrationOn)
+        if (!data.supported || !data.communicating
+            || !mainwindow::storedCalibrationOn(*records, data))
             continue;
         CTargetDisplay display;
         (void)display.SetMonitorData(data);

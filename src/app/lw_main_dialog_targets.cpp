@@ -250,6 +250,20 @@ bool LW_Main_Dialog::saveTarget(CTargetValue *target, bool ask)
     return true;
 }
 
+bool LW_Main_Dialog::adoptTarget(const CTargetValue &target, bool takeFilesTarget)
+{
+    CTargetValue stored;
+    if (!findEqualTargetFile(target, &stored).isEmpty()) {
+        m_currentTarget = takeFilesTarget ? stored : target;
+        return true;
+    }
+    const CTargetValue previous = m_currentTarget;
+    m_currentTarget = target;
+    if (!onSaveTarget())
+        m_currentTarget = previous;
+    return false;
+}
+
 bool LW_Main_Dialog::onSaveTarget()
 {
     return saveTarget(&m_currentTarget, true);
@@ -298,16 +312,7 @@ void LW_Main_Dialog::on_main_Target_Edit_pushButton_clicked()
             static_cast<CDDCMonitor::typeColorGamutAdjustability>(std::min(m_gamutMode, 3u)),
             native, this);
         if (dialog.exec() == QDialog::Accepted) {
-            const CTargetValue edited = dialog.GetTargetValue();
-            if (!findEqualTargetFile(edited).isEmpty()) {
-                m_currentTarget = edited;
-                reselect = true;
-            } else {
-                const CTargetValue previous = m_currentTarget;
-                m_currentTarget = edited;
-                if (!onSaveTarget())
-                    m_currentTarget = previous;
-            }
+            reselect = adoptTarget(dialog.GetTargetValue(), false);
         }
     }
     onCreateTargetList();

@@ -67,4 +67,14 @@ inline bool recordOfMonitor(CDDCMonitor *monitor, _MonitorTrackerRecord &record)
     return found;
 }
 
+// Whether the monitor of a display has a stored record whose calibration is
+// switched on.
+inline bool storedCalibrationOn(CMonitorTracker &tracker, const _MonitorData &display)
+{
+    _MonitorTrackerRecord record;
+    record.vendorProductCode = display.vendorProductCode;
+    record.serialNumber = display.serialNumber;
+    return tracker.GetMonitorTrackerRecord(record) >= 0 && record.result.calibrationOn;
+}
+
 } // namespace mainwindow

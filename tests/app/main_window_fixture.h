@@ -155,22 +155,4 @@ inline void writeTargetFile(const QString &name, const CTargetValue &target)
     QCOMPARE(target.WriteFile(targetsFolder() + name), 0);
 }
 
-// What the monitor holds that loading a calibration could change.
-struct Held
-{
-    std::map<std::uint16_t, std::uint16_t> vcp;
-    std::vector<std::uint16_t> table;
-    int saves = 0;
-    bool operator==(const Held &o) const
-    {
-        return vcp == o.vcp && table == o.table && saves == o.saves;
-    }
-};
-
-inline Held heldBy(lumenvale::sim::SimulatedMonitor &monitor)
-{
-    const auto &state = monitor.state();
-    return {state.vcp, state.gammaTable, state.settingsSaves};
-}
-
 } // namespace mainwindowtest

@@ -37,24 +37,6 @@ struct CheckRun
     std::vector<SeenMessageBox> boxes;
 };
 
-// What a monitor holds that a check could change.
-struct Held
-{
-    std::map<std::uint16_t, std::uint16_t> vcp;
-    std::vector<std::uint16_t> table;
-    int saves = 0;
-    bool operator==(const Held &o) const
-    {
-        return vcp == o.vcp && table == o.table && saves == o.saves;
-    }
-};
-
-Held heldBy(lumenvale::sim::SimulatedMonitor &monitor)
-{
-    const auto &state = monitor.state();
-    return {state.vcp, state.gammaTable, state.settingsSaves};
-}
-
 CheckRun runCheck(const Buttons &buttons)
 {
     CheckRun run;

@@ -74,6 +74,25 @@ inline bool showsRichText(const QMessageBox *box)
         || (box->textFormat() == Qt::AutoText && Qt::mightBeRichText(box->text()));
 }
 
+// What a message box shows, as a test sees it.
+inline SeenMessageBox seenMessageBox(const QMessageBox *box)
+{
+    SeenMessageBox seen;
+    seen.seen = true;
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.informativeText = box->informativeText();
+    seen.icon = box->icon();
+    seen.buttons = box->standardButtons();
+    if (box->defaultButton())
+        seen.defaultButton = box->standardButton(box->defaultButton());
+    seen.richText = showsRichText(box);
+    seen.hasCheckBox = box->checkBox() != nullptr;
+    if (box->checkBox())
+        seen.checkBoxText = box->checkBox()->text();
+    return seen;
+}
+
 // Records the next message box and presses `button`; the record is filled
 // when the box has been answered.
 inline std::shared_ptr<SeenMessageBox> answerNextMessageBox(QMessageBox::StandardButton button,
@@ -86,25 +105,40 @@ inline std::shared_ptr<SeenMessageBox> answerNextMessageBox(QMessageBox::Standar
             auto *box = qobject_cast<QMessageBox *>(modal);
             if (!box)
                 return;
-            seen->seen = true;
-            seen->title = box->windowTitle();
-            seen->text = box->text();
-            seen->informativeText = box->informativeText();
-            seen->icon = box->icon();
-            seen->buttons = box->standardButtons();
-            if (box->defaultButton())
-                seen->defaultButton = box->standardButton(box->defaultButton());
-            seen->richText = showsRichText(box);
-            seen->hasCheckBox = box->checkBox() != nullptr;
-            if (box->checkBox()) {
-                seen->checkBoxText = box->checkBox()->text();
-                if (tickCheckBox)
-                    box->checkBox()->setChecked(true);
-            }
+            *seen = seenMessageBox(box);
+            if (box->checkBox() && tickCheckBox)
+                box->checkBox()->setChecked(true);
             pressMessageBoxButton(box, button);
         },
         timeoutMs);
     return seen;
+}
+
+// Hands `answer` the active modal window every 5 ms while `goOn()` holds,
+// for `timeoutMs` at the most; not while the window `answer` took last (the
+// one it returned) is still shown, so that a window made later at the same
+// address counts as a new one. The timer goes with the application at the
+// latest.
+inline void answerModalsWhile(std::function<bool()> goOn,
+                              std::function<QWidget *(QWidget *)> answer, int timeoutMs)
+{
+    auto *timer = new QTimer(QCoreApplication::instance());
+    const QDeadlineTimer deadline(timeoutMs);
+    auto answered = std::make_shared<QPointer<QWidget>>();
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, goOn, answer, deadline, answered] {
+        if (!goOn() || deadline.hasExpired()) {
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
+        if (*answered && (*answered)->isVisible())
+            return;
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible())
+            *answered = answer(modal);
+    });
+    timer->start();
 }
 
 // The message boxes answerMessageBoxes has answered, in turn.
@@ -127,57 +161,26 @@ answerMessageBoxes(const QList<QMessageBox::StandardButton> &buttons, const QLis
     auto seen = std::make_shared<AnsweredMessageBoxes>();
     if (buttons.isEmpty())
         return seen;
-    // Goes with the application at the latest.
-    auto *timer = new QTimer(QCoreApplication::instance());
-    const QDeadlineTimer deadline(timeoutMs);
-    // The box answered last, until it has gone: a box made later at the same
-    // address is a new one.
-    auto answered = std::make_shared<QPointer<QMessageBox>>();
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer,
-                     [timer, seen, buttons, tick, deadline, answered] {
-                         if (seen->stopped || deadline.hasExpired()) {
-                             timer->stop();
-                             timer->deleteLater();
-                             return;
-                         }
-                         if (*answered && (*answered)->isVisible())
-                             return;
-                         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-                         if (!box || !box->isVisible())
-                             return;
-                         const int index = int(seen->size());
-                         SeenMessageBox record;
-                         record.seen = true;
-                         record.title = box->windowTitle();
-                         record.text = box->text();
-                         record.informativeText = box->informativeText();
-                         record.icon = box->icon();
-                         record.buttons = box->standardButtons();
-                         if (box->defaultButton())
-                             record.defaultButton = box->standardButton(box->defaultButton());
-                         record.richText = showsRichText(box);
-                         record.hasCheckBox = box->checkBox() != nullptr;
-                         if (box->checkBox()) {
-                             record.checkBoxText = box->checkBox()->text();
-                             if (tick.contains(index))
-                                 box->checkBox()->setChecked(true);
-                         }
-                         seen->push_back(record);
-                         *answered = box;
-                         // A box without that button is one the test did not
-                         // expect: it is closed, so the test fails on what it
-                         // reads instead of waiting.
-                         if (box->button(buttons.at(index)))
-                             pressMessageBoxButton(box, buttons.at(index));
-                         else
-                             box->done(0);
-                         if (int(seen->size()) == buttons.size()) {
-                             timer->stop();
-                             timer->deleteLater();
-                         }
-                     });
-    timer->start();
+    answerModalsWhile(
+        [seen, buttons] { return !seen->stopped && int(seen->size()) < buttons.size(); },
+        [seen, buttons, tick](QWidget *modal) -> QWidget * {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return nullptr;
+            const int index = int(seen->size());
+            seen->push_back(seenMessageBox(box));
+            if (box->checkBox() && tick.contains(index))
+                box->checkBox()->setChecked(true);
+            // A box without that button is one the test did not expect: it
+            // is closed, so the test fails on what it reads instead of
+            // waiting.
+            if (box->button(buttons.at(index)))
+                pressMessageBoxButton(box, buttons.at(index));
+            else
+                box->done(0);
+            return box;
+        },
+        timeoutMs);
     return seen;
 }
 
@@ -211,39 +214,28 @@ inline std::shared_ptr<AnsweredModals> answerModalsInTurn(const QList<ModalAnswe
                                                           int timeoutMs = 60000)
 {
     auto seen = std::make_shared<AnsweredModals>();
-    auto *timer = new QTimer(QCoreApplication::instance());
-    const QDeadlineTimer deadline(timeoutMs);
-    auto answered = std::make_shared<QPointer<QWidget>>();
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, seen, answers, deadline, answered] {
-        if (seen->stopped || deadline.hasExpired()) {
-            timer->stop();
-            timer->deleteLater();
-            return;
-        }
-        if (*answered && (*answered)->isVisible())
-            return;
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        if (seen->answered < answers.size()
-            && modal->inherits(answers.at(seen->answered).className)) {
-            *answered = modal;
-            seen->append(QString::fromLatin1(modal->metaObject()->className()));
-            answers.at(seen->answered++).answer(modal);
-            return;
-        }
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            *answered = modal;
-            seen->append(QStringLiteral("unexpected QMessageBox: ") + box->text());
-            box->done(0);
-        } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
-            *answered = modal;
-            seen->append(QStringLiteral("unexpected QFileDialog: ") + files->windowTitle());
-            files->reject();
-        }
-    });
-    timer->start();
+    answerModalsWhile(
+        [seen] { return !seen->stopped; },
+        [seen, answers](QWidget *modal) -> QWidget * {
+            if (seen->answered < answers.size()
+                && modal->inherits(answers.at(seen->answered).className)) {
+                seen->append(QString::fromLatin1(modal->metaObject()->className()));
+                answers.at(seen->answered++).answer(modal);
+                return modal;
+            }
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                seen->append(QStringLiteral("unexpected QMessageBox: ") + box->text());
+                box->done(0);
+                return modal;
+            }
+            if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+                seen->append(QStringLiteral("unexpected QFileDialog: ") + files->windowTitle());
+                files->reject();
+                return modal;
+            }
+            return nullptr;
+        },
+        timeoutMs);
     return seen;
 }
 
@@ -292,15 +284,8 @@ inline ModalAnswer pressButton(QMessageBox::StandardButton button,
 {
     return {"QMessageBox", [button, seen](QWidget *modal) {
                 auto *box = static_cast<QMessageBox *>(modal);
-                if (seen) {
-                    seen->seen = true;
-                    seen->title = box->windowTitle();
-                    seen->text = box->text();
-                    seen->icon = box->icon();
-                    seen->buttons = box->standardButtons();
-                    if (box->defaultButton())
-                        seen->defaultButton = box->standardButton(box->defaultButton());
-                }
+                if (seen)
+                    *seen = seenMessageBox(box);
                 if (box->button(button))
                     pressMessageBoxButton(box, button);
                 else

@@ -75,6 +75,25 @@ inline CAdjustValue restorableResult()
     return result;
 }
 
+// What a simulated monitor holds that a check, a restore or a load could
+// change: its VCP values, its table and how often it saved its settings.
+struct Held
+{
+    std::map<std::uint16_t, std::uint16_t> vcp;
+    std::vector<std::uint16_t> table;
+    int saves = 0;
+    bool operator==(const Held &o) const
+    {
+        return vcp == o.vcp && table == o.table && saves == o.saves;
+    }
+};
+
+inline Held heldBy(const lumenvale::sim::SimulatedMonitor &monitor)
+{
+    const auto &state = monitor.state();
+    return {state.vcp, state.gammaTable, state.settingsSaves};
+}
+
 // The simulated desk alone, behind both transport seams, on a virtual clock.
 class SeamDesk
 {
