@@ -58,6 +58,23 @@ public:
     bool IsZeroCalibrated() override { return false; }
 };
 
+// A Vindel 27 and a KV-3210U on USB, with the window after start-up and the
+// second display chosen.
+struct SecondDisplayChosen
+{
+    SecondDisplayChosen()
+    {
+        shell.addI2c("vindel.json", QStringLiteral("vindel"));
+        shell.addUsb("kv-3210u.json", QStringLiteral("usb"));
+        shell.detect();
+        window = std::make_unique<MainWindow>();
+        window->startup_complete();
+        window->displays()->setCurrentIndex(1);
+    }
+    ShellDesk shell;
+    std::unique_ptr<MainWindow> window;
+};
+
 } // namespace
 
 class TestMainWindowCommands : public QObject
@@ -210,13 +227,9 @@ void TestMainWindowCommands::displayConfiguration()
 {
     QFETCH(QDialogButtonBox::StandardButton, button);
     QFETCH(int, selected);
-    ShellDesk shell;
-    shell.addI2c("vindel.json", QStringLiteral("vindel"));
-    shell.addUsb("kv-3210u.json", QStringLiteral("usb"));
-    shell.detect();
-    MainWindow window;
-    window.startup_complete();
-    window.displays()->setCurrentIndex(1);
+    SecondDisplayChosen desk;
+    ShellDesk &shell = desk.shell;
+    MainWindow &window = *desk.window;
     QCOMPARE(shell.targetDisplay.GetMonitorData().modelName, QStringLiteral("KV-3210U"));
 
     auto seenDialog = std::make_shared<SeenDialog>();
@@ -256,13 +269,9 @@ void TestMainWindowCommands::testPatternsOpenAndClose()
 
 void TestMainWindowCommands::redetectionWaitsForAModalWindow()
 {
-    ShellDesk shell;
-    shell.addI2c("vindel.json", QStringLiteral("vindel"));
-    shell.addUsb("kv-3210u.json", QStringLiteral("usb"));
-    shell.detect();
-    MainWindow window;
-    window.startup_complete();
-    window.displays()->setCurrentIndex(1);
+    SecondDisplayChosen desk;
+    ShellDesk &shell = desk.shell;
+    MainWindow &window = *desk.window;
     // The wait after a change ends while a modal window runs (a restore of
     // a history file, an editor): nothing is detected, the change waits.
     QDialog modal(&window);
