@@ -687,6 +687,22 @@ QImage smallPicture(int size, const std::function<void(QPainter &)> &draw)
     return image;
 }
 
+// A warning triangle of 20 x 20 with an exclamation mark.
+QImage alertSign(QColor edge, QColor fill, QColor mark)
+{
+    return smallPicture(20, [edge, fill, mark](QPainter &p) {
+        QPolygonF sign;
+        sign << QPointF(16, 2) << QPointF(30.5, 29) << QPointF(1.5, 29);
+        p.setPen(QPen(edge, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(fill);
+        p.drawPolygon(sign);
+        p.setPen(Qt::NoPen);
+        p.setBrush(mark);
+        p.drawRoundedRect(QRectF(14.3, 10, 3.4, 11), 1.2, 1.2);
+        p.drawEllipse(QPointF(16, 25), 1.9, 1.9);
+    });
+}
+
 bool drawReportPictures()
 {
     bool ok = true;
@@ -751,20 +767,32 @@ bool drawReportPictures()
                                 p.drawRoundedRect(QRectF(9, 26.5, 14, 3), 1, 1);
                             }),
                QStringLiteral("monitor image.png"));
-    ok &= save(smallPicture(20,
-                            [](QPainter &p) {
-                                QPolygonF sign;
-                                sign << QPointF(16, 2) << QPointF(30.5, 29) << QPointF(1.5, 29);
-                                p.setPen(QPen(QColor(150, 10, 10), 1.5, Qt::SolidLine, Qt::RoundCap,
-                                              Qt::RoundJoin));
-                                p.setBrush(QColor(225, 30, 30));
-                                p.drawPolygon(sign);
-                                p.setPen(Qt::NoPen);
-                                p.setBrush(Qt::white);
-                                p.drawRoundedRect(QRectF(14.3, 10, 3.4, 11), 1.2, 1.2);
-                                p.drawEllipse(QPointF(16, 25), 1.9, 1.9);
-                            }),
+    ok &= save(alertSign(QColor(150, 10, 10), QColor(225, 30, 30), Qt::white),
                QStringLiteral("alerts_red_icon_20.png"));
+    return ok;
+}
+
+// The calibration window's maker logo, light on the window's black, and the
+// marks of the calibration and validation messages.
+QImage makerLogo()
+{
+    QImage image = blank(220, 64);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawEmblem(p, QRectF(8, 8, 48, 48));
+    p.setPen(QColor(200, 200, 205));
+    p.setFont(font(30, true));
+    p.drawText(QRectF(66, 0, 150, 64), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Kyv"));
+    return image;
+}
+
+bool drawCalibrationWindowPictures()
+{
+    bool ok = true;
+    ok &= save(makerLogo(), QStringLiteral("Kyv_Vesk_Logo.png"));
+    ok &= save(circleIcon(QColor(40, 170, 60)), QStringLiteral("green circle icon.png"));
+    ok &= save(alertSign(QColor(140, 100, 0), QColor(250, 200, 0), Qt::black),
+               QStringLiteral("alerts_yellow_icon_20.png"));
     return ok;
 }
 
@@ -813,5 +841,6 @@ int main(int argc, char **argv)
     ok &= save(logo(), QStringLiteral("lumenvalelogo.png"));
     ok &= save(windowIcon(), QStringLiteral("Lumenvale.ico"));
     ok &= drawReportPictures();
+    ok &= drawCalibrationWindowPictures();
     return ok ? 0 : 1;
 }

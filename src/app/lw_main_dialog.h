@@ -84,6 +84,10 @@ public:
     // answers. Whether the last lock call returned non-zero.
     bool ChangeAllOSDLockSettings();
 
+    // The display's warm-up before a calibration: 0 to go on, -1 when the
+    // user stopped the calibration at the warning.
+    int check_backlight_on_time();
+
     // The update checker, made at the first check.
     checkForSoftwareUpdates *updateChecker() const { return m_updateChecker; }
     // The automatic re-detection timer, restarted by every desktop change.
@@ -191,6 +195,11 @@ private:
     // The file name of a target named `name`: the name with ".tgt" (unless it
     // ends with it), made safe as a file name.
     static QString targetFileNameOf(const QString &name);
+    // Profile (2) and Validate (3): the calibration window measures the
+    // display in its current calibration.
+    void measureCalibratedDisplay(unsigned int operation);
+    // Shows the information window when it is hidden.
+    void showInformationWindow();
     // The information window beside this one (information_window); null
     // before start-up and in the login-time run.
     QWidget *informationWindow() const;

@@ -1,6 +1,7 @@
 #include "ui/dialogs/dialog_services.h"
 
 #include "app/widgets/my_custom_message_box.h"
+#include "ui/calibration/lw_calibrate_dialog.h"
 
 #include <QDialog>
 
@@ -33,9 +34,15 @@ void DialogServices::showError(QWidget *parent, int code, bool countdown, int pl
     DisplayErrorMessage(parent, code, countdown, placement);
 }
 
-int DialogServices::runInternalCalibration(QWidget *, const CTargetValue &, CAdjustValue &)
+int DialogServices::runInternalCalibration(QWidget *parent, const CTargetValue &target,
+                                           CAdjustValue &result)
 {
-    return QDialog::Rejected;
+    LW_Calibrate_Dialog window(target, parent);
+    window.SetOperationType(CalibrateThread::OperationInternalRecalibrate);
+    const int answer = window.exec();
+    if (answer == QDialog::Accepted)
+        result = *window.GetCalibratedAdjustValue();
+    return answer;
 }
 
 DialogServices &dialogServices()

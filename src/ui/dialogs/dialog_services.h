@@ -5,8 +5,8 @@
 // for a reading, the error box, and the calibration window that runs the
 // monitor's internal recalibration. The shell installs its own at start-up;
 // until then there is no pattern window, the preparation steps are skipped,
-// errors show in the shell's error box (DisplayErrorMessage) and no
-// recalibration runs.
+// errors show in the shell's error box (DisplayErrorMessage) and the
+// recalibration runs in the calibration window.
 
 class CAdjustValue;
 class CTargetValue;
@@ -40,8 +40,7 @@ public:
 
     // The calibration window over `parent` with a copy of `target`, running
     // the internal recalibration of the target display's monitor: its exec()
-    // result, and after Accepted (1) its calibrated result in `result`. By
-    // default nothing runs and the answer is Rejected (0).
+    // result, and after Accepted (1) its calibrated result in `result`.
     virtual int runInternalCalibration(QWidget *parent, const CTargetValue &target,
                                        CAdjustValue &result);
 };

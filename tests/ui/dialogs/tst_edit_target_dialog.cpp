@@ -10,7 +10,7 @@
 #include "reading_sensor.h"
 #include "scripted_dialog_services.h"
 #include "test_controller.h"
-#include "ui/dialogs/display_units.h"
+#include "ui/calibration/display_units.h"
 #include "ui/dialogs/lw_custom_color_gamut_dialog.h"
 #include "ui/dialogs/lw_custom_gamma_curve_dialog.h"
 #include "ui/dialogs/lw_custom_white_point_dialog.h"

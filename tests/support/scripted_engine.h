@@ -1,0 +1,98 @@
+#pragma once
+
+// A calibration engine whose jobs a test writes: each begin() runs the
+// script on the engine's thread, which asks for patches through the real
+// handshake, emits the engine's signals and ends the job as the test wants.
+// Installed as the calibration window's engine factory for the test's scope,
+// it lets window tests run without monitor or sensor. Links
+// lumenvale_ui_calibration.
+
+#include "measure/calibration/calibrate_thread.h"
+#include "ui/calibration/lw_calibrate_dialog.h"
+
+#include <QList>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThread>
+
+#include <functional>
+
+class ScriptedEngine : public CalibrateThread
+{
+public:
+    using Script = std::function<void(ScriptedEngine &engine, unsigned int operation)>;
+
+    ~ScriptedEngine() override
+    {
+        // The job ends before the script it runs goes.
+        stop();
+        wait();
+    }
+
+    // The patch handshake, as the engine's own steps use it: 0 once the
+    // window answered, -1005 when the job was stopped.
+    int askForPatch(const QColor &color) { return showPatch(color); }
+    // Returns once the window has stopped the job.
+    void waitForStop()
+    {
+        while (!aborted())
+            QThread::msleep(1);
+    }
+    bool stopRequested() const { return aborted(); }
+
+    // The operations begin() started, in order.
+    QList<unsigned int> operations() const
+    {
+        QMutexLocker lock(&m_recordLock);
+        return m_operations;
+    }
+
+    Script script;
+
+protected:
+    void run() override
+    {
+        const unsigned int job = operation();
+        {
+            QMutexLocker lock(&m_recordLock);
+            m_operations.append(job);
+        }
+        if (script)
+            script(*this, job);
+    }
+
+private:
+    mutable QMutex m_recordLock;
+    QList<unsigned int> m_operations;
+};
+
+// Every calibration window made while it lives gets a ScriptedEngine running
+// `script`; `last` is the latest one made.
+class ScriptedEngineFactory
+{
+public:
+    explicit ScriptedEngineFactory(ScriptedEngine::Script script = {})
+        : m_script(std::move(script))
+    {
+        m_previous =
+            LW_Calibrate_Dialog::setEngineFactory([this](const CTargetValue &, CTargetDisplay *) {
+                auto *engine = new ScriptedEngine;
+                engine->script = m_script;
+                last = engine;
+                ++made;
+                return engine;
+            });
+    }
+    ~ScriptedEngineFactory() { (void)LW_Calibrate_Dialog::setEngineFactory(m_previous); }
+    ScriptedEngineFactory(const ScriptedEngineFactory &) = delete;
+    ScriptedEngineFactory &operator=(const ScriptedEngineFactory &) = delete;
+
+    void setScript(ScriptedEngine::Script script) { m_script = std::move(script); }
+
+    ScriptedEngine *last = nullptr;
+    int made = 0;
+
+private:
+    ScriptedEngine::Script m_script;
+    LW_Calibrate_Dialog::EngineFactory m_previous;
+};
