@@ -16,6 +16,28 @@
 #include <QThread>
 
 #include <functional>
+#include <memory>
+
+// The operations an engine was begun with, in order; kept beyond the engine
+// (the window deletes its engine).
+class EngineLog
+{
+public:
+    void append(unsigned int operation)
+    {
+        QMutexLocker lock(&m_lock);
+        m_operations.append(operation);
+    }
+    QList<unsigned int> operations() const
+    {
+        QMutexLocker lock(&m_lock);
+        return m_operations;
+    }
+
+private:
+    mutable QMutex m_lock;
+    QList<unsigned int> m_operations;
+};
 
 class ScriptedEngine : public CalibrateThread
 {
@@ -40,34 +62,21 @@ public:
     }
     bool stopRequested() const { return aborted(); }
 
-    // The operations begin() started, in order.
-    QList<unsigned int> operations() const
-    {
-        QMutexLocker lock(&m_recordLock);
-        return m_operations;
-    }
-
     Script script;
+    std::shared_ptr<EngineLog> log = std::make_shared<EngineLog>();
 
 protected:
     void run() override
     {
         const unsigned int job = operation();
-        {
-            QMutexLocker lock(&m_recordLock);
-            m_operations.append(job);
-        }
+        log->append(job);
         if (script)
             script(*this, job);
     }
-
-private:
-    mutable QMutex m_recordLock;
-    QList<unsigned int> m_operations;
 };
 
 // Every calibration window made while it lives gets a ScriptedEngine running
-// `script`; `last` is the latest one made.
+// `script`; `last` is the latest one made (valid while its window lives).
 class ScriptedEngineFactory
 {
 public:
@@ -79,6 +88,7 @@ public:
                 auto *engine = new ScriptedEngine;
                 engine->script = m_script;
                 last = engine;
+                lastLog = engine->log;
                 ++made;
                 return engine;
             });
@@ -88,8 +98,14 @@ public:
     ScriptedEngineFactory &operator=(const ScriptedEngineFactory &) = delete;
 
     void setScript(ScriptedEngine::Script script) { m_script = std::move(script); }
+    // The operations the latest engine was begun with.
+    QList<unsigned int> operations() const
+    {
+        return lastLog ? lastLog->operations() : QList<unsigned int>();
+    }
 
     ScriptedEngine *last = nullptr;
+    std::shared_ptr<EngineLog> lastLog;
     int made = 0;
 
 private:

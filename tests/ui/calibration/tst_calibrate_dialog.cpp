@@ -360,7 +360,7 @@ void TestCalibrateDialog::titlesAndOperationsStarted()
     QCOMPARE(part<QGroupBox>(window, "calibration_step_groupBox")->title(), title);
     window.on_continue_pushButton_clicked();
     QVERIFY(finishes(window));
-    QCOMPARE(m_engines->last->operations(), QList<unsigned int> {unsigned(started)});
+    QCOMPARE(m_engines->operations(), QList<unsigned int> {unsigned(started)});
 }
 
 void TestCalibrateDialog::cancelDuringAJob_data()
@@ -396,7 +396,7 @@ void TestCalibrateDialog::cancelDuringAJob()
     // A cancelled job shows no error box and is not accepted.
     QCOMPARE(window.result(), int(QDialog::Rejected));
     QVERIFY(!window.restoreStarted());
-    QCOMPARE(m_engines->last->operations().size(), 1);
+    QCOMPARE(m_engines->operations().size(), 1);
 }
 
 void TestCalibrateDialog::cancelBeforeAJobRejectsAtOnce()
@@ -406,7 +406,7 @@ void TestCalibrateDialog::cancelBeforeAJobRejectsAtOnce()
     QTest::mouseClick(part<QPushButton>(window, "cancel_pushButton"), Qt::LeftButton);
     QVERIFY(!window.isVisible());
     QCOMPARE(window.result(), int(QDialog::Rejected));
-    QVERIFY(m_engines->last->operations().isEmpty());
+    QVERIFY(m_engines->operations().isEmpty());
 }
 
 void TestCalibrateDialog::errorBeforeSetUpRejects()
@@ -424,7 +424,7 @@ void TestCalibrateDialog::errorBeforeSetUpRejects()
     // The countdown runs in the box.
     QVERIFY(!seen->informativeText.isEmpty());
     QCOMPARE(window.result(), int(QDialog::Rejected));
-    QCOMPARE(m_engines->last->operations(), QList<unsigned int> {0});
+    QCOMPARE(m_engines->operations(), QList<unsigned int> {0});
 }
 
 void TestCalibrateDialog::errorAfterSetUpRestoresAndAccepts()
@@ -446,7 +446,7 @@ void TestCalibrateDialog::errorAfterSetUpRestoresAndAccepts()
     QVERIFY(finishes(window));
     QCOMPARE(seen->text, ErrorMessageText(CalibrationCode::kWhitePointAdjustmentFailed));
     QVERIFY(window.restoreStarted());
-    QCOMPARE(m_engines->last->operations(), (QList<unsigned int> {0, 1}));
+    QCOMPARE(m_engines->operations(), (QList<unsigned int> {0, 1}));
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QVERIFY(!window.GetCalibratedAdjustValue()->valid);
     QCOMPARE(taskText(window), QStringLiteral("Resetting to Default Settings"));
@@ -464,7 +464,7 @@ void TestCalibrateDialog::errorDuringTheRestoreKeepsTheWindowOpen()
     window.on_continue_pushButton_clicked();
     QTRY_COMPARE(boxes->size(), std::size_t(2));
     QTRY_VERIFY(!window.engine()->isRunning());
-    QCOMPARE(m_engines->last->operations(), (QList<unsigned int> {0, 1}));
+    QCOMPARE(m_engines->operations(), (QList<unsigned int> {0, 1}));
     QTest::qWait(50);
     QVERIFY(window.isVisible());
     QTest::mouseClick(part<QPushButton>(window, "cancel_pushButton"), Qt::LeftButton);
@@ -677,7 +677,7 @@ void TestCalibrateDialog::selectorAtTheDisplayPositionStartsAtOnce()
         QVERIFY(!window.selectorPollTimer()->isActive());
         QTest::mouseClick(continueButton(window), Qt::LeftButton);
         QVERIFY(finishes(window));
-        QCOMPARE(m_engines->last->operations(), QList<unsigned int> {0});
+        QCOMPARE(m_engines->operations(), QList<unsigned int> {0});
         QVERIFY(sensor->led.isEmpty());
     }
     // The window turns the LED off as it goes.
@@ -713,10 +713,10 @@ void TestCalibrateDialog::selectorAwayAtStartFlashesUntilTurned()
     QVERIFY(!window.selectorPollTimer()->isActive());
     QVERIFY(instructionShown(window, "color_sensor_placement_image_label"));
     QVERIFY(!instructionShown(window, "color_sensor_zero_calibration_image_label"));
-    QVERIFY(m_engines->last->operations().isEmpty());
+    QVERIFY(m_engines->operations().isEmpty());
     QTest::mouseClick(continueButton(window), Qt::LeftButton);
     QVERIFY(finishes(window));
-    QCOMPARE(m_engines->last->operations(), QList<unsigned int> {0});
+    QCOMPARE(m_engines->operations(), QList<unsigned int> {0});
 }
 
 void TestCalibrateDialog::zeroCalibrationFailsThenSucceeds()
@@ -736,16 +736,16 @@ void TestCalibrateDialog::zeroCalibrationFailsThenSucceeds()
     QCOMPARE(seen->text, ErrorMessageText(CalibrationCode::kZeroCalibrationFailed));
     QVERIFY(instructionText(window).contains(QStringLiteral("Cover the lens.")));
     QVERIFY(continueButton(window)->isEnabled());
-    QVERIFY(m_engines->last->operations().isEmpty());
+    QVERIFY(m_engines->operations().isEmpty());
 
     QTest::mouseClick(continueButton(window), Qt::LeftButton);
     QCOMPARE(sensor->zeroCalCalls, 2);
     QVERIFY(instructionShown(window, "color_sensor_placement_image_label"));
     QVERIFY(instructionText(window).contains(QStringLiteral("Position the sensor gently")));
-    QVERIFY(m_engines->last->operations().isEmpty());
+    QVERIFY(m_engines->operations().isEmpty());
     QTest::mouseClick(continueButton(window), Qt::LeftButton);
     QVERIFY(finishes(window));
-    QCOMPARE(m_engines->last->operations(), QList<unsigned int> {0});
+    QCOMPARE(m_engines->operations(), QList<unsigned int> {0});
 }
 
 void TestCalibrateDialog::zeroCalibrationWithTheSelectorAway()
@@ -796,10 +796,10 @@ void TestCalibrateDialog::postZeroCalibrationStep()
     QTest::mouseClick(continueButton(window), Qt::LeftButton);
     QVERIFY(instructionShown(window, "color_sensor_placement_image_label"));
     QVERIFY(!instructionShown(window, "color_sensor_zero_calibration_image_label"));
-    QVERIFY(m_engines->last->operations().isEmpty());
+    QVERIFY(m_engines->operations().isEmpty());
     QTest::mouseClick(continueButton(window), Qt::LeftButton);
     QVERIFY(finishes(window));
-    QCOMPARE(m_engines->last->operations(), QList<unsigned int> {0});
+    QCOMPARE(m_engines->operations(), QList<unsigned int> {0});
 }
 
 void TestCalibrateDialog::selectorReadErrorClosesTheWindow()
@@ -818,7 +818,7 @@ void TestCalibrateDialog::selectorReadErrorClosesTheWindow()
     QVERIFY(!window.selectorPollTimer()->isActive());
     QVERIFY(!window.isVisible());
     QCOMPARE(window.result(), int(QDialog::Rejected));
-    QVERIFY(m_engines->last->operations().isEmpty());
+    QVERIFY(m_engines->operations().isEmpty());
 }
 
 void TestCalibrateDialog::aimingTextForANonContactSensor()
