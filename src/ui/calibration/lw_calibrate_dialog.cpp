@@ -5,6 +5,7 @@
 #include "app/widgets/my_custom_message_box.h"
 #include "display/ddc_monitor.h"
 #include "display/target_display.h"
+#include "measure/calibration/calibrate_thread_dastel_series.h"
 #include "measure/calibration/calibrate_thread_srgb_preset.h"
 #include "measure/sensors/target_sensor.h"
 #include "ui/calibration/colorimeter_measurement_target.h"
@@ -65,7 +66,7 @@ CalibrateThread *LW_Calibrate_Dialog::createEngine(const CTargetValue &target,
 {
     // The professional series calibrate with their own engine.
     if (display != nullptr && isProfessionalSeries(display->GetDisplayType()))
-        return new CalibrateThread;
+        return new CalibrateThread_DastelSeries;
     if (target.colorGamutType == CTargetValue::ColorGamutSRGB)
         return new CalibrateThread_sRGB_Preset;
     return new CalibrateThread;

@@ -571,6 +571,10 @@ void TestCalibrateDialog::enginePerModelAndTarget_data()
     QTest::newRow("Vindel, sRGB") << kVindelCode << sRGB << "CalibrateThread_sRGB_Preset";
     QTest::newRow("Sefna, sRGB") << kSefnaCode << sRGB << "CalibrateThread_sRGB_Preset";
     QTest::newRow("no monitor, sRGB") << quint64(0) << sRGB << "CalibrateThread_sRGB_Preset";
+    // The professional series whatever the target's gamut.
+    QTest::newRow("Dastel") << kDastelCode << native << "CalibrateThread_DastelSeries";
+    QTest::newRow("Dastel, sRGB") << kDastelCode << sRGB << "CalibrateThread_DastelSeries";
+    QTest::newRow("type 18, sRGB") << kDastel18Code << sRGB << "CalibrateThread_DastelSeries";
 }
 
 void TestCalibrateDialog::enginePerModelAndTarget()
