@@ -11,6 +11,30 @@
 
 namespace lumenvale::sim {
 
+namespace {
+
+// With SIMDESK_READINGS_LOG naming a file, every reading appends one line to
+// it: the output and each distinct pixel of the disc as rrggbb, so a test can
+// tell which patch the sensor saw.
+void logReading(const QString &output, const std::map<std::array<std::uint8_t, 3>, int> &counts)
+{
+    const QString path = qEnvironmentVariable("SIMDESK_READINGS_LOG");
+    if (path.isEmpty())
+        return;
+    QByteArray line = output.toUtf8();
+    for (const auto &entry : counts) {
+        const auto &pixel = entry.first;
+        line += ' ';
+        line += QByteArray(reinterpret_cast<const char *>(pixel.data()), 3).toHex();
+    }
+    line += '\n';
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+        file.write(line);
+}
+
+} // namespace
+
 InstrumentDesk loadInstrumentDesk(const char *program)
 {
     InstrumentDesk desk;
@@ -62,6 +86,7 @@ std::optional<optics::Tristimulus> lightAtSensor(InstrumentDesk &desk, const Des
         std::map<std::array<std::uint8_t, 3>, int> counts;
         for (const auto &pixel : sample->pixels)
             ++counts[pixel];
+        logReading(p.output, counts);
         optics::Tristimulus sum;
         for (const auto &[pixel, count] : counts) {
             const optics::Tristimulus t =
