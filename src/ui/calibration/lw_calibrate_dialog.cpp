@@ -497,6 +497,10 @@ void LW_Calibrate_Dialog::startJob()
     ShowSensorPlacementTargetImage(false);
     ShowSetAttachMessage(kMessageNone);
     m_patch->show();
+    // The job's first reading comes before any patch it asks for: the patch
+    // is on the screen, in place of the instructions, before the job begins.
+    repaint();
+    QGuiApplication::sync();
     const unsigned int operation = m_operationType >= CalibrateThread::OperationMeasureForProfile
             && m_operationType <= CalibrateThread::OperationSensorTest
         ? m_operationType
