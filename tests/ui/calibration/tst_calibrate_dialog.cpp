@@ -203,8 +203,22 @@ private slots:
     void aimingTextForANonContactSensor();
 
 private:
+    // The placement picture is up and no job has begun: the next Continue
+    // starts a calibration, which completes.
+    void continueFromThePlacement(LW_Calibrate_Dialog &window);
+
     std::unique_ptr<ScriptedEngineFactory> m_engines;
 };
+
+void TestCalibrateDialog::continueFromThePlacement(LW_Calibrate_Dialog &window)
+{
+    QVERIFY(instructionShown(window, "color_sensor_placement_image_label"));
+    QVERIFY(!instructionShown(window, "color_sensor_zero_calibration_image_label"));
+    QVERIFY(m_engines->operations().isEmpty());
+    QTest::mouseClick(continueButton(window), Qt::LeftButton);
+    QVERIFY(finishes(window));
+    QCOMPARE(m_engines->operations(), QList<unsigned int> {0});
+}
 
 void TestCalibrateDialog::init()
 {
@@ -715,12 +729,7 @@ void TestCalibrateDialog::selectorAwayAtStartFlashesUntilTurned()
     // The first Continue confirms the selector, the second starts the job.
     QTest::mouseClick(continueButton(window), Qt::LeftButton);
     QVERIFY(!window.selectorPollTimer()->isActive());
-    QVERIFY(instructionShown(window, "color_sensor_placement_image_label"));
-    QVERIFY(!instructionShown(window, "color_sensor_zero_calibration_image_label"));
-    QVERIFY(m_engines->operations().isEmpty());
-    QTest::mouseClick(continueButton(window), Qt::LeftButton);
-    QVERIFY(finishes(window));
-    QCOMPARE(m_engines->operations(), QList<unsigned int> {0});
+    continueFromThePlacement(window);
 }
 
 void TestCalibrateDialog::zeroCalibrationFailsThenSucceeds()
@@ -746,10 +755,7 @@ void TestCalibrateDialog::zeroCalibrationFailsThenSucceeds()
     QCOMPARE(sensor->zeroCalCalls, 2);
     QVERIFY(instructionShown(window, "color_sensor_placement_image_label"));
     QVERIFY(instructionText(window).contains(QStringLiteral("Position the sensor gently")));
-    QVERIFY(m_engines->operations().isEmpty());
-    QTest::mouseClick(continueButton(window), Qt::LeftButton);
-    QVERIFY(finishes(window));
-    QCOMPARE(m_engines->operations(), QList<unsigned int> {0});
+    continueFromThePlacement(window);
 }
 
 void TestCalibrateDialog::zeroCalibrationWithTheSelectorAway()
@@ -798,12 +804,7 @@ void TestCalibrateDialog::postZeroCalibrationStep()
     QVERIFY(instructionShown(window, "color_sensor_zero_calibration_image_label"));
     QVERIFY(continueButton(window)->isEnabled());
     QTest::mouseClick(continueButton(window), Qt::LeftButton);
-    QVERIFY(instructionShown(window, "color_sensor_placement_image_label"));
-    QVERIFY(!instructionShown(window, "color_sensor_zero_calibration_image_label"));
-    QVERIFY(m_engines->operations().isEmpty());
-    QTest::mouseClick(continueButton(window), Qt::LeftButton);
-    QVERIFY(finishes(window));
-    QCOMPARE(m_engines->operations(), QList<unsigned int> {0});
+    continueFromThePlacement(window);
 }
 
 void TestCalibrateDialog::selectorReadErrorClosesTheWindow()

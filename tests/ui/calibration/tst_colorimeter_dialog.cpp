@@ -62,6 +62,36 @@ public:
     std::atomic<int> counted {0};
 };
 
+// A window whose counting sensor reads D65 at 120 cd/m2, with a continuous
+// series started.
+struct SeriesWindow
+{
+    SeriesWindow()
+        : sensor(attach())
+        , window(nullptr)
+    {
+        window.show();
+        QTest::mouseClick(continuous(), Qt::LeftButton);
+    }
+    CountingSensor *attach()
+    {
+        auto *counting = new CountingSensor;
+        counting->reading = CCIEXYZ(114.05, 120.0, 130.67);
+        owner.sensor = counting;
+        control.targetSensor = &owner;
+        return counting;
+    }
+    QCheckBox *continuous()
+    {
+        return part<QCheckBox>(window, "colorimeter_Continuous_Measurment_checkBox");
+    }
+
+    TestController control;
+    CTargetSensor owner;
+    CountingSensor *sensor;
+    LW_colorimeter_dialog window;
+};
+
 } // namespace
 
 class TestColorimeterDialog : public QObject
@@ -184,16 +214,10 @@ void TestColorimeterDialog::negativeLuminanceShowsZeros()
 
 void TestColorimeterDialog::continuousStopsWhenUnchecked()
 {
-    TestController control;
-    CTargetSensor owner;
-    auto *sensor = new CountingSensor;
-    sensor->reading = CCIEXYZ(114.05, 120.0, 130.67);
-    owner.sensor = sensor;
-    control.targetSensor = &owner;
-    LW_colorimeter_dialog window(nullptr);
-    window.show();
-    auto *continuous = part<QCheckBox>(window, "colorimeter_Continuous_Measurment_checkBox");
-    QTest::mouseClick(continuous, Qt::LeftButton);
+    SeriesWindow series;
+    CountingSensor *sensor = series.sensor;
+    LW_colorimeter_dialog &window = series.window;
+    QCheckBox *continuous = series.continuous();
     waitForReadings(sensor, 3);
     QTest::mouseClick(continuous, Qt::LeftButton);
     QVERIFY(!continuous->isChecked());
@@ -210,16 +234,10 @@ void TestColorimeterDialog::continuousStopsWhenUnchecked()
 
 void TestColorimeterDialog::singleEndsASeries()
 {
-    TestController control;
-    CTargetSensor owner;
-    auto *sensor = new CountingSensor;
-    sensor->reading = CCIEXYZ(114.05, 120.0, 130.67);
-    owner.sensor = sensor;
-    control.targetSensor = &owner;
-    LW_colorimeter_dialog window(nullptr);
-    window.show();
-    auto *continuous = part<QCheckBox>(window, "colorimeter_Continuous_Measurment_checkBox");
-    QTest::mouseClick(continuous, Qt::LeftButton);
+    SeriesWindow series;
+    CountingSensor *sensor = series.sensor;
+    LW_colorimeter_dialog &window = series.window;
+    QCheckBox *continuous = series.continuous();
     waitForReadings(sensor, 2);
     QTest::mouseClick(part<QPushButton>(window, "colorimeter_Single_Measurment_pushButton"),
                       Qt::LeftButton);
