@@ -1,0 +1,193 @@
+// A whole calibration from the GUI in real time on the simulated desk: the
+// program runs as main runs it (controller, detection, main window), the
+// benchmark presses Calibrate and answers the program's windows as a user
+// would (Continue, the message at the end). The monitor is behind the
+// stand-in, the i1Display 3 driver talks to the simulated instrument, which
+// reads the patch the calibration window paints on the X test server.
+//
+// Reports the wall time of the command (Calibrate pressed to the message at
+// its end) and of the job inside it, against what they must take at least:
+// the waits the program asks for (counted at the sleeper) plus the
+// instrument's measuring time for each reading (counted from the readings
+// log); then the accuracy measured afterwards through the program's sensor.
+//
+// Run it through bench/gui-calibration-bench.sh, which starts the X server
+// and the stand-in.
+
+#include "accuracy.h"
+#include "calibration_run_support.h"
+
+#include "app/lumenvale_main.h"
+#include "colour/preferences.h"
+#include "display/ddc/sleeper.h"
+#include "sim/monitor/simulated_desk.h"
+#include "sim/sensor/desk_sensor.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+using namespace calibrationrun;
+
+namespace {
+
+// Sleeps for real and adds up what the program asked for.
+class CountingSleeper : public lumenvale::Sleeper
+{
+public:
+    void sleepMs(int ms) override
+    {
+        if (ms <= 0)
+            return;
+        total += ms;
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+    std::atomic<long long> total {0};
+};
+
+int fail(const char *what)
+{
+    std::fprintf(stderr, "gui_calibration_bench: %s\n", what);
+    std::fflush(stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QApplication app(argc, argv);
+
+    const QString deskPath = qEnvironmentVariable("SIMDESK_FILE");
+    if (deskPath.isEmpty())
+        return fail("run under the stand-in (simdesk-run)");
+    if (qEnvironmentVariableIsEmpty("SIMDESK_READINGS_LOG"))
+        return fail("SIMDESK_READINGS_LOG must name the instrument's readings log");
+    QFile deskFile(deskPath);
+    if (!deskFile.open(QIODevice::ReadOnly))
+        return fail("desk file unreadable");
+    QString error;
+    const auto sensors =
+        lumenvale::sim::sensorsOfDesk(QJsonDocument::fromJson(deskFile.readAll()).object(), &error);
+    const auto deskSensor = sensors
+        ? lumenvale::sim::firstSensorOfType(*sensors, QStringLiteral("i1d3"))
+        : std::nullopt;
+    if (!deskSensor)
+        return fail("no i1d3 on the desk");
+    QString output;
+    {
+        auto desk = lumenvale::sim::SimulatedDesk::fromFile(
+            deskPath, qEnvironmentVariable("SIMDESK_STATE_DIR"), &error);
+        if (!desk)
+            return fail(qPrintable(error));
+        for (const auto &p : desk->placements()) {
+            if (p.name == deskSensor->monitor)
+                output = p.output;
+        }
+    }
+    if (!screenNamed(output))
+        return fail("the sensor's output is not on the X server");
+
+    {
+        // A first start that asks nothing before a calibration.
+        CPreferences prefs;
+        prefs.SetAutoCheckForUpdates(false);
+        prefs.SetCheckCalibrationStatusOnLaunch(0);
+        for (unsigned int id : {1U, 2U, 3U})
+            prefs.SetDontShowAgainMessageSet(id);
+        prefs.SetICCAfterCalibration(true);
+    }
+
+    CountingSleeper sleeper;
+    lumenvale::setSleeper(&sleeper);
+    EngineWatch engines;
+
+    enum class Phase { Start, Calibrating, Done };
+    Phase phase = Phase::Start;
+    CommandWatch command;
+    QStringList messages;
+    CTargetValue target;
+    bool valid = false;
+    QElapsedTimer wall;
+    double commandMs = 0.0;
+    long long waitsMs = 0;
+    int readingsBefore = 0;
+    int readingsOfCommand = 0;
+    CCIEXYZ white;
+    enginetest::Tracking tracking;
+    whileRunning([&] {
+        switch (phase) {
+        case Phase::Start:
+            if (!pressWhenEnabled("main_Calibrate__pushButton"))
+                return false;
+            target = mainWindow()->currentTarget();
+            readingsBefore = int(readings().size());
+            sleeper.total = 0;
+            wall.start();
+            phase = Phase::Calibrating;
+            return false;
+        case Phase::Calibrating: {
+            if (!command.ended(messages))
+                return false;
+            commandMs = double(wall.elapsed());
+            waitsMs = sleeper.total;
+            readingsOfCommand = int(readings().size()) - readingsBefore;
+            LW_Main_Dialog *window = mainWindow();
+            valid = window && window->currentResult().valid;
+            if (valid) {
+                auto measure = [&output](const QColor &c) { return measureOnOutput(output, c); };
+                white = measure(Qt::white);
+                tracking = enginetest::greyTracking(
+                    measure, target.whitePoint.x(), target.whitePoint.y(), target.luminance,
+                    [&target](double v) { return std::pow(v, target.gamma); });
+            }
+            phase = Phase::Done;
+            if (window)
+                QMetaObject::invokeMethod(
+                    window, [window] { window->close(); }, Qt::QueuedConnection);
+            return true;
+        }
+        case Phase::Done:
+            break;
+        }
+        return true;
+    });
+    const int status = RunLumenvale({QStringLiteral("lumenvale")});
+    lumenvale::setSleeper(nullptr);
+    if (phase != Phase::Done)
+        return fail("the run ended before the calibration did");
+
+    const double measuringMs = double(readingsOfCommand) * deskSensor->measuringTimeMs;
+    const double jobMs = double(engines.jobMs());
+    const double required = double(waitsMs) + measuringMs;
+    std::printf("calibration: %s; %d readings; message: %s\n", valid ? "valid" : "NOT valid",
+                readingsOfCommand,
+                qPrintable(messages.isEmpty() ? QStringLiteral("none") : messages.last()));
+    std::printf("command wall %.0f ms (job %.0f ms); waits %lld ms + measuring %.0f ms = %.0f ms; "
+                "ratio %.3f (job alone %.3f)\n",
+                commandMs, jobMs, waitsMs, measuringMs, required, commandMs / required,
+                jobMs / required);
+    if (!valid)
+        return 1;
+    const CCIEYxy w = white.GetCIEYxy();
+    std::printf("target: x %.4f y %.4f, %.0f cd/m2, gamma %.2f\n", target.whitePoint.x(),
+                target.whitePoint.y(), target.luminance, target.gamma);
+    std::printf("white x %.4f y %.4f (dx %+.4f dy %+.4f) Y %.2f cd/m2\n", w.x, w.y,
+                w.x - target.whitePoint.x(), w.y - target.whitePoint.y(), w.Y);
+    std::printf("grey tracking: average dE00 %.2f, maximum %.2f; fitted gamma %.3f\n",
+                tracking.averageDeltaE, tracking.maximumDeltaE, tracking.fittedGamma);
+    if (tracking.maximumDeltaE > 2.0)
+        std::printf("%s", qPrintable(tracking.report));
+    return status;
+}
