@@ -11,6 +11,7 @@
 // the stand-in.
 
 #include "accuracy.h"
+#include "bench_support.h"
 
 #include "app/services/master_control_services.h"
 #include "colour/preferences.h"
@@ -42,20 +43,6 @@
 #include <thread>
 
 namespace {
-
-// Sleeps for real and adds up what the program asked for.
-class CountingSleeper : public lumenvale::Sleeper
-{
-public:
-    void sleepMs(int ms) override
-    {
-        if (ms <= 0)
-            return;
-        total += ms;
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    }
-    std::atomic<long long> total {0};
-};
 
 class CountingSensor : public CEyeOneDisplay3Sensor
 {
@@ -128,13 +115,6 @@ private:
     QPoint m_centre;
 };
 
-int fail(const char *what)
-{
-    std::fprintf(stderr, "calibration_bench: %s\n", what);
-    std::fflush(stderr);
-    return 2;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -146,21 +126,22 @@ int main(int argc, char **argv)
 
     const QString deskPath = qEnvironmentVariable("SIMDESK_FILE");
     if (deskPath.isEmpty())
-        return fail("run under the stand-in (simdesk-run)");
+        return bench::fail("calibration_bench", "run under the stand-in (simdesk-run)");
     QFile deskFile(deskPath);
     if (!deskFile.open(QIODevice::ReadOnly))
-        return fail("desk file unreadable");
+        return bench::fail("calibration_bench", "desk file unreadable");
     const QJsonObject desk = QJsonDocument::fromJson(deskFile.readAll()).object();
     QString error;
     const auto sensors = lumenvale::sim::sensorsOfDesk(desk, &error);
-    const auto deskSensor =
-        sensors ? lumenvale::sim::firstSensorOfType(*sensors, QStringLiteral("i1d3")) : std::nullopt;
+    const auto deskSensor = sensors
+        ? lumenvale::sim::firstSensorOfType(*sensors, QStringLiteral("i1d3"))
+        : std::nullopt;
     if (!deskSensor)
-        return fail("no i1d3 on the desk");
+        return bench::fail("calibration_bench", "no i1d3 on the desk");
     auto simDesk = lumenvale::sim::SimulatedDesk::fromFile(
         deskPath, qEnvironmentVariable("SIMDESK_STATE_DIR"), &error);
     if (!simDesk)
-        return fail(qPrintable(error));
+        return bench::fail("calibration_bench", qPrintable(error));
     QString output;
     for (const auto &p : simDesk->placements()) {
         if (p.name == deskSensor->monitor)
@@ -172,7 +153,7 @@ int main(int argc, char **argv)
             screen = s;
     }
     if (!screen)
-        return fail("the sensor's output is not on the X server");
+        return bench::fail("calibration_bench", "the sensor's output is not on the X server");
 
     CPreferences preferences;
     preferences.SetWritePreferencesOnClose(false);
@@ -183,19 +164,19 @@ int main(int argc, char **argv)
     controller.display = &display;
     pMasterControl = &controller;
 
-    CountingSleeper sleeper;
+    bench::CountingSleeper sleeper;
     lumenvale::setSleeper(&sleeper);
 
     // The monitor as detection finds it: the first interface, the screen's
     // rectangle.
     if (g_CMONAPI2.EnumerateInterfaces(CMONAPI2::kEnumerateReadEdid, 0) != 0)
-        return fail("no interfaces");
+        return bench::fail("calibration_bench", "no interfaces");
     CMonAPIDummy facade;
     pCMonAPIDummy = &facade;
     INTERFACE_INFO info {};
     info.size = sizeof info;
     if (g_CMONAPI2.GetDisplayInterfaceInfo(0, &info) != 0)
-        return fail("no monitor on interface 0");
+        return bench::fail("calibration_bench", "no monitor on interface 0");
     _MonitorData record;
     record.port = 0;
     record.monitorPresent = true;
@@ -207,20 +188,19 @@ int main(int argc, char **argv)
     record.supported = true;
     record.communicating = true;
     if (display.SetMonitorData(record) != 0 || display.pDDCMonitor == nullptr)
-        return fail("no monitor object");
+        return bench::fail("calibration_bench", "no monitor object");
 
     // As sensor detection does: the driver is made on a thread of its own
     // that ends, and measures from whichever thread asks.
     std::unique_ptr<CountingSensor> sensorOwner;
-    QThread *detection = QThread::create([&sensorOwner]() {
-        sensorOwner = std::make_unique<CountingSensor>();
-    });
+    QThread *detection =
+        QThread::create([&sensorOwner]() { sensorOwner = std::make_unique<CountingSensor>(); });
     detection->start();
     detection->wait();
     delete detection;
     CountingSensor &sensor = *sensorOwner;
     if (!sensor.connected)
-        return fail("no instrument");
+        return bench::fail("calibration_bench", "no instrument");
     PatchWindow window(screen);
     window.paint(Qt::white);
 

@@ -15,6 +15,7 @@
 // and the stand-in.
 
 #include "accuracy.h"
+#include "bench_support.h"
 #include "calibration_run_support.h"
 
 #include "app/lumenvale_main.h"
@@ -30,37 +31,10 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include <atomic>
-#include <chrono>
+#include <cmath>
 #include <cstdio>
-#include <thread>
 
 using namespace calibrationrun;
-
-namespace {
-
-// Sleeps for real and adds up what the program asked for.
-class CountingSleeper : public lumenvale::Sleeper
-{
-public:
-    void sleepMs(int ms) override
-    {
-        if (ms <= 0)
-            return;
-        total += ms;
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    }
-    std::atomic<long long> total {0};
-};
-
-int fail(const char *what)
-{
-    std::fprintf(stderr, "gui_calibration_bench: %s\n", what);
-    std::fflush(stderr);
-    return 2;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -71,12 +45,13 @@ int main(int argc, char **argv)
 
     const QString deskPath = qEnvironmentVariable("SIMDESK_FILE");
     if (deskPath.isEmpty())
-        return fail("run under the stand-in (simdesk-run)");
+        return bench::fail("gui_calibration_bench", "run under the stand-in (simdesk-run)");
     if (qEnvironmentVariableIsEmpty("SIMDESK_READINGS_LOG"))
-        return fail("SIMDESK_READINGS_LOG must name the instrument's readings log");
+        return bench::fail("gui_calibration_bench",
+                           "SIMDESK_READINGS_LOG must name the instrument's readings log");
     QFile deskFile(deskPath);
     if (!deskFile.open(QIODevice::ReadOnly))
-        return fail("desk file unreadable");
+        return bench::fail("gui_calibration_bench", "desk file unreadable");
     QString error;
     const auto sensors =
         lumenvale::sim::sensorsOfDesk(QJsonDocument::fromJson(deskFile.readAll()).object(), &error);
@@ -84,20 +59,20 @@ int main(int argc, char **argv)
         ? lumenvale::sim::firstSensorOfType(*sensors, QStringLiteral("i1d3"))
         : std::nullopt;
     if (!deskSensor)
-        return fail("no i1d3 on the desk");
+        return bench::fail("gui_calibration_bench", "no i1d3 on the desk");
     QString output;
     {
         auto desk = lumenvale::sim::SimulatedDesk::fromFile(
             deskPath, qEnvironmentVariable("SIMDESK_STATE_DIR"), &error);
         if (!desk)
-            return fail(qPrintable(error));
+            return bench::fail("gui_calibration_bench", qPrintable(error));
         for (const auto &p : desk->placements()) {
             if (p.name == deskSensor->monitor)
                 output = p.output;
         }
     }
     if (!screenNamed(output))
-        return fail("the sensor's output is not on the X server");
+        return bench::fail("gui_calibration_bench", "the sensor's output is not on the X server");
 
     {
         // A first start that asks nothing before a calibration.
@@ -109,7 +84,7 @@ int main(int argc, char **argv)
         prefs.SetICCAfterCalibration(true);
     }
 
-    CountingSleeper sleeper;
+    bench::CountingSleeper sleeper;
     lumenvale::setSleeper(&sleeper);
     EngineWatch engines;
 
@@ -126,47 +101,52 @@ int main(int argc, char **argv)
     int readingsOfCommand = 0;
     CCIEXYZ white;
     enginetest::Tracking tracking;
-    whileRunning([&] {
-        switch (phase) {
-        case Phase::Start:
-            if (!pressWhenEnabled("main_Calibrate__pushButton"))
+    // A calibration takes minutes in real time; a run that hangs ends after
+    // half an hour.
+    driveRun(
+        [&](LW_Main_Dialog *window) {
+            switch (phase) {
+            case Phase::Start:
+                if (!pressWhenEnabled("main_Calibrate__pushButton"))
+                    return false;
+                target = window->currentTarget();
+                readingsBefore = int(readings().size());
+                sleeper.total = 0;
+                wall.start();
+                phase = Phase::Calibrating;
                 return false;
-            target = mainWindow()->currentTarget();
-            readingsBefore = int(readings().size());
-            sleeper.total = 0;
-            wall.start();
-            phase = Phase::Calibrating;
-            return false;
-        case Phase::Calibrating: {
-            if (!command.ended(messages))
-                return false;
-            commandMs = double(wall.elapsed());
-            waitsMs = sleeper.total;
-            readingsOfCommand = int(readings().size()) - readingsBefore;
-            LW_Main_Dialog *window = mainWindow();
-            valid = window && window->currentResult().valid;
-            if (valid) {
-                auto measure = [&output](const QColor &c) { return measureOnOutput(output, c); };
-                white = measure(Qt::white);
-                tracking = enginetest::greyTracking(
-                    measure, target.whitePoint.x(), target.whitePoint.y(), target.luminance,
-                    [&target](double v) { return std::pow(v, target.gamma); });
+            case Phase::Calibrating: {
+                if (!command.ended(messages))
+                    return false;
+                commandMs = double(wall.elapsed());
+                waitsMs = sleeper.total;
+                readingsOfCommand = int(readings().size()) - readingsBefore;
+                valid = window && window->currentResult().valid;
+                if (valid) {
+                    auto measure = [&output](const QColor &c) {
+                        return measureOnOutput(output, c);
+                    };
+                    white = measure(Qt::white);
+                    tracking = enginetest::greyTracking(
+                        measure, target.whitePoint.x(), target.whitePoint.y(), target.luminance,
+                        [&target](double v) { return std::pow(v, target.gamma); });
+                }
+                phase = Phase::Done;
+                if (window)
+                    QMetaObject::invokeMethod(
+                        window, [window] { window->close(); }, Qt::QueuedConnection);
+                return true;
             }
-            phase = Phase::Done;
-            if (window)
-                QMetaObject::invokeMethod(
-                    window, [window] { window->close(); }, Qt::QueuedConnection);
+            case Phase::Done:
+                break;
+            }
             return true;
-        }
-        case Phase::Done:
-            break;
-        }
-        return true;
-    });
+        },
+        30 * 60 * 1000);
     const int status = RunLumenvale({QStringLiteral("lumenvale")});
     lumenvale::setSleeper(nullptr);
     if (phase != Phase::Done)
-        return fail("the run ended before the calibration did");
+        return bench::fail("gui_calibration_bench", "the run ended before the calibration did");
 
     const double measuringMs = double(readingsOfCommand) * deskSensor->measuringTimeMs;
     const double jobMs = double(engines.jobMs());

@@ -27,6 +27,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+
 namespace calibrationrun {
 
 using runtest::mainWindow;
@@ -181,6 +184,24 @@ public:
 private:
     bool m_opened = false;
 };
+
+// Calls `step` with the main window (null until it is shown) every 10 ms
+// while the run goes on, until it returns true. After `limitMs` it closes the
+// main window instead, so a run that hangs ends and the caller's checks fail.
+inline void driveRun(std::function<bool(LW_Main_Dialog *)> step, qint64 limitMs = 240000)
+{
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    whileRunning([step, clock, limitMs] {
+        LW_Main_Dialog *window = mainWindow();
+        if (clock->elapsed() > limitMs) {
+            if (window)
+                window->close();
+            return true;
+        }
+        return step(window);
+    });
+}
 
 inline QScreen *screenNamed(const QString &name)
 {

@@ -193,17 +193,8 @@ void TestCalibrationRun::calibrateAndValidateFromTheMainWindow()
     int readingsOfValidation = 0;
     CommandWatch calibration;
     CommandWatch validation;
-    QElapsedTimer clock;
-    clock.start();
 
-    whileRunning([&] {
-        LW_Main_Dialog *window = mainWindow();
-        if (clock.elapsed() > 240000) {
-            // Something hangs: leave, the checks below fail.
-            if (window)
-                window->close();
-            return true;
-        }
+    driveRun([&](LW_Main_Dialog *window) {
         switch (phase) {
         case Phase::Start:
             if (!pressWhenEnabled("main_Calibrate__pushButton"))
@@ -353,16 +344,8 @@ void TestCalibrationRun::noReplyAfterSetUpAsksForTheUsbCable()
     CommandWatch calibration;
     bool restoreStarted = false;
     bool accepted = false;
-    QElapsedTimer clock;
-    clock.start();
 
-    whileRunning([&] {
-        LW_Main_Dialog *window = mainWindow();
-        if (clock.elapsed() > 240000) {
-            if (window)
-                window->close();
-            return true;
-        }
+    driveRun([&](LW_Main_Dialog *window) {
         switch (phase) {
         case Phase::Start:
             if (pressWhenEnabled("main_Calibrate__pushButton"))
