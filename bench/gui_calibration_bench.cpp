@@ -132,9 +132,7 @@ int main(int argc, char **argv)
                         [&target](double v) { return std::pow(v, target.gamma); });
                 }
                 phase = Phase::Done;
-                if (window)
-                    QMetaObject::invokeMethod(
-                        window, [window] { window->close(); }, Qt::QueuedConnection);
+                leaveRun(window);
                 return true;
             }
             case Phase::Done:

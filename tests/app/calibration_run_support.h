@@ -185,6 +185,14 @@ private:
     bool m_opened = false;
 };
 
+// Closes the main window from the event loop, which ends the run.
+inline void leaveRun(LW_Main_Dialog *window)
+{
+    if (window)
+        QMetaObject::invokeMethod(
+            window, [window] { window->close(); }, Qt::QueuedConnection);
+}
+
 // Calls `step` with the main window (null until it is shown) every 10 ms
 // while the run goes on, until it returns true. After `limitMs` it closes the
 // main window instead, so a run that hangs ends and the caller's checks fail.
@@ -195,8 +203,7 @@ inline void driveRun(std::function<bool(LW_Main_Dialog *)> step, qint64 limitMs 
     whileRunning([step, clock, limitMs] {
         LW_Main_Dialog *window = mainWindow();
         if (clock->elapsed() > limitMs) {
-            if (window)
-                window->close();
+            leaveRun(window);
             return true;
         }
         return step(window);

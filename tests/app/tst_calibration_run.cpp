@@ -225,8 +225,7 @@ void TestCalibrationRun::calibrateAndValidateFromTheMainWindow()
             readingsOfValidation = int(readings().size());
             whiteAfterValidation = measureOnOutput(QLatin1String(kCalibratedOutput), Qt::white);
             phase = Phase::Leaving;
-            QMetaObject::invokeMethod(
-                window, [window] { window->close(); }, Qt::QueuedConnection);
+            leaveRun(window);
             return true;
         case Phase::Leaving:
             break;
@@ -362,8 +361,7 @@ void TestCalibrationRun::noReplyAfterSetUpAsksForTheUsbCable()
                 return false;
             result = window->currentResult();
             phase = Phase::Leaving;
-            QMetaObject::invokeMethod(
-                window, [window] { window->close(); }, Qt::QueuedConnection);
+            leaveRun(window);
             return true;
         case Phase::Leaving:
             break;
