@@ -6,8 +6,8 @@
 #include "measure/profile/video_card_gamma.h"
 #include "measure/sensors/target_sensor.h"
 #include "ui/calibration/ctest_pattern_manager.h"
-#include "ui/dialogs/dialog_services.h"
 #include "ui/calibration/display_units.h"
+#include "ui/dialogs/dialog_services.h"
 #include "ui_lw_custom_white_point_dialog.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 
 #include "app/services/string_resource.h"
 #include "colour/xyz_rgb_transform.h"
-#include "ui/dialogs/dialog_services.h"
 #include "ui/calibration/display_units.h"
+#include "ui/dialogs/dialog_services.h"
 #include "ui/dialogs/lw_custom_color_gamut_dialog.h"
 #include "ui/dialogs/lw_custom_gamma_curve_dialog.h"
 #include "ui/dialogs/lw_custom_white_point_dialog.h"

@@ -10,9 +10,9 @@
 #include "scripted_dialog_services.h"
 #include "test_controller.h"
 #include "ui/calibration/ctest_pattern_manager.h"
+#include "ui/calibration/display_units.h"
 #include "ui/calibration/lw_test_pattern_dialog.h"
 #include "ui/calibration/lw_test_pattern_widget.h"
-#include "ui/calibration/display_units.h"
 #include "ui/dialogs/lw_custom_white_point_dialog.h"
 
 #include <QCheckBox>
