@@ -25,6 +25,19 @@ int VideoCardRamps::read(const _MonitorData &screen, CSpline &red, CSpline &gree
     return gamma.GetVideoCardGamma(red, green, blue);
 }
 
+int VideoCardRamps::lutSize(const _MonitorData &screen, int &maximum, int &size)
+{
+    CVideoCardGamma gamma(screen);
+    return gamma.GetLUTSize(maximum, size);
+}
+
+int VideoCardRamps::readEntries(const _MonitorData &screen, QVector<unsigned int> &red,
+                                QVector<unsigned int> &green, QVector<unsigned int> &blue)
+{
+    CVideoCardGamma gamma(screen);
+    return gamma.GetVideoCardGamma(red, green, blue);
+}
+
 VideoCardRamps &videoCardRamps()
 {
     static VideoCardRamps xServer;

@@ -1,11 +1,13 @@
 #pragma once
 
 // The seam through which the calibration engine loads and reads a screen's
-// video-card ramps. The default goes to the X server through
-// CVideoCardGamma; a test or a simulated desk installs its own to see the
-// ramps without an X server.
+// video-card ramps, and the diagnostics report reads their entries. The default goes to the X
+// server through CVideoCardGamma; a test or a simulated desk installs its own to see the ramps
+// without an X server.
 
 #include "display/monitor_records.h"
+
+#include <QVector>
 
 class CSpline;
 
@@ -23,6 +25,13 @@ public:
     // reading fails.
     [[nodiscard]] virtual int read(const _MonitorData &screen, CSpline &red, CSpline &green,
                                    CSpline &blue);
+    // The screen's ramp: the largest entry value and the entries per channel,
+    // both 0 without a ramp. 0, or a VideoCardGammaCode.
+    [[nodiscard]] virtual int lutSize(const _MonitorData &screen, int &maximum, int &size);
+    // The screen's current ramps, entry by entry: 0, or a VideoCardGammaCode.
+    [[nodiscard]] virtual int readEntries(const _MonitorData &screen, QVector<unsigned int> &red,
+                                          QVector<unsigned int> &green,
+                                          QVector<unsigned int> &blue);
 };
 
 // The ramps in use; by default the X server's.

@@ -6,6 +6,7 @@
 // shell. Tests give the dialog a scripted collector.
 
 #include "colour/adjust_value.h"
+#include "display/ddc_monitor.h"
 #include "display/monitor_records.h"
 
 #include <QByteArray>
@@ -23,9 +24,6 @@
 
 class QWidget;
 struct PrefRec;
-
-// The monitor answered that it does not know the VCP code.
-inline constexpr int kDiagnosticsVcpNotSupported = -1027;
 
 // One desktop screen: its whole rectangle and the part left for windows.
 struct DiagnosticsScreenGeometry
@@ -83,7 +81,8 @@ struct DiagnosticsVcpReading
     quint32 code = 0; // page * 256 + code
     quint32 value = 0;
     quint32 maximum = 0;
-    // 0, kDiagnosticsVcpNotSupported, or another error code.
+    // 0, CDDCMonitor::kNotSupported (the monitor does not know the code),
+    // or another error code.
     int result = 0;
 };
 

@@ -108,7 +108,7 @@ QString DiagnosticsReport::vcpValuesText(const DiagnosticsVcpRead &values)
         const QString code = hex(r.code, 4);
         if (r.result == 0)
             text += tr("&nbsp;%1: %2 (%3)<br>").arg(code, dec(r.value), dec(r.maximum));
-        else if (r.result == kDiagnosticsVcpNotSupported)
+        else if (r.result == CDDCMonitor::kNotSupported)
             text += tr("&nbsp;%1: N/A<br>").arg(code);
         else
             text += tr("&nbsp;%1: err %2<br>").arg(code, dec(r.result));

@@ -1,13 +1,14 @@
 #include "ui/reports/lw_diagnostics_dialog.h"
 
+#include "app/services/folders.h"
 #include "display/ddc/monapi2.h"
 #include "ui/reports/diagnostics_report.h"
 #include "ui/reports/diagnostics_report_file.h"
+#include "ui/reports/live_diagnostics_collector.h"
 #include "ui_lw_diagnostics_dialog.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QProgressDialog>
@@ -26,6 +27,10 @@ void processEvents(QEventLoop::ProcessEventsFlags flags)
 }
 
 } // namespace
+
+lw_diagnostics_dialog::lw_diagnostics_dialog(QWidget *parent)
+    : lw_diagnostics_dialog(std::make_unique<LiveDiagnosticsCollector>(), parent)
+{ }
 
 lw_diagnostics_dialog::lw_diagnostics_dialog(std::unique_ptr<DiagnosticsCollector> collector,
                                              QWidget *parent)
@@ -169,9 +174,8 @@ void lw_diagnostics_dialog::Receive_Message(uint message, uint value)
 
 void lw_diagnostics_dialog::on_saveas_pushButton_clicked()
 {
-    // This platform offers the home folder for files the user saves.
     const QString proposed =
-        defaultDiagnosticsFileName(QDir::homePath(), QDateTime::currentDateTime());
+        defaultDiagnosticsFileName(GetDesktopFolderPath(), QDateTime::currentDateTime());
     const QString path =
         QFileDialog::getSaveFileName(this, tr("Save Diagnostics Information File"), proposed,
                                      tr("Diagnostics Information File (*.lvd)"));

@@ -30,6 +30,8 @@ public:
     // Progress steps each display interface is given (a supported one takes 72).
     static constexpr int kProgressStepsPerInterface = 67;
 
+    // Collects from the running program's monitors, sensor and shell.
+    explicit lw_diagnostics_dialog(QWidget *parent = nullptr);
     explicit lw_diagnostics_dialog(std::unique_ptr<DiagnosticsCollector> collector,
                                    QWidget *parent = nullptr);
     ~lw_diagnostics_dialog() override;

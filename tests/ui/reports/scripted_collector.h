@@ -163,7 +163,7 @@ private:
                 read.readings << r;
                 progress(1, 0);
                 event(QStringLiteral("progress"));
-                if (r.result != 0 && r.result != kDiagnosticsVcpNotSupported) {
+                if (r.result != 0 && r.result != CDDCMonitor::kNotSupported) {
                     read.result = r.result;
                     break;
                 }

@@ -224,7 +224,7 @@ void TestDiagnosticsReport::vcpValues()
     QFETCH(QString, expected);
     DiagnosticsVcpRead read;
     read.result = result;
-    read.readings = {reading(0x10, 0, 80, 100), reading(0x212, kDiagnosticsVcpNotSupported),
+    read.readings = {reading(0x10, 0, 80, 100), reading(0x212, CDDCMonitor::kNotSupported),
                      reading(0x106E, -26), reading(0x10F3, 0, 0xFFFFFFFF, 0xFFFFFFFF)};
     QCOMPARE(DiagnosticsReport::vcpValuesText(read), expected);
 }

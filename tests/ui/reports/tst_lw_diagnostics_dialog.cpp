@@ -41,7 +41,7 @@ std::unique_ptr<ScriptedCollector> plainDesk()
     ScriptedInterface i2c = supportedInterface(0);
     i2c.edid.edid[0] = 0x00;
     i2c.edid.edid[1] = 0xFF;
-    i2c.vcpResults[0x212] = kDiagnosticsVcpNotSupported;
+    i2c.vcpResults[0x212] = CDDCMonitor::kNotSupported;
     ScriptedInterface usb = supportedInterface(1);
     usb.header.transportName = QStringLiteral("USB");
     usb.header.transportType = kTransportUsb;
