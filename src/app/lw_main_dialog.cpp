@@ -438,5 +438,3 @@ void LW_Main_Dialog::check_for_update_reply(const QString &message, int reply)
     if (!m_automaticUpdateCheck || reply == checkForSoftwareUpdates::kNewerAvailable)
         DisplayMessage(this, message, QMessageBox::Information, false, 0, false);
 }
-
-void LW_Main_Dialog::debug_diagnostics() { }

@@ -16,6 +16,7 @@
 #include "ui/dialogs/lw_six_axis_color_adjust_dialog.h"
 #include "ui/dialogs/lw_update_internal_calibration_dialog.h"
 #include "ui/dialogs/wait_cursor.h"
+#include "ui/reports/lw_diagnostics_dialog.h"
 #include "ui/reports/lw_preferences_dialog.h"
 
 void LW_Main_Dialog::refreshAfterTargetChange()
@@ -145,5 +146,11 @@ void LW_Main_Dialog::onDisplayConfiguration()
 void LW_Main_Dialog::about()
 {
     LW_About_Dialog dialog(this);
+    (void)dialog.exec();
+}
+
+void LW_Main_Dialog::debug_diagnostics()
+{
+    lw_diagnostics_dialog dialog;
     (void)dialog.exec();
 }

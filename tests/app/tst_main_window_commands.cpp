@@ -2,15 +2,18 @@
 // simulated desk in this process: which dialog each runs and with which
 // parent, that desktop changes wait while a dialog that uses the monitors is
 // open, the sensor's mode around the ambient light measurement, the display
-// list after the display configuration, and the test patterns.
+// list after the display configuration, the test patterns, and the
+// diagnostics dialog collecting from the program's monitors.
 
 #include "app/widgets/sensor_setup.h"
 #include "main_window_fixture.h"
 #include "measure/sensors/target_sensor.h"
 #include "ui/calibration/ctest_pattern_manager.h"
 #include "ui/calibration/lw_test_pattern_dialog.h"
+#include "ui/reports/lw_diagnostics_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -87,6 +90,7 @@ private slots:
     void dialogsThatUseTheMonitors_data();
     void dialogsThatUseTheMonitors();
     void about();
+    void diagnostics();
     void ambientLight_data();
     void ambientLight();
     void displayConfiguration_data();
@@ -154,6 +158,42 @@ void TestMainWindowCommands::about()
     seen->stop();
     QCOMPARE(*seen, QStringList {"LW_About_Dialog"});
     QCOMPARE(seenDialog->parent, &window);
+}
+
+void TestMainWindowCommands::diagnostics()
+{
+    SecondDisplayChosen desk;
+    QPointer<QWidget> opened;
+    QWidget *parent = desk.window.get();
+    QString report;
+    auto seen =
+        answerModalsInTurn({{"lw_diagnostics_dialog", [&](QWidget *modal) {
+                                 opened = modal;
+                                 parent = modal->parentWidget();
+                                 const auto button = [modal](const char *name) {
+                                     return modal->findChild<QPushButton *>(QLatin1String(name));
+                                 };
+                                 button("start_pushButton")->click();
+                                 report = static_cast<lw_diagnostics_dialog *>(modal)->fullReport();
+                                 button("ok_pushButton")->click();
+                             }}});
+    QAction *command = nullptr;
+    for (QAction *action : desk.window->findChildren<QAction *>()) {
+        if (action->text() == QLatin1String("Diagnostics..."))
+            command = action;
+    }
+    QVERIFY(command);
+    command->trigger();
+    seen->stop();
+    QCOMPARE(*seen, QStringList {"lw_diagnostics_dialog"});
+    QCOMPARE(parent, nullptr);
+    // Gone once the command returned.
+    QVERIFY(opened.isNull());
+    // What it collected came from the desk's two monitors.
+    QVERIFY2(report.contains(QLatin1String("Enumerated 2 displays<br>")), qPrintable(report));
+    QVERIFY(report.contains(QLatin1String("&nbsp;Supported model: 362f2301</b><br>")));
+    QVERIFY(report.contains(QLatin1String("VCP Values:<br>")));
+    QVERIFY(report.endsWith(QLatin1String("</html>")));
 }
 
 void TestMainWindowCommands::ambientLight_data()
