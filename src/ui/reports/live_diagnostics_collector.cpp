@@ -14,6 +14,7 @@
 #include "display/target_display.h"
 #include "measure/profile/video_card_ramps.h"
 #include "measure/sensors/target_sensor.h"
+#include "ui/calibration/lw_calibrate_dialog.h"
 #include "ui/reports/diagnostics_system.h"
 
 #include <cstring>
@@ -119,9 +120,11 @@ std::optional<CAdjustValue> LiveDiagnosticsCollector::runSensorTest(QWidget *par
     if (DoSensorSetupDialog(false, false, parent) != 0)
         return std::nullopt;
     DoSensorNeedsUserPreparationWarning(parent);
-    // No calibration window in this build runs the sensor test: the command
-    // ends as after a window that was not accepted.
-    return std::nullopt;
+    LW_Calibrate_Dialog window(CTargetValue(), parent);
+    window.SetOperationType(CalibrateThread::OperationSensorTest);
+    if (window.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return *window.GetCalibratedAdjustValue();
 }
 
 DiagnosticsHeadings LiveDiagnosticsCollector::headings()

@@ -4,12 +4,15 @@
 // dialog up until the last read, the screens' stored calibrations and
 // video-card ramps, the sensor and the settings of the controller.
 
-#include "../../measure/sensors/stub_sensor.h"
+#include "../dialogs/scripted_sensor.h"
 #include "app/services/folders.h"
+#include "app/widgets/sensor_setup.h"
 #include "measure/profile/video_card_gamma.h"
 #include "measure/profile/video_card_ramps.h"
 #include "measure/sensors/target_sensor.h"
+#include "modal_answer.h"
 #include "offscreen_screens.h"
+#include "scripted_engine.h"
 #include "shell_desk.h"
 #include "ui/reports/diagnostics_report.h"
 #include "ui/reports/diagnostics_system.h"
@@ -32,6 +35,11 @@ using R = DiagnosticsReport;
 // The two screens of the desktop this test runs on (see main below).
 const QRect kLeftScreen(0, 0, 1920, 1200);
 const QRect kRightScreen(1920, 0, 1280, 1024);
+
+const QString kStartText = QStringLiteral(
+    "<html>Click <b>Start</b> to begin collecting diagnostics information.<br>If requested by "
+    "technical support personnel, save the information using <b>Save As...</b> when "
+    "finished.</html>");
 
 // The report's text of one interface: from its header to the next
 // interface's header, or to the port map after the last one.
@@ -204,6 +212,8 @@ private slots:
     void screensWithStoredCalibrationAndRamps();
     void sensorAndSettingsOfTheController_data();
     void sensorAndSettingsOfTheController();
+    void sensorTest_data();
+    void sensorTest();
 };
 
 void TestDiagnosticsOnDesk::collectsEveryInterface()
@@ -417,6 +427,96 @@ void TestDiagnosticsOnDesk::sensorAndSettingsOfTheController()
     QVERIFY(report.contains(QLatin1String("Cal SensCorr: 1<br>")));
     QVERIFY(report.contains(QStringLiteral("Preferences Folder: %1<br>")
                                 .arg(QDir::toNativeSeparators(GetPreferencesFolder()))));
+}
+
+void TestDiagnosticsOnDesk::sensorTest_data()
+{
+    QTest::addColumn<bool>("prepared");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("accepted") << true << QStringLiteral("accept");
+    QTest::newRow("window cancelled") << true << QStringLiteral("cancel");
+    QTest::newRow("preparation cancelled") << false << QString();
+}
+
+void TestDiagnosticsOnDesk::sensorTest()
+{
+    QFETCH(bool, prepared);
+    QFETCH(QString, window);
+    Desk desk;
+    CTargetSensor owner;
+    auto *sensor = new ScriptedSensor;
+    sensor->modelName = QStringLiteral("i1d3");
+    // Its selector is away from the display, so the preparation dialog
+    // comes up.
+    sensor->selectorSupported = true;
+    sensor->position = CSensor::kSelectorAmbient;
+    owner.sensor = sensor;
+    desk.controller.targetSensor = &owner;
+    CTargetSensor *previousOwner = std::exchange(pTargetSensor, &owner);
+    const auto restoreOwner = qScopeGuard([&] { pTargetSensor = previousOwner; });
+    QStringList asked;
+    SetSensorPreparationDialogs(
+        {[&asked](QWidget *, CTargetDisplay::typeMonitorScreenType &,
+                  CTargetDisplay::typeMonitorColorGamutType &) {
+             asked << "display technology";
+             return true;
+         },
+         [&asked, prepared, sensor](bool ambient, bool zeroCalAgain, QWidget *) {
+             asked << QStringLiteral("prepare %1 %2").arg(ambient).arg(zeroCalAgain);
+             // The user turned the selector to the display.
+             if (prepared)
+                 sensor->position = CSensor::kSelectorDisplay;
+             return prepared;
+         }});
+    const auto removeDialogs = qScopeGuard([] { SetSensorPreparationDialogs({}); });
+
+    // The sensor test measures the five colours.
+    CAdjustValue measured;
+    measured.valid = true;
+    measured.colorValue.correctedWhite = CCIEXYZ(95.0, 100.0, 108.9);
+    measured.colorValue.correctedBlack = CCIEXYZ(0.1, 0.11, 0.12);
+    measured.colorValue.correctedRed = CCIEXYZ(41.2, 21.3, 1.9);
+    measured.colorValue.correctedGreen = CCIEXYZ(35.8, 71.5, 11.9);
+    measured.colorValue.correctedBlue = CCIEXYZ(18.0, 7.2, 95.0);
+    ScriptedEngineFactory engines([measured](ScriptedEngine &e, unsigned int) {
+        e.adjustValue = measured;
+        emit e.CalibrationComplete();
+    });
+
+    Dialog d;
+    d.sensorTestBox()->setChecked(true);
+    auto seen = answerModalsInTurn({{"LW_Calibrate_Dialog", [window](QWidget *w) {
+                                         auto *calibration = static_cast<LW_Calibrate_Dialog *>(w);
+                                         if (window == QLatin1String("accept"))
+                                             calibration->on_continue_pushButton_clicked();
+                                         else
+                                             calibration->reject();
+                                     }}});
+    d.start();
+    seen->stop();
+
+    QVERIFY(asked.contains(QStringLiteral("prepare 0 0")));
+    if (!prepared) {
+        QVERIFY(seen->isEmpty());
+        QCOMPARE(engines.made, 0);
+    } else {
+        QCOMPARE(*seen, QStringList {"LW_Calibrate_Dialog"});
+        QCOMPARE(engines.made, 1);
+    }
+    if (window != QLatin1String("accept")) {
+        // Nothing collected; the view keeps its text.
+        QCOMPARE(d.dialog.fullReport(), QString());
+        QCOMPARE(d.view(), QTextDocumentFragment::fromHtml(kStartText).toPlainText());
+        QVERIFY(!d.dialog.sensorTestResult().valid);
+        return;
+    }
+    QCOMPARE(engines.operations(), QList<unsigned int> {CalibrateThread::OperationSensorTest});
+    QVERIFY(d.dialog.sensorTestResult().valid);
+    const QString sensorPart = R::sensorText({true, QStringLiteral("i1d3"), QString()}, measured);
+    QVERIFY(sensorPart.contains(QLatin1String("Measured Blue: Y=")));
+    QVERIFY2(d.dialog.fullReport().contains(sensorPart),
+             qPrintable(d.dialog.fullReport().right(800)));
+    QVERIFY(d.view().contains(QLatin1String("Measured White: Y=100.000")));
 }
 
 int main(int argc, char **argv)
