@@ -82,6 +82,37 @@
     </message>
 </context>
 <context>
+    <name>CalibrateDialog</name>
+    <message>
+        <source>Calibration Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overall Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CalibrationReport</name>
     <message>
         <source>Delta E (CIE94)</source>
@@ -821,6 +852,118 @@ When Viewing Monitor Images Only:
     </message>
 </context>
 <context>
+    <name>LW_Calibrate_Dialog</name>
+    <message>
+        <source>&lt;h1&gt;&lt;font color=LightYellow&gt;Aim the sensor at the target area shown on the screen and click &lt;b&gt;Continue&lt;/b&gt;.&lt;/font&gt;&lt;/h1&gt;</source>
+        <comment>attach sensor to screen message</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;&lt;font color=LightYellow&gt;Position the sensor gently on the screen as shown and click &lt;b&gt;Continue&lt;/b&gt;.&lt;br&gt;If necessary tilt the display back slightly so the sensor is resting flat against the screen.&lt;br&gt;&lt;u&gt;Never&lt;/u&gt; use suction cups to hold the sensor in place.&lt;/font&gt;&lt;/h1&gt;</source>
+        <comment>attach sensor to screen message</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Click &lt;b&gt;Continue&lt;/b&gt; when ready.</source>
+        <comment>continue message for sensor zero calibration</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;&lt;font color=LightYellow&gt;Zero calibration in progress...&lt;/font&gt;&lt;/h1&gt;</source>
+        <comment>zero cal in progress message</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Click &lt;b&gt;Continue&lt;/b&gt; when ready.</source>
+        <comment>continue message for message_string_move_selector_to_measure_position</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Profile Information</source>
+        <comment>main group box title when generating profile</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Validation Information</source>
+        <comment>main group box title when validating the calibration</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate Sensor Correction</source>
+        <comment>main group box title when Generate Sensor Correction</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Internal Calibration</source>
+        <comment>main group box title when InternalReCalibrateLuminanceWhitePoint</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Sensor Test</source>
+        <comment>main group box title when testing the color sensor</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuring Monitor Settings</source>
+        <comment>TASK_SETUP_MONITOR_FOR_CALIBRATION</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring Native Primaries</source>
+        <comment>TASK_MEASURING_NATIVE_PRIMARIES</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring Adjusted Primaries</source>
+        <comment>TASK_MEASURING_UNCORRECTED_PRIMARIES</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjusting White Point</source>
+        <comment>TASK_ADJUSTING_WHITE_POINT</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring Corrected Response</source>
+        <comment>TASK_MEASURING_CORRECTED_PRIMARIES</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring Native Response</source>
+        <comment>TASK_MEASURING_UNCORRECTED_RESPONSE_CURVES</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating Monitor LUTs</source>
+        <comment>TASK_UPDATING_MONITOR_LUTS</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting to Stabilize</source>
+        <comment>TASK_WAITING_TO_STABILIZE</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjusting Luminance</source>
+        <comment>TASK_ADJUSTING_LUMINANCE</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting to Default Settings</source>
+        <comment>TASK_RESET_MONITOR_TO_KNOWN_STATE</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceling operation</source>
+        <comment>TASK_CANCEL</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Step %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LW_Custom_Gamma_Curve_Dialog</name>
     <message>
         <source>Input Level</source>
@@ -1039,6 +1182,10 @@ When Viewing Monitor Images Only:
     <message>
         <source>6 Axis Color Trim...</source>
         <translation>Correction couleur 6 axes...</translation>
+    </message>
+    <message>
+        <source>Proceed anyway</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1865,6 +2012,108 @@ When Viewing Monitor Images Only:
     </message>
     <message>
         <source>Profile Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LW_colorimeter_dialog</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LW_colorimeter_dialogClass</name>
+    <message>
+        <source>Lumenvale Colorimeter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CIE XYZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CIE xyY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement Area</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
