@@ -13,7 +13,6 @@
 #include "accuracy.h"
 #include "bench_support.h"
 
-#include "app/services/master_control_services.h"
 #include "colour/preferences.h"
 #include "colour/target_value.h"
 #include "display/ddc/monapi2.h"
@@ -21,6 +20,7 @@
 #include "display/target_display.h"
 #include "measure/calibration/calibrate_thread.h"
 #include "measure/sensors/eye_one_display3_sensor.h"
+#include "services/master_control_services.h"
 #include "sim/monitor/simulated_desk.h"
 #include "sim/sensor/desk_sensor.h"
 

@@ -1,16 +1,16 @@
 #include "app/display_check.h"
 
-#include "app/services/calibration_codes.h"
-#include "app/services/master_control_services.h"
-#include "app/services/string_resource.h"
-#include "app/widgets/calibration_helpers.h"
-#include "app/widgets/lw_restore_monitor_settings_dialog.h"
-#include "app/widgets/my_custom_message_box.h"
 #include "colour/preferences.h"
 #include "display/monitor_tracker.h"
 #include "display/multi_monitor.h"
 #include "display/target_display.h"
 #include "measure/profile/icc_display_profile.h"
+#include "services/calibration_codes.h"
+#include "services/master_control_services.h"
+#include "services/string_resource.h"
+#include "ui/widgets/calibration_helpers.h"
+#include "ui/widgets/lw_restore_monitor_settings_dialog.h"
+#include "ui/widgets/my_custom_message_box.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -1,10 +1,10 @@
 #include "app/lumenvale_main.h"
 
 #include "app/master_control.h"
-#include "app/services/language.h"
-#include "app/services/wait_ms.h"
 #include "app/startup.h"
 #include "display/linux_enum_monitors.h"
+#include "services/language.h"
+#include "services/wait_ms.h"
 
 #include <QApplication>
 #include <QStyleFactory>

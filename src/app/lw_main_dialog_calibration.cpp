@@ -5,24 +5,24 @@
 
 #include "app/lw_main_dialog.h"
 
-#include "app/services/calibration_codes.h"
-#include "app/services/master_control_services.h"
-#include "app/services/string_resource.h"
-#include "app/services/system_info.h"
 #include "app/validation_message.h"
-#include "app/widgets/calibration_helpers.h"
-#include "app/widgets/my_custom_message_box.h"
-#include "app/widgets/profile_permissions.h"
-#include "app/widgets/sensor_setup.h"
 #include "colour/preferences.h"
 #include "display/ddc_monitor.h"
 #include "display/monitor_tracker.h"
 #include "display/target_display.h"
 #include "measure/profile/icc_display_profile.h"
 #include "measure/sensors/target_sensor.h"
+#include "services/calibration_codes.h"
+#include "services/master_control_services.h"
+#include "services/string_resource.h"
+#include "services/system_info.h"
 #include "ui/calibration/display_units.h"
 #include "ui/calibration/lw_calibrate_dialog.h"
 #include "ui/calibration/lw_colorimeter_dialog.h"
+#include "ui/widgets/calibration_helpers.h"
+#include "ui/widgets/my_custom_message_box.h"
+#include "ui/widgets/profile_permissions.h"
+#include "ui/widgets/sensor_setup.h"
 
 #include <QPushButton>
 

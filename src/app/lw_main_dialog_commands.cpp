@@ -6,7 +6,6 @@
 
 #include "app/lw_main_dialog.h"
 #include "app/main_window_model.h"
-#include "app/widgets/sensor_setup.h"
 #include "ui/calibration/ctest_pattern_manager.h"
 #include "ui/calibration/lw_about_dialog.h"
 #include "ui/calibration/lw_test_pattern_dialog.h"
@@ -18,6 +17,7 @@
 #include "ui/dialogs/wait_cursor.h"
 #include "ui/reports/lw_diagnostics_dialog.h"
 #include "ui/reports/lw_preferences_dialog.h"
+#include "ui/widgets/sensor_setup.h"
 
 void LW_Main_Dialog::refreshAfterTargetChange()
 {

@@ -6,13 +6,13 @@
 #include "app/display_check.h"
 #include "app/lw_main_dialog.h"
 #include "app/main_window_model.h"
-#include "app/services/calibration_codes.h"
-#include "app/services/string_resource.h"
-#include "app/widgets/calibration_helpers.h"
-#include "app/widgets/lw_restore_monitor_settings_dialog.h"
-#include "app/widgets/my_custom_message_box.h"
+#include "services/calibration_codes.h"
+#include "services/string_resource.h"
 #include "ui/dialogs/wait_cursor.h"
 #include "ui/reports/lw_information_dialog.h"
+#include "ui/widgets/calibration_helpers.h"
+#include "ui/widgets/lw_restore_monitor_settings_dialog.h"
+#include "ui/widgets/my_custom_message_box.h"
 #include "ui_lw_main_dialog.h"
 
 #include <QLocale>

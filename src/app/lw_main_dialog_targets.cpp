@@ -5,13 +5,13 @@
 
 #include "app/lw_main_dialog.h"
 #include "app/main_window_model.h"
-#include "app/services/file_names.h"
-#include "app/services/folders.h"
-#include "app/services/string_resource.h"
-#include "app/widgets/my_custom_message_box.h"
 #include "colour/file_errors.h"
+#include "services/file_names.h"
+#include "services/folders.h"
+#include "services/string_resource.h"
 #include "ui/dialogs/lw_edit_target_dialog.h"
 #include "ui/dialogs/wait_cursor.h"
+#include "ui/widgets/my_custom_message_box.h"
 #include "ui_lw_main_dialog.h"
 
 #include <QDir>

@@ -4,13 +4,13 @@
 // each is null when the controller or the object is absent (the login-time
 // run, tests that install only some).
 
-#include "app/services/master_control_services.h"
 #include "colour/preferences.h"
 #include "display/ddc_monitor.h"
 #include "display/monitor_tracker.h"
 #include "display/multi_monitor.h"
 #include "display/target_display.h"
 #include "measure/sensors/target_sensor.h"
+#include "services/master_control_services.h"
 
 namespace mainwindow {
 

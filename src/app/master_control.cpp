@@ -2,14 +2,14 @@
 
 #include "app/display_check.h"
 #include "app/lw_main_dialog.h"
-#include "app/services/string_resource.h"
-#include "app/services/version.h"
 #include "app/shell_hooks.h"
 #include "display/ddc/monapi2.h"
 #include "display/monitor_database.h"
 #include "display/monitor_detect_thread.h"
 #include "measure/sensors/sensor_detect_thread.h"
 #include "measure/sensors/target_sensor.h"
+#include "services/string_resource.h"
+#include "services/version.h"
 #include "ui/calibration/lw_test_pattern_dialog.h"
 #include "ui/reports/lw_information_dialog.h"
 

@@ -2,16 +2,16 @@
 
 // The application controller: owns the model objects for the whole run and
 // hands them out; every component reaches them through the global
-// pMasterControl (app/services/master_control_services.h). It shows the
+// pMasterControl (services/master_control_services.h). It shows the
 // splash screen, detects the monitors and the sensor on two worker threads,
 // and opens the main window once both are done; in the login-time run it
 // checks the displays instead and then ends the run.
 
-#include "app/services/master_control_services.h"
 #include "colour/preferences.h"
 #include "display/monitor_tracker.h"
 #include "display/multi_monitor.h"
 #include "display/target_display.h"
+#include "services/master_control_services.h"
 #include "ui/calibration/ctest_pattern_manager.h"
 
 #include <QObject>

@@ -1,12 +1,12 @@
 #include "app/shell_hooks.h"
 
-#include "app/widgets/sensor_setup.h"
 #include "measure/profile/profile_name_request.h"
 #include "ui/calibration/lw_test_pattern_dialog.h"
 #include "ui/dialogs/dialog_services.h"
 #include "ui/dialogs/lw_color_sensor_setup_dialog.h"
 #include "ui/dialogs/lw_profile_name_description_dialog.h"
 #include "ui/dialogs/lw_select_display_technology_type_dialog.h"
+#include "ui/widgets/sensor_setup.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "app/software_update.h"
 
-#include "app/services/string_resource.h"
-#include "app/services/version.h"
+#include "services/string_resource.h"
+#include "services/version.h"
 
 #include <QIODevice>
 #include <QNetworkReply>

@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
-#include "app/services/language.h"
 #include "colour/preferences.h"
+#include "services/language.h"
 
 #include <QCoreApplication>
 

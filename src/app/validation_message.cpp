@@ -1,9 +1,9 @@
 #include "app/validation_message.h"
 
-#include "app/services/string_resource.h"
 #include "colour/color_value.h"
 #include "colour/colour_difference.h"
 #include "colour/target_value.h"
+#include "services/string_resource.h"
 
 #include <QList>
 

@@ -1,9 +1,9 @@
 #include "colour/preferences.h"
 
-#include "app/services/folders.h"
-#include "app/services/string_resource.h"
 #include "colour/file_errors.h"
 #include "colour/record_file.h"
+#include "services/folders.h"
+#include "services/string_resource.h"
 
 #include <QDataStream>
 

@@ -1,9 +1,9 @@
 #include "colour/target_value.h"
 
-#include "app/services/string_resource.h"
 #include "colour/file_errors.h"
 #include "colour/record_file.h"
 #include "colour/ui_units.h"
+#include "services/string_resource.h"
 
 #include <QCoreApplication>
 #include <QDataStream>

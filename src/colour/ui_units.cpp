@@ -1,7 +1,7 @@
 #include "colour/ui_units.h"
 
-#include "app/services/master_control_services.h"
 #include "colour/preferences.h"
+#include "services/master_control_services.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #include "display/ddc_monitor.h"
 
-#include "app/services/wait_ms.h"
 #include "colour/adjust_value.h"
 #include "display/display_types.h"
+#include "services/wait_ms.h"
 
 #include <QByteArray>
 #include <QStringList>

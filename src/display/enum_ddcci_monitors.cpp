@@ -1,10 +1,10 @@
 #include "display/enum_ddcci_monitors.h"
 
-#include "app/services/string_resource.h"
-#include "app/services/wait_ms.h"
 #include "display/ddc/monapi2.h"
 #include "display/ddc_monitor.h"
 #include "display/target_display.h"
+#include "services/string_resource.h"
+#include "services/wait_ms.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,11 +1,11 @@
 #include "display/monitor_database.h"
 
-#include "app/services/folders.h"
-#include "app/services/string_resource.h"
 #include "colour/file_errors.h"
 #include "colour/record_file.h"
 #include "display/monitor_tracker.h"
 #include "display/multi_monitor.h"
+#include "services/folders.h"
+#include "services/string_resource.h"
 
 #include <QDataStream>
 #include <QFile>

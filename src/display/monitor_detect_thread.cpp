@@ -1,8 +1,8 @@
 #include "display/monitor_detect_thread.h"
 
-#include "app/services/master_control_services.h"
 #include "display/ddc/monapi2.h"
 #include "display/multi_monitor.h"
+#include "services/master_control_services.h"
 
 #include <QMutexLocker>
 

@@ -1,6 +1,6 @@
-#include "app/services/folders.h"
+#include "services/folders.h"
 
-#include "app/services/string_resource.h"
+#include "services/string_resource.h"
 
 #include <QDir>
 #include <QFileInfo>

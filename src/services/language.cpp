@@ -1,4 +1,4 @@
-#include "app/services/language.h"
+#include "services/language.h"
 
 #include <QLocale>
 

@@ -1,3 +1,3 @@
-#include "app/services/master_control_services.h"
+#include "services/master_control_services.h"
 
 MasterControlServices *pMasterControl = nullptr;

@@ -1,4 +1,4 @@
-#include "app/services/sensor_correction_lookup.h"
+#include "services/sensor_correction_lookup.h"
 
 int GetMatrixForCurrentDisplayAndSensor(double *matrix, int &count)
 {

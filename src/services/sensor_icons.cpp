@@ -1,4 +1,4 @@
-#include "app/services/sensor_icons.h"
+#include "services/sensor_icons.h"
 
 #include <initializer_list>
 

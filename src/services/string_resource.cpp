@@ -1,4 +1,4 @@
-#include "app/services/string_resource.h"
+#include "services/string_resource.h"
 
 #include <QCoreApplication>
 

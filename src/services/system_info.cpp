@@ -1,4 +1,4 @@
-#include "app/services/system_info.h"
+#include "services/system_info.h"
 
 #include <sys/utsname.h>
 

@@ -1,4 +1,4 @@
-#include "app/services/version.h"
+#include "services/version.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "app/services/wait_ms.h"
+#include "services/wait_ms.h"
 
 #include "display/ddc/sleeper.h"
 

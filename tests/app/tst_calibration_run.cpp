@@ -16,8 +16,6 @@
 
 #include "app/lumenvale_main.h"
 #include "app/lw_main_dialog.h"
-#include "app/services/folders.h"
-#include "app/widgets/my_custom_message_box.h"
 #include "colour/adjust_value.h"
 #include "colour/mcs_file.h"
 #include "colour/preferences.h"
@@ -25,7 +23,9 @@
 #include "display/monitor_database.h"
 #include "display/monitor_tracker.h"
 #include "display/multi_monitor.h"
+#include "services/folders.h"
 #include "ui/calibration/lw_calibrate_dialog.h"
+#include "ui/widgets/my_custom_message_box.h"
 #include "x_test_server.h"
 
 #include <QAction>

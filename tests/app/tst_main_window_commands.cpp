@@ -5,12 +5,12 @@
 // list after the display configuration, the test patterns, and the
 // diagnostics dialog collecting from the program's monitors.
 
-#include "app/widgets/sensor_setup.h"
 #include "main_window_fixture.h"
 #include "measure/sensors/target_sensor.h"
 #include "ui/calibration/ctest_pattern_manager.h"
 #include "ui/calibration/lw_test_pattern_dialog.h"
 #include "ui/reports/lw_diagnostics_dialog.h"
+#include "ui/widgets/sensor_setup.h"
 
 #include <QDialogButtonBox>
 #include <QPointer>

@@ -4,9 +4,9 @@
 // re-detection a change of the X outputs starts while the window is active.
 
 #include "app/lumenvale_main.h"
-#include "app/services/string_resource.h"
 #include "modal_answer.h"
 #include "run_support.h"
+#include "services/string_resource.h"
 
 #include <QCheckBox>
 #include <QComboBox>

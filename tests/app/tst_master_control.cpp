@@ -5,7 +5,6 @@
 #include "../measure/sensors/stub_sensor.h"
 #include "app/lw_main_dialog.h"
 #include "app/master_control.h"
-#include "app/widgets/sensor_setup.h"
 #include "display/ddc/monapi2.h"
 #include "display/monitor_database.h"
 #include "measure/profile/profile_name_request.h"
@@ -15,6 +14,7 @@
 #include "ui/calibration/lw_test_pattern_dialog.h"
 #include "ui/dialogs/dialog_services.h"
 #include "ui/reports/lw_information_dialog.h"
+#include "ui/widgets/sensor_setup.h"
 
 #include <QDir>
 #include <QFile>

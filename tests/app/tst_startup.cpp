@@ -1,7 +1,7 @@
-#include "app/services/sensor_icons.h"
-#include "app/services/string_resource.h"
 #include "app/startup.h"
 #include "colour/preferences.h"
+#include "services/sensor_icons.h"
+#include "services/string_resource.h"
 
 #include <QApplication>
 #include <QImage>

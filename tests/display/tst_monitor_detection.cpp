@@ -2,7 +2,6 @@
 // listed on the display interfaces, the automatic map, each screen's record
 // against the desk's truth, and the detection thread.
 
-#include "app/services/string_resource.h"
 #include "display/ddc/kyv_usb_products.h"
 #include "display/ddc/monapi2.h"
 #include "display/ddc/sleeper.h"
@@ -12,6 +11,7 @@
 #include "display/multi_monitor.h"
 #include "display/target_display.h"
 #include "offscreen_screens.h"
+#include "services/string_resource.h"
 #include "sim/monitor/simulated_desk.h"
 #include "test_controller.h"
 

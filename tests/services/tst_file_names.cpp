@@ -1,4 +1,4 @@
-#include "app/services/file_names.h"
+#include "services/file_names.h"
 
 #include <QtTest>
 

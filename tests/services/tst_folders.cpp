@@ -1,4 +1,4 @@
-#include "app/services/folders.h"
+#include "services/folders.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "app/services/language.h"
-#include "app/services/sensor_icons.h"
-#include "app/services/system_info.h"
+#include "services/language.h"
+#include "services/sensor_icons.h"
+#include "services/system_info.h"
 
 #include <QtTest>
 

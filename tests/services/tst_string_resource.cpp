@@ -1,4 +1,4 @@
-#include "app/services/string_resource.h"
+#include "services/string_resource.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -169,7 +169,7 @@ void TestStringResource::everyTranslatedRowIsExtractable()
     QVERIFY(dir.isValid());
     const QString ts = dir.filePath(QStringLiteral("strings.ts"));
     const QString source =
-        QStringLiteral(LUMENVALE_SOURCE_DIR "/src/app/services/string_resource.cpp");
+        QStringLiteral(LUMENVALE_SOURCE_DIR "/src/services/string_resource.cpp");
     QProcess lupdate;
     lupdate.start(QStringLiteral(LUMENVALE_LUPDATE),
                   {QStringLiteral("-silent"), source, QStringLiteral("-ts"), ts});

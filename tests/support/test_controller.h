@@ -3,7 +3,7 @@
 // A controller for tests: hands out whatever model objects a test gives it and
 // installs itself as pMasterControl for its lifetime.
 
-#include "app/services/master_control_services.h"
+#include "services/master_control_services.h"
 
 class TestController : public MasterControlServices
 {

@@ -1,9 +1,5 @@
 #include "measure/calibration/calibrate_thread.h"
 
-#include "app/services/calibration_codes.h"
-#include "app/services/master_control_services.h"
-#include "app/services/sensor_correction_lookup.h"
-#include "app/services/wait_ms.h"
 #include "colour/preferences.h"
 #include "colour/tone_curves.h"
 #include "display/ddc/sleeper.h"
@@ -11,6 +7,10 @@
 #include "display/target_display.h"
 #include "measure/profile/video_card_ramps.h"
 #include "measure/sensors/sensor.h"
+#include "services/calibration_codes.h"
+#include "services/master_control_services.h"
+#include "services/sensor_correction_lookup.h"
+#include "services/wait_ms.h"
 
 #include <QDateTime>
 #include <QMutexLocker>

@@ -1,12 +1,12 @@
 #include "measure/calibration/calibrate_thread_dastel_series.h"
 
-#include "app/services/calibration_codes.h"
 #include "colour/preferences.h"
 #include "colour/tone_curves.h"
 #include "display/ddc/sleeper.h"
 #include "display/models/lcd_dastel_series.h"
 #include "display/target_display.h"
 #include "measure/sensors/sensor.h"
+#include "services/calibration_codes.h"
 
 #include <algorithm>
 #include <cmath>

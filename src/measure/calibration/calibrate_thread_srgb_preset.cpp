@@ -1,11 +1,11 @@
 #include "measure/calibration/calibrate_thread_srgb_preset.h"
 
-#include "app/services/calibration_codes.h"
 #include "colour/preferences.h"
 #include "colour/tone_curves.h"
 #include "display/ddc/sleeper.h"
 #include "display/ddc_monitor.h"
 #include "measure/sensors/sensor.h"
+#include "services/calibration_codes.h"
 
 #include <QDateTime>
 

@@ -1,11 +1,11 @@
 #include "measure/profile/check_restore_monitor_settings_thread.h"
 
-#include "app/services/master_control_services.h"
 #include "colour/adjust_value.h"
 #include "display/ddc_monitor.h"
 #include "display/multi_monitor.h"
 #include "display/target_display.h"
 #include "measure/profile/video_card_gamma.h"
+#include "services/master_control_services.h"
 
 #include <QMutexLocker>
 

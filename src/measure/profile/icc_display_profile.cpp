@@ -1,8 +1,5 @@
 #include "measure/profile/icc_display_profile.h"
 
-#include "app/services/folders.h"
-#include "app/services/master_control_services.h"
-#include "app/services/string_resource.h"
 #include "colour/bradford.h"
 #include "colour/preferences.h"
 #include "measure/profile/icc_file_io_qt.h"
@@ -11,6 +8,9 @@
 #include "measure/profile/profile_name_request.h"
 #include "measure/profile/x_connection.h"
 #include "measure/profile/xrandr_outputs.h"
+#include "services/folders.h"
+#include "services/master_control_services.h"
+#include "services/string_resource.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #include "measure/profile/video_card_gamma.h"
 
-#include "app/services/master_control_services.h"
 #include "colour/preferences.h"
 #include "colour/spline.h"
 #include "measure/profile/x_connection.h"
 #include "measure/profile/xrandr_outputs.h"
+#include "services/master_control_services.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>

@@ -1,9 +1,9 @@
 #include "measure/sensors/pr655_sensor.h"
 
-#include "app/services/master_control_services.h"
-#include "app/services/wait_ms.h"
 #include "colour/preferences.h"
 #include "measure/sensors/sensor_codes.h"
+#include "services/master_control_services.h"
+#include "services/wait_ms.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "measure/sensors/sensor_measure_worker.h"
 
-#include "app/services/master_control_services.h"
 #include "measure/sensors/sensor_codes.h"
 #include "measure/sensors/target_sensor.h"
+#include "services/master_control_services.h"
 
 CSensorMeasureWorker::CSensorMeasureWorker(QObject *)
     : QObject(nullptr)

@@ -1,6 +1,6 @@
 #include "ui/calibration/lw_about_dialog.h"
 
-#include "app/services/version.h"
+#include "services/version.h"
 #include "ui_lw_about_dialog.h"
 
 #include <QLayout>

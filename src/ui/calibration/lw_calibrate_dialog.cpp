@@ -1,16 +1,16 @@
 #include "ui/calibration/lw_calibrate_dialog.h"
 
-#include "app/services/calibration_codes.h"
-#include "app/services/master_control_services.h"
-#include "app/widgets/my_custom_message_box.h"
 #include "display/ddc_monitor.h"
 #include "display/target_display.h"
 #include "measure/calibration/calibrate_thread_dastel_series.h"
 #include "measure/calibration/calibrate_thread_srgb_preset.h"
 #include "measure/sensors/target_sensor.h"
+#include "services/calibration_codes.h"
+#include "services/master_control_services.h"
 #include "ui/calibration/colorimeter_measurement_target.h"
 #include "ui/calibration/display_units.h"
 #include "ui/calibration/lw_test_pattern_dialog.h"
+#include "ui/widgets/my_custom_message_box.h"
 #include "ui_lw_calibrate_dialog.h"
 
 #include <QCursor>

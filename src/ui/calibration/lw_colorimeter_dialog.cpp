@@ -1,13 +1,13 @@
 #include "ui/calibration/lw_colorimeter_dialog.h"
 
-#include "app/services/master_control_services.h"
-#include "app/services/string_resource.h"
-#include "app/widgets/my_custom_message_box.h"
 #include "colour/colour_temperature.h"
 #include "display/target_display.h"
 #include "measure/sensors/sensor_measure_worker.h"
 #include "measure/sensors/target_sensor.h"
+#include "services/master_control_services.h"
+#include "services/string_resource.h"
 #include "ui/calibration/display_units.h"
+#include "ui/widgets/my_custom_message_box.h"
 #include "ui_lw_colorimeter_dialog.h"
 
 #include <QAction>

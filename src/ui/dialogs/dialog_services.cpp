@@ -1,7 +1,7 @@
 #include "ui/dialogs/dialog_services.h"
 
-#include "app/widgets/my_custom_message_box.h"
 #include "ui/calibration/lw_calibrate_dialog.h"
+#include "ui/widgets/my_custom_message_box.h"
 
 #include <QDialog>
 

@@ -1,11 +1,11 @@
 #include "ui/dialogs/lw_ambient_light_measurement_dialog.h"
 
-#include "app/services/master_control_services.h"
-#include "app/services/string_resource.h"
 #include "colour/colour_values.h"
 #include "display/target_display.h"
 #include "measure/sensors/sensor_measure_worker.h"
 #include "measure/sensors/target_sensor.h"
+#include "services/master_control_services.h"
+#include "services/string_resource.h"
 #include "ui/calibration/ctest_pattern_manager.h"
 #include "ui/dialogs/dialog_services.h"
 #include "ui_lw_ambient_light_measurement_dialog.h"

@@ -1,8 +1,8 @@
 #include "ui/dialogs/lw_color_sensor_setup_dialog.h"
 
-#include "app/services/master_control_services.h"
-#include "app/services/string_resource.h"
 #include "measure/sensors/target_sensor.h"
+#include "services/master_control_services.h"
+#include "services/string_resource.h"
 #include "ui/dialogs/dialog_services.h"
 #include "ui/dialogs/wait_cursor.h"
 

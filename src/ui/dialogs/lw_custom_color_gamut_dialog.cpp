@@ -1,10 +1,10 @@
 #include "ui/dialogs/lw_custom_color_gamut_dialog.h"
 
-#include "app/services/master_control_services.h"
-#include "app/services/string_resource.h"
 #include "colour/xyz_rgb_transform.h"
 #include "display/ddc_monitor.h"
 #include "display/target_display.h"
+#include "services/master_control_services.h"
+#include "services/string_resource.h"
 #include "ui_lw_custom_color_gamut_dialog.h"
 
 #include <QSignalBlocker>

@@ -1,8 +1,8 @@
 #include "ui/dialogs/lw_custom_gamma_curve_dialog.h"
 
-#include "app/services/calibration_codes.h"
 #include "colour/file_errors.h"
 #include "colour/tone_curves.h"
+#include "services/calibration_codes.h"
 #include "ui/dialogs/dialog_services.h"
 #include "ui_lw_custom_gamma_curve_dialog.h"
 

@@ -1,10 +1,10 @@
 #include "ui/dialogs/lw_custom_white_point_dialog.h"
 
-#include "app/services/master_control_services.h"
-#include "app/services/string_resource.h"
 #include "display/target_display.h"
 #include "measure/profile/video_card_gamma.h"
 #include "measure/sensors/target_sensor.h"
+#include "services/master_control_services.h"
+#include "services/string_resource.h"
 #include "ui/calibration/ctest_pattern_manager.h"
 #include "ui/calibration/display_units.h"
 #include "ui/dialogs/dialog_services.h"

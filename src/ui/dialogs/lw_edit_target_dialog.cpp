@@ -1,7 +1,7 @@
 #include "ui/dialogs/lw_edit_target_dialog.h"
 
-#include "app/services/string_resource.h"
 #include "colour/xyz_rgb_transform.h"
+#include "services/string_resource.h"
 #include "ui/calibration/display_units.h"
 #include "ui/dialogs/dialog_services.h"
 #include "ui/dialogs/lw_custom_color_gamut_dialog.h"

@@ -1,8 +1,8 @@
 #include "ui/dialogs/lw_monitor_settings_dialog.h"
 
-#include "app/services/master_control_services.h"
 #include "display/ddc_monitor.h"
 #include "display/target_display.h"
+#include "services/master_control_services.h"
 #include "ui/calibration/ctest_pattern_manager.h"
 #include "ui_lw_monitor_settings_dialog.h"
 

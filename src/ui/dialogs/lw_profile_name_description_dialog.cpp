@@ -1,8 +1,8 @@
 #include "ui/dialogs/lw_profile_name_description_dialog.h"
 
-#include "app/services/master_control_services.h"
 #include "colour/preferences.h"
 #include "measure/profile/profile_name_request.h"
+#include "services/master_control_services.h"
 
 #include "ui_lw_profile_name_description_dialog.h"
 

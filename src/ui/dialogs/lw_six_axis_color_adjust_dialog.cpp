@@ -1,8 +1,8 @@
 #include "ui/dialogs/lw_six_axis_color_adjust_dialog.h"
 
-#include "app/services/master_control_services.h"
 #include "display/ddc_monitor.h"
 #include "display/target_display.h"
+#include "services/master_control_services.h"
 #include "ui/dialogs/monitor_operation.h"
 #include "ui/dialogs/wait_cursor.h"
 #include "ui_lw_six_axis_color_adjust_dialog.h"

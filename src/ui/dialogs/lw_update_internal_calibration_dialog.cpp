@@ -1,16 +1,16 @@
 #include "ui/dialogs/lw_update_internal_calibration_dialog.h"
 
-#include "app/services/master_control_services.h"
-#include "app/services/string_resource.h"
-#include "app/services/wait_ms.h"
-#include "app/widgets/my_custom_message_box.h"
 #include "colour/adjust_value.h"
 #include "colour/preferences.h"
 #include "display/models/lcd_dastel_series.h"
 #include "display/target_display.h"
 #include "measure/sensors/target_sensor.h"
+#include "services/master_control_services.h"
+#include "services/string_resource.h"
+#include "services/wait_ms.h"
 #include "ui/dialogs/dialog_services.h"
 #include "ui/dialogs/wait_cursor.h"
+#include "ui/widgets/my_custom_message_box.h"
 #include "ui_lw_update_internal_calibration_dialog.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "ui/dialogs/monitor_operation.h"
 
-#include "app/widgets/lw_restore_monitor_settings_dialog.h"
 #include "colour/adjust_value.h"
 #include "colour/target_value.h"
+#include "ui/widgets/lw_restore_monitor_settings_dialog.h"
 
 int RunMonitorOperation(QWidget *parent, CTargetDisplay *display,
                         MonitorOperationProgressDialog::typeRestoreFunction function)

@@ -5,7 +5,7 @@
 // operation progress dialog (LW_restore_monitor_settings_dialog), for the
 // dialogs that need one without a stored calibration.
 
-#include "app/widgets/monitor_operation_progress_dialog.h"
+#include "ui/widgets/monitor_operation_progress_dialog.h"
 
 class CTargetDisplay;
 

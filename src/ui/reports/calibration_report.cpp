@@ -1,10 +1,5 @@
 #include "ui/reports/calibration_report.h"
 
-#include "app/services/folders.h"
-#include "app/services/master_control_services.h"
-#include "app/services/sensor_icons.h"
-#include "app/services/string_resource.h"
-#include "app/widgets/my_elided_label.h"
 #include "colour/adjust_value.h"
 #include "colour/colour_difference.h"
 #include "colour/preferences.h"
@@ -12,10 +7,15 @@
 #include "colour/tone_curves.h"
 #include "colour/ui_units.h"
 #include "colour/xyz_rgb_transform.h"
+#include "services/folders.h"
+#include "services/master_control_services.h"
+#include "services/sensor_icons.h"
+#include "services/string_resource.h"
 #include "ui/calibration/lw_curves_graph.h"
 #include "ui/calibration/lw_dicom_graph.h"
 #include "ui/calibration/lw_gamut_graph.h"
 #include "ui/calibration/lw_tracking_graph.h"
+#include "ui/widgets/my_elided_label.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

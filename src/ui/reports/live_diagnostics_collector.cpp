@@ -1,11 +1,5 @@
 #include "ui/reports/live_diagnostics_collector.h"
 
-#include "app/services/folders.h"
-#include "app/services/master_control_services.h"
-#include "app/services/sensor_correction_lookup.h"
-#include "app/services/system_info.h"
-#include "app/services/version.h"
-#include "app/widgets/sensor_setup.h"
 #include "colour/preferences.h"
 #include "display/ddc/monapi2.h"
 #include "display/ddc_monitor.h"
@@ -14,8 +8,14 @@
 #include "display/target_display.h"
 #include "measure/profile/video_card_ramps.h"
 #include "measure/sensors/target_sensor.h"
+#include "services/folders.h"
+#include "services/master_control_services.h"
+#include "services/sensor_correction_lookup.h"
+#include "services/system_info.h"
+#include "services/version.h"
 #include "ui/calibration/lw_calibrate_dialog.h"
 #include "ui/reports/diagnostics_system.h"
+#include "ui/widgets/sensor_setup.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #include "ui/reports/lw_diagnostics_dialog.h"
 
-#include "app/services/folders.h"
 #include "display/ddc/monapi2.h"
+#include "services/folders.h"
 #include "ui/reports/diagnostics_report.h"
 #include "ui/reports/diagnostics_report_file.h"
 #include "ui/reports/live_diagnostics_collector.h"

@@ -1,9 +1,9 @@
 #include "ui/reports/lw_information_dialog.h"
 
-#include "app/services/master_control_services.h"
-#include "app/services/string_resource.h"
 #include "colour/preferences.h"
 #include "display/ddc_monitor.h"
+#include "services/master_control_services.h"
+#include "services/string_resource.h"
 #include "ui/reports/calibration_report.h"
 #include "ui_lw_information_dialog.h"
 

@@ -1,11 +1,11 @@
 #include "ui/reports/lw_open_mcs_file_dialog.h"
 
-#include "app/services/folders.h"
-#include "app/services/master_control_services.h"
 #include "colour/mcs_file.h"
 #include "colour/preferences.h"
 #include "display/ddc_monitor.h"
 #include "display/target_display.h"
+#include "services/folders.h"
+#include "services/master_control_services.h"
 #include "ui/reports/calibration_report.h"
 #include "ui_lw_open_mcs_file_dialog.h"
 

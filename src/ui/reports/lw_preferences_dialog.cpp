@@ -1,14 +1,14 @@
 #include "ui/reports/lw_preferences_dialog.h"
 
-#include "app/services/language.h"
-#include "app/services/master_control_services.h"
-#include "app/services/string_resource.h"
-#include "app/widgets/calibration_helpers.h"
 #include "colour/preferences.h"
 #include "measure/sensors/sensor.h"
 #include "measure/sensors/serial_port_access.h"
 #include "measure/sensors/target_sensor.h"
+#include "services/language.h"
+#include "services/master_control_services.h"
+#include "services/string_resource.h"
 #include "ui/dialogs/wait_cursor.h"
+#include "ui/widgets/calibration_helpers.h"
 #include "ui_lw_preferences_dialog.h"
 
 #include <QFileDialog>

@@ -1,13 +1,13 @@
-#include "app/widgets/calibration_helpers.h"
+#include "ui/widgets/calibration_helpers.h"
 
-#include "app/services/file_names.h"
-#include "app/services/master_control_services.h"
-#include "app/services/string_resource.h"
 #include "colour/adjust_value.h"
 #include "colour/preferences.h"
 #include "colour/target_value.h"
 #include "display/multi_monitor.h"
 #include "display/target_display.h"
+#include "services/file_names.h"
+#include "services/master_control_services.h"
+#include "services/string_resource.h"
 
 #include <QDateTime>
 

@@ -1,10 +1,10 @@
-#include "app/widgets/lw_restore_monitor_settings_dialog.h"
+#include "ui/widgets/lw_restore_monitor_settings_dialog.h"
 
-#include "app/services/master_control_services.h"
 #include "display/ddc_monitor.h"
 #include "display/multi_monitor.h"
 #include "display/target_display.h"
 #include "measure/profile/check_restore_monitor_settings_thread.h"
+#include "services/master_control_services.h"
 
 LW_restore_monitor_settings_dialog::LW_restore_monitor_settings_dialog(
     QWidget *parent, CTargetDisplay *display, CTargetValue *target, CAdjustValue *adjust,

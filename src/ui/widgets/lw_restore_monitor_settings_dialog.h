@@ -6,7 +6,7 @@
 // settings. The operation starts as the dialog is made; exec() shows its
 // progress and returns its code.
 
-#include "app/widgets/monitor_operation_progress_dialog.h"
+#include "ui/widgets/monitor_operation_progress_dialog.h"
 
 #include <memory>
 

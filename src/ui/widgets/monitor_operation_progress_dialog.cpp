@@ -1,6 +1,6 @@
-#include "app/widgets/monitor_operation_progress_dialog.h"
+#include "ui/widgets/monitor_operation_progress_dialog.h"
 
-#include "app/services/string_resource.h"
+#include "services/string_resource.h"
 #include "ui_lw_restore_monitor_settings_dialog.h"
 
 namespace {

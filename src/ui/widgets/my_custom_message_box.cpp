@@ -1,9 +1,9 @@
-#include "app/widgets/my_custom_message_box.h"
+#include "ui/widgets/my_custom_message_box.h"
 
-#include "app/services/calibration_codes.h"
-#include "app/services/string_resource.h"
 #include "colour/file_errors.h"
 #include "display/ddc/ddc_error_codes.h"
+#include "services/calibration_codes.h"
+#include "services/string_resource.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

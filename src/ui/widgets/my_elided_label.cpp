@@ -1,4 +1,4 @@
-#include "app/widgets/my_elided_label.h"
+#include "ui/widgets/my_elided_label.h"
 
 #include <QFontMetrics>
 #include <QTextDocument>

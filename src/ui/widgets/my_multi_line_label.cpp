@@ -1,4 +1,4 @@
-#include "app/widgets/my_multi_line_label.h"
+#include "ui/widgets/my_multi_line_label.h"
 
 #include <QAbstractTextDocumentLayout>
 

@@ -1,9 +1,9 @@
-#include "app/widgets/profile_permissions.h"
+#include "ui/widgets/profile_permissions.h"
 
-#include "app/services/folders.h"
-#include "app/services/master_control_services.h"
-#include "app/services/string_resource.h"
 #include "colour/preferences.h"
+#include "services/folders.h"
+#include "services/master_control_services.h"
+#include "services/string_resource.h"
 
 #include <QFile>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
-#include "app/widgets/sensor_setup.h"
+#include "ui/widgets/sensor_setup.h"
 
-#include "app/services/master_control_services.h"
-#include "app/widgets/my_custom_message_box.h"
 #include "colour/preferences.h"
 #include "measure/sensors/target_sensor.h"
+#include "services/master_control_services.h"
+#include "ui/widgets/my_custom_message_box.h"
 
 #include <utility>
 

@@ -12,7 +12,6 @@
 #include "desk_fixture.h"
 #include "job_end.h"
 
-#include "app/services/calibration_codes.h"
 #include "colour/color_value.h"
 #include "colour/preferences.h"
 #include "colour/target_value.h"
@@ -21,6 +20,7 @@
 #include "display/target_display.h"
 #include "measure/calibration/calibrate_thread.h"
 #include "measure/profile/video_card_ramps.h"
+#include "services/calibration_codes.h"
 #include "sim/monitor/recording_sleeper.h"
 #include "sim/sensor/simulated_sensor.h"
 #include "test_controller.h"

@@ -7,7 +7,7 @@
 
 #include "dastel_bench.h"
 
-#include "app/services/calibration_codes.h"
+#include "services/calibration_codes.h"
 
 #include <QTest>
 

@@ -2,7 +2,6 @@
 // byte by byte: header, tags and their order, the video-card and make-and-
 // model tags, the file names, and the rules for writing the file.
 
-#include "app/services/string_resource.h"
 #include "colour/preferences.h"
 #include "file_write_conditions.h"
 #include "measure/profile/icc_display_profile.h"
@@ -10,6 +9,7 @@
 #include "measure/profile/profile_codes.h"
 #include "measure/profile/profile_name_request.h"
 #include "sample_calibration.h"
+#include "services/string_resource.h"
 #include "test_controller.h"
 
 #include <QDir>

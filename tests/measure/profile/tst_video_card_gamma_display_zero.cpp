@@ -3,9 +3,9 @@
 // the test's own (DUMMY0 1920x1080 at (0, 0), DUMMY1 1920x1080 beside it);
 // the case "server without XF86VidMode" runs on a private Xvfb instead.
 
-#include "app/services/master_control_services.h"
 #include "colour/preferences.h"
 #include "measure/profile/video_card_gamma.h"
+#include "services/master_control_services.h"
 #include "test_controller.h"
 #include "x_test_server.h"
 

@@ -3,12 +3,12 @@
 // the measurement wait of each model, the replies it accepts and refuses,
 // and leaving remote mode when it goes.
 
-#include "app/services/master_control_services.h"
 #include "colour/preferences.h"
 #include "measure/sensors/pr655_sensor.h"
 #include "measure/sensors/sensor_codes.h"
 #include "reading_check.h"
 #include "scripted_serial_port.h"
+#include "services/master_control_services.h"
 #include "test_controller.h"
 
 #include <QImage>

@@ -4,8 +4,6 @@
 // engine per model, the geometry and the sensor instructions before a job.
 
 #include "../dialogs/scripted_sensor.h"
-#include "app/services/calibration_codes.h"
-#include "app/widgets/my_custom_message_box.h"
 #include "display/ddc/ddc_error_codes.h"
 #include "display/ddc_monitor.h"
 #include "display/target_display.h"
@@ -13,11 +11,13 @@
 #include "measure/sensors/target_sensor.h"
 #include "modal_answer.h"
 #include "scripted_engine.h"
+#include "services/calibration_codes.h"
 #include "test_controller.h"
 #include "ui/calibration/colorimeter_measurement_target.h"
 #include "ui/calibration/lw_calibrate_dialog.h"
 #include "ui/calibration/lw_test_pattern_dialog.h"
 #include "ui/calibration/lw_test_pattern_widget.h"
+#include "ui/widgets/my_custom_message_box.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -2,12 +2,12 @@
 // readings the test sets, measured on the window's worker thread.
 
 #include "../dialogs/reading_sensor.h"
-#include "app/services/calibration_codes.h"
-#include "app/widgets/my_custom_message_box.h"
 #include "display/target_display.h"
 #include "modal_answer.h"
+#include "services/calibration_codes.h"
 #include "test_controller.h"
 #include "ui/calibration/lw_colorimeter_dialog.h"
+#include "ui/widgets/my_custom_message_box.h"
 
 #include <QAction>
 #include <QCheckBox>

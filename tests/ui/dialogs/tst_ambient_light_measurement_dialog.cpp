@@ -5,7 +5,6 @@
 // and the end of the thread and patterns with the dialog.
 
 #include "../../measure/sensors/stub_sensor.h"
-#include "app/widgets/my_multi_line_label.h"
 #include "colour/colour_temperature.h"
 #include "colour/colour_values.h"
 #include "dialog_test_support.h"
@@ -17,6 +16,7 @@
 #include "ui/calibration/lw_test_pattern_dialog.h"
 #include "ui/calibration/lw_test_pattern_widget.h"
 #include "ui/dialogs/lw_ambient_light_measurement_dialog.h"
+#include "ui/widgets/my_multi_line_label.h"
 
 #include <QLabel>
 #include <QMutex>

@@ -1,10 +1,10 @@
-#include "app/widgets/my_custom_message_box.h"
-#include "app/widgets/my_multi_line_label.h"
 #include "dialog_test_support.h"
 #include "measure/sensors/target_sensor.h"
 #include "scripted_sensor.h"
 #include "test_controller.h"
 #include "ui/dialogs/lw_color_sensor_setup_dialog.h"
+#include "ui/widgets/my_custom_message_box.h"
+#include "ui/widgets/my_multi_line_label.h"
 
 #include <QImage>
 #include <QLabel>

@@ -3,12 +3,12 @@
 // monitor with corrected gamut limits, and corners dragged on the diagram.
 
 #include "../calibration/widget_pixels.h"
-#include "app/widgets/my_multi_line_label.h"
 #include "display/ddc_monitor.h"
 #include "display/target_display.h"
 #include "test_controller.h"
 #include "ui/calibration/lw_gamut_graph.h"
 #include "ui/dialogs/lw_custom_color_gamut_dialog.h"
+#include "ui/widgets/my_multi_line_label.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

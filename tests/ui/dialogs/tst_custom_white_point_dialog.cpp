@@ -3,7 +3,6 @@
 // OK, measuring through the shell's sensor steps, the white test pattern, and
 // what stays off without a sensor or without ramps.
 
-#include "app/widgets/my_multi_line_label.h"
 #include "colour/colour_temperature.h"
 #include "dialog_test_support.h"
 #include "reading_sensor.h"
@@ -14,6 +13,7 @@
 #include "ui/calibration/lw_test_pattern_dialog.h"
 #include "ui/calibration/lw_test_pattern_widget.h"
 #include "ui/dialogs/lw_custom_white_point_dialog.h"
+#include "ui/widgets/my_multi_line_label.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -5,11 +5,11 @@
 // sequences of Test Monitor. Test LUT is tested on the X test server.
 
 #include "../../display/desk_fixture.h"
-#include "app/services/string_resource.h"
 #include "dialog_test_support.h"
 #include "display/multi_monitor.h"
 #include "monitor_on_desk.h"
 #include "offscreen_screens.h"
+#include "services/string_resource.h"
 #include "test_controller.h"
 #include "ui/dialogs/lw_display_configuration_dialog.h"
 #include "ui/dialogs/lw_display_configuration_widget.h"

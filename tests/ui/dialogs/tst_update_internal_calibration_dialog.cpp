@@ -4,15 +4,15 @@
 // Reset bringing back the factory reference blocks, also when the reset
 // command fails (the monitor must not stay in its reset mode).
 
-#include "app/services/string_resource.h"
-#include "app/widgets/my_multi_line_label.h"
 #include "colour/preferences.h"
 #include "dialog_test_support.h"
 #include "display/models/lcd_dastel_series.h"
 #include "monitor_on_desk.h"
 #include "reading_sensor.h"
 #include "scripted_dialog_services.h"
+#include "services/string_resource.h"
 #include "ui/dialogs/lw_update_internal_calibration_dialog.h"
+#include "ui/widgets/my_multi_line_label.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

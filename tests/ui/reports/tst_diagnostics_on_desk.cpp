@@ -5,18 +5,18 @@
 // video-card ramps, the sensor and the settings of the controller.
 
 #include "../dialogs/scripted_sensor.h"
-#include "app/services/folders.h"
-#include "app/widgets/sensor_setup.h"
 #include "measure/profile/video_card_gamma.h"
 #include "measure/profile/video_card_ramps.h"
 #include "measure/sensors/target_sensor.h"
 #include "modal_answer.h"
 #include "offscreen_screens.h"
 #include "scripted_engine.h"
+#include "services/folders.h"
 #include "shell_desk.h"
 #include "ui/reports/diagnostics_report.h"
 #include "ui/reports/diagnostics_system.h"
 #include "ui/reports/lw_diagnostics_dialog.h"
+#include "ui/widgets/sensor_setup.h"
 
 #include <QApplication>
 #include <QCheckBox>

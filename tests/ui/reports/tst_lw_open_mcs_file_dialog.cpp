@@ -7,14 +7,14 @@
 #include "mcs_fixtures.h"
 #include "report_fixtures.h"
 
-#include "app/services/file_names.h"
-#include "app/services/folders.h"
-#include "app/widgets/my_elided_label.h"
 #include "colour/mcs_file.h"
 #include "display/ddc/monapi2.h"
 #include "display/target_display.h"
+#include "services/file_names.h"
+#include "services/folders.h"
 #include "ui/calibration/lw_gamut_graph.h"
 #include "ui/reports/lw_open_mcs_file_dialog.h"
+#include "ui/widgets/my_elided_label.h"
 
 #include <QApplication>
 #include <QClipboard>

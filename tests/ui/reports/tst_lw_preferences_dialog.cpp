@@ -7,13 +7,13 @@
 
 #include "../dialogs/dialog_test_support.h"
 #include "../dialogs/monitor_on_desk.h"
-#include "app/services/language.h"
-#include "app/services/string_resource.h"
-#include "app/widgets/my_multi_line_label.h"
 #include "context_recorder.h"
 #include "display/multi_monitor.h"
 #include "preferences_bench.h"
+#include "services/language.h"
+#include "services/string_resource.h"
 #include "ui/reports/lw_preferences_dialog.h"
+#include "ui/widgets/my_multi_line_label.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 // code runs: the widgets of each kind, placeholders, tooltips, the window,
 // the list pane, focus order, layouts and the translation contexts.
 
-#include "app/widgets/my_elided_label.h"
 #include "context_recorder.h"
+#include "ui/widgets/my_elided_label.h"
 #include "ui_lw_information_dialog.h"
 #include "ui_lw_open_mcs_file_dialog.h"
 

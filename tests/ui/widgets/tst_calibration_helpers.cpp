@@ -1,8 +1,8 @@
 // The recalibration countdown, the history file's name, and the two
 // questions about the monitors on the desktop.
 
-#include "app/widgets/calibration_helpers.h"
 #include "shell_desk.h"
+#include "ui/widgets/calibration_helpers.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "app/widgets/my_elided_label.h"
-#include "app/widgets/my_multi_line_label.h"
+#include "ui/widgets/my_elided_label.h"
+#include "ui/widgets/my_multi_line_label.h"
 
 #include <QVBoxLayout>
 #include <QtTest>

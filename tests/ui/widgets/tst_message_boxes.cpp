@@ -1,5 +1,5 @@
-#include "app/widgets/my_custom_message_box.h"
 #include "modal_answer.h"
+#include "ui/widgets/my_custom_message_box.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "app/widgets/monitor_operation_progress_dialog.h"
+#include "ui/widgets/monitor_operation_progress_dialog.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "app/widgets/profile_permissions.h"
 #include "modal_answer.h"
+#include "ui/widgets/profile_permissions.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

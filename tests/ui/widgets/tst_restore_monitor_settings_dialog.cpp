@@ -2,11 +2,11 @@
 // on its thread as the dialog is made, the monitor's progress reaches the bar
 // queued, and exec() returns the operation's code.
 
-#include "app/services/string_resource.h"
-#include "app/widgets/lw_restore_monitor_settings_dialog.h"
 #include "display/ddc_monitor.h"
 #include "display/target_display.h"
+#include "services/string_resource.h"
 #include "shell_desk.h"
+#include "ui/widgets/lw_restore_monitor_settings_dialog.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -3,12 +3,12 @@
 // one-time preparation note.
 
 #include "../../measure/sensors/stub_sensor.h"
-#include "app/widgets/sensor_setup.h"
 #include "colour/preferences.h"
 #include "display/target_display.h"
 #include "measure/sensors/target_sensor.h"
 #include "modal_answer.h"
 #include "test_controller.h"
+#include "ui/widgets/sensor_setup.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
