@@ -3,12 +3,17 @@
 #include "sim/monitor/engine_firmware.h"
 #include "sim/monitor/sim_json.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace lumenvale::sim {
 
@@ -306,19 +311,228 @@ void MonitorState::mergeJson(const QJsonObject &o)
     }
 }
 
+namespace {
+
+// The compact form: a version, then every item, with counts, in the order
+// below. It never leaves the machine, so numbers keep its byte order.
+constexpr quint32 kBytesVersion = 1;
+
+void putWords(QDataStream &out, const std::vector<std::uint16_t> &words)
+{
+    out << quint32(words.size());
+    out.writeRawData(reinterpret_cast<const char *>(words.data()), int(words.size() * 2));
+}
+
+std::optional<std::vector<std::uint16_t>> takeWords(QDataStream &in)
+{
+    quint32 n = 0;
+    in >> n;
+    if (in.status() != QDataStream::Ok || n > (1u << 24))
+        return std::nullopt;
+    std::vector<std::uint16_t> words(n);
+    if (in.readRawData(reinterpret_cast<char *>(words.data()), int(n * 2)) != int(n * 2))
+        return std::nullopt;
+    return words;
+}
+
+template<std::size_t N>
+void putArray(QDataStream &out, const std::array<std::uint8_t, N> &bytes)
+{
+    out.writeRawData(reinterpret_cast<const char *>(bytes.data()), int(N));
+}
+
+template<std::size_t N>
+bool takeArray(QDataStream &in, std::array<std::uint8_t, N> &bytes)
+{
+    return in.readRawData(reinterpret_cast<char *>(bytes.data()), int(N)) == int(N);
+}
+
+// Takes read over into when it has the same size.
+template<class T>
+void takeSameSize(T &into, const T &read)
+{
+    if (read.size() == into.size())
+        into = read;
+}
+
+} // namespace
+
+QByteArray MonitorState::toBytes() const
+{
+    QByteArray bytes;
+    bytes.reserve(int(eeprom.size() + ram.size() + 2 * (gammaTable.size() + curve.size())
+                      + 2 * lut3d.size() + 4096));
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::ByteOrder(QSysInfo::ByteOrder));
+    out << kBytesVersion << quint32(vcp.size());
+    for (const auto &[code, value] : vcp)
+        out << quint16(code) << quint16(value);
+    putWords(out, gammaTable);
+    putWords(out, curve);
+    putWords(out, lut3d);
+    out << eeprom << ram << asset << whiteBalance << edid << believedNatives;
+    out << quint32(pictureModeNames.size());
+    for (const QByteArray &name : pictureModeNames)
+        out << name;
+    out << quint32(schedules.size());
+    for (const auto &schedule : schedules)
+        putArray(out, schedule);
+    putArray(out, dateTime);
+    putArray(out, scheduleEnable);
+    out << quint8(edidWritten) << quint8(modeNumber) << quint8(serviceMode)
+        << quint8(magneticCompensationOff) << quint8(ablOff);
+    out << qint32(settingsSaves) << qint32(gammaTableSaves) << qint32(gammaTableRefreshes)
+        << qint32(mpuResets) << qint32(refusedWrites) << qint32(ignoredEepromWrites);
+    out << quint32(events.size());
+    for (const auto &[name, us] : events)
+        out << name << qint64(us);
+    out << quint32(slotValues.size());
+    for (const auto &[selector, bySlot] : slotValues) {
+        out << quint16(selector) << quint32(bySlot.size());
+        for (const auto &[slot, values] : bySlot) {
+            out << qint32(slot) << quint32(values.size());
+            for (const auto &[code, value] : values)
+                out << quint16(code) << quint16(value);
+        }
+    }
+    return bytes;
+}
+
+void MonitorState::mergeBytes(const QByteArray &bytes)
+{
+    QDataStream in(bytes);
+    in.setByteOrder(QDataStream::ByteOrder(QSysInfo::ByteOrder));
+    quint32 version = 0;
+    quint32 count = 0;
+    in >> version >> count;
+    if (version != kBytesVersion || in.status() != QDataStream::Ok)
+        return;
+    // Read whole, taken over only once it read without a fault.
+    MonitorState read;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        quint16 code = 0;
+        quint16 value = 0;
+        in >> code >> value;
+        read.vcp[code] = value;
+    }
+    for (std::vector<std::uint16_t> *words : {&read.gammaTable, &read.curve, &read.lut3d}) {
+        auto taken = takeWords(in);
+        if (!taken)
+            return;
+        *words = std::move(*taken);
+    }
+    in >> read.eeprom >> read.ram >> read.asset >> read.whiteBalance >> read.edid
+        >> read.believedNatives;
+    in >> count;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok && i < (1u << 16); ++i) {
+        QByteArray name;
+        in >> name;
+        read.pictureModeNames.push_back(name);
+    }
+    in >> count;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok && i < (1u << 16); ++i) {
+        std::array<std::uint8_t, kScheduleBytes> schedule {};
+        if (!takeArray(in, schedule))
+            return;
+        read.schedules.push_back(schedule);
+    }
+    if (!takeArray(in, read.dateTime) || !takeArray(in, read.scheduleEnable))
+        return;
+    quint8 written = 0;
+    in >> written >> read.modeNumber >> read.serviceMode >> read.magneticCompensationOff
+        >> read.ablOff;
+    qint32 counters[6] = {};
+    for (qint32 &c : counters)
+        in >> c;
+    in >> count;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        QString name;
+        qint64 us = 0;
+        in >> name >> us;
+        read.events[name] = us;
+    }
+    in >> count;
+    for (quint32 s = 0; s < count && in.status() == QDataStream::Ok; ++s) {
+        quint16 selector = 0;
+        quint32 slotCount = 0;
+        in >> selector >> slotCount;
+        for (quint32 t = 0; t < slotCount && in.status() == QDataStream::Ok; ++t) {
+            qint32 slot = 0;
+            quint32 codes = 0;
+            in >> slot >> codes;
+            auto &values = read.slotValues[selector][slot];
+            for (quint32 c = 0; c < codes && in.status() == QDataStream::Ok; ++c) {
+                quint16 code = 0;
+                quint16 value = 0;
+                in >> code >> value;
+                values[code] = value;
+            }
+        }
+    }
+    if (in.status() != QDataStream::Ok)
+        return;
+
+    for (const auto &[code, value] : read.vcp) {
+        if (vcp.count(code))
+            vcp[code] = value;
+    }
+    takeSameSize(gammaTable, read.gammaTable);
+    takeSameSize(curve, read.curve);
+    takeSameSize(lut3d, read.lut3d);
+    takeSameSize(eeprom, read.eeprom);
+    takeSameSize(ram, read.ram);
+    takeSameSize(asset, read.asset);
+    takeSameSize(whiteBalance, read.whiteBalance);
+    takeSameSize(believedNatives, read.believedNatives);
+    if (written && read.edid.size() == edid.size()) {
+        edid = read.edid;
+        edidWritten = true;
+    }
+    if (read.pictureModeNames.size() == pictureModeNames.size()) {
+        for (std::size_t i = 0; i < pictureModeNames.size(); ++i) {
+            if (read.pictureModeNames[i].size() == kPictureModeNameLength)
+                pictureModeNames[i] = read.pictureModeNames[i];
+        }
+    }
+    takeSameSize(schedules, read.schedules);
+    dateTime = read.dateTime;
+    scheduleEnable = read.scheduleEnable;
+    modeNumber = read.modeNumber;
+    serviceMode = read.serviceMode;
+    magneticCompensationOff = read.magneticCompensationOff;
+    ablOff = read.ablOff;
+    settingsSaves = counters[0];
+    gammaTableSaves = counters[1];
+    gammaTableRefreshes = counters[2];
+    mpuResets = counters[3];
+    refusedWrites = counters[4];
+    ignoredEepromWrites = counters[5];
+    events = std::move(read.events);
+    slotValues = std::move(read.slotValues);
+}
+
 bool MonitorState::save(const QString &path, QString *error) const
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // A temporary file renamed over the old one, so a reader finds one or
+    // the other whole. Not synced: a simulated monitor's state is not worth
+    // waiting for the disk.
+    const QString temporary = path + QStringLiteral(".%1.new").arg(::getpid());
+    QFile file(temporary);
+    const QByteArray text = QJsonDocument(toJson()).toJson(QJsonDocument::Indented);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size()
+        || !file.flush()) {
         if (error)
             *error = file.errorString();
+        file.remove();
         return false;
     }
-    file.write(QJsonDocument(toJson()).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
+    file.close();
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData())
+        != 0) {
         if (error)
-            *error = file.errorString();
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(temporary);
         return false;
     }
     return true;

@@ -190,6 +190,7 @@ SimulatedMonitor &SimulatedDesk::addUsbMonitor(std::uint16_t productId, MonitorM
 void SimulatedDesk::attach(Placement &p)
 {
     p.monitor->setClock(m_clock);
+    p.monitor->setStateFileWrites(m_stateFileWrites);
     const QString channel =
         p.i2cBus ? QStringLiteral("i2c-%1").arg(*p.i2cBus) : QStringLiteral("hid:") + p.hidPath;
     p.monitor->setNoteSink([this, channel](const QString &note) {
@@ -210,6 +211,36 @@ void SimulatedDesk::setClock(DeskClock *clock)
     m_clock = clock;
     for (Placement &p : m_placements)
         p.monitor->setClock(clock);
+}
+
+void SimulatedDesk::setStateFileWrites(SimulatedMonitor::StateFileWrites writes)
+{
+    std::lock_guard lock(m_mutex);
+    m_stateFileWrites = writes;
+    for (Placement &p : m_placements)
+        p.monitor->setStateFileWrites(writes);
+}
+
+void SimulatedDesk::writeStateFiles()
+{
+    std::lock_guard lock(m_mutex);
+    for (Placement &p : m_placements)
+        p.monitor->writeStateFile();
+}
+
+bool SimulatedDesk::writeStateFileAt(const QString &path)
+{
+    std::lock_guard lock(m_mutex);
+    const QString wanted = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (Placement &p : m_placements) {
+        const QString &statePath = p.monitor->statePath();
+        if (!statePath.isEmpty()
+            && QDir::cleanPath(QFileInfo(statePath).absoluteFilePath()) == wanted) {
+            p.monitor->writeStateFile();
+            return true;
+        }
+    }
+    return false;
 }
 
 void SimulatedDesk::addEmptyI2cBus(int bus)
