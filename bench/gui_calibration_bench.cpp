@@ -7,9 +7,11 @@
 //
 // Reports the wall time of the command (Calibrate pressed to the message at
 // its end) and of the job inside it, against what they must take at least:
-// the waits the program asks for (counted at the sleeper) plus the
-// instrument's measuring time for each reading (counted from the readings
-// log); then the accuracy measured afterwards through the program's sensor.
+// the waits the program asks for (counted at the sleeper), the waits of the
+// desk's devices, and the instrument's measuring time for each reading
+// (counted from the readings log); what the simulated desk cost of that
+// wall time; then the accuracy measured afterwards through the program's
+// sensor.
 //
 // Run it through bench/gui-calibration-bench.sh, which starts the X server
 // and the stand-in.
@@ -61,6 +63,7 @@ int main(int argc, char **argv)
     if (!deskSensor)
         return bench::fail("gui_calibration_bench", "no i1d3 on the desk");
     QString output;
+    QString stateDir;
     {
         auto desk = lumenvale::sim::SimulatedDesk::fromFile(
             deskPath, qEnvironmentVariable("SIMDESK_STATE_DIR"), &error);
@@ -70,6 +73,7 @@ int main(int argc, char **argv)
             if (p.name == deskSensor->monitor)
                 output = p.output;
         }
+        stateDir = desk->stateDir();
     }
     if (!screenNamed(output))
         return bench::fail("gui_calibration_bench", "the sensor's output is not on the X server");
@@ -95,8 +99,11 @@ int main(int argc, char **argv)
     CTargetValue target;
     bool valid = false;
     QElapsedTimer wall;
+    bench::DeskCost deskCost(stateDir);
     double commandMs = 0.0;
     long long waitsMs = 0;
+    double deviceMs = 0.0;
+    double deskMs = 0.0;
     int readingsBefore = 0;
     int readingsOfCommand = 0;
     CCIEXYZ white;
@@ -112,6 +119,7 @@ int main(int argc, char **argv)
                 target = window->currentTarget();
                 readingsBefore = int(readings().size());
                 sleeper.total = 0;
+                deskCost.start();
                 wall.start();
                 phase = Phase::Calibrating;
                 return false;
@@ -120,6 +128,8 @@ int main(int argc, char **argv)
                     return false;
                 commandMs = double(wall.elapsed());
                 waitsMs = sleeper.total;
+                deviceMs = deskCost.deviceWaitMs();
+                deskMs = deskCost.simulatorMs();
                 readingsOfCommand = int(readings().size()) - readingsBefore;
                 valid = window && window->currentResult().valid;
                 if (valid) {
@@ -148,14 +158,16 @@ int main(int argc, char **argv)
 
     const double measuringMs = double(readingsOfCommand) * deskSensor->measuringTimeMs;
     const double jobMs = double(engines.jobMs());
-    const double required = double(waitsMs) + measuringMs;
+    const double required = double(waitsMs) + deviceMs + measuringMs;
     std::printf("calibration: %s; %d readings; message: %s\n", valid ? "valid" : "NOT valid",
                 readingsOfCommand,
                 qPrintable(messages.isEmpty() ? QStringLiteral("none") : messages.last()));
-    std::printf("command wall %.0f ms (job %.0f ms); waits %lld ms + measuring %.0f ms = %.0f ms; "
-                "ratio %.3f (job alone %.3f)\n",
-                commandMs, jobMs, waitsMs, measuringMs, required, commandMs / required,
+    std::printf("command wall %.0f ms (job %.0f ms); waits %lld ms + device waits %.0f ms + "
+                "measuring %.0f ms = %.0f ms; ratio %.3f (job alone %.3f)\n",
+                commandMs, jobMs, waitsMs, deviceMs, measuringMs, required, commandMs / required,
                 jobMs / required);
+    std::printf("simulated desk: %.0f ms of the command's wall time (%.1f %%)\n", deskMs,
+                100.0 * deskMs / commandMs);
     if (!valid)
         return 1;
     const CCIEYxy w = white.GetCIEYxy();
