@@ -22,6 +22,7 @@ class LW_Main_Dialog;
 class MonitorDetectThread;
 class QSplashScreen;
 class SensorDetectThread;
+class SplashScreen;
 
 class MasterControl : public QObject, public MasterControlServices
 {
@@ -66,7 +67,7 @@ public:
 
     // Made by Startup in the normal run; null otherwise.
     LW_Main_Dialog *mainWindow() const { return m_mainWindow; }
-    QSplashScreen *splashScreen() const { return m_splash; }
+    QSplashScreen *splashScreen() const;
     bool isOpened() const { return m_opened; }
 
 public slots:
@@ -90,7 +91,7 @@ private:
     bool m_monitorDetectionDone = false;
     bool m_sensorDetectionDone = false;
     LW_Main_Dialog *m_mainWindow = nullptr;
-    QSplashScreen *m_splash = nullptr;
+    SplashScreen *m_splash = nullptr;
     MonitorDetectThread *m_monitorDetectThread = nullptr;
     SensorDetectThread *m_sensorDetectThread = nullptr;
     QString m_detectedMonitor;
