@@ -73,7 +73,8 @@ struct MonitorState
     // The full-scale value of a table entry.
     int lutFullScale(const MonitorModel &model) const;
 
-    QJsonObject toJson() const;
+    // The state file's text: JSON, one item a line, four spaces a level.
+    QByteArray toJsonText() const;
     // Takes every item the object holds over a factory state; items of the
     // wrong size are ignored, so a state file of an older model still loads.
     void mergeJson(const QJsonObject &object);

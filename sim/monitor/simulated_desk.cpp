@@ -115,6 +115,8 @@ SimulatedDesk::fromJson(const QJsonObject &deskObject, const QString &baseDir,
     }
 
     std::set<QString> names;
+    // Monitors of one model read its file (and its bases) once.
+    std::map<std::pair<QString, QByteArray>, MonitorModel> models;
     const QJsonArray monitors = deskObject.value(QLatin1String("monitors")).toArray();
     for (int i = 0; i < monitors.size(); ++i) {
         const QJsonObject m = monitors[i].toObject();
@@ -124,9 +126,15 @@ SimulatedDesk::fromJson(const QJsonObject &deskObject, const QString &baseDir,
         QString message;
         const QString modelPath = base.absoluteFilePath(m.value(QLatin1String("model")).toString());
         const QJsonObject overrides = m.value(QLatin1String("overrides")).toObject();
-        auto model = MonitorModel::fromFile(modelPath, &message, overrides);
-        if (!model)
-            return fail(QStringLiteral("monitor %1: %2").arg(name, message));
+        const auto key = std::make_pair(modelPath, QJsonDocument(overrides).toJson());
+        auto known = models.find(key);
+        if (known == models.end()) {
+            auto read = MonitorModel::fromFile(modelPath, &message, overrides);
+            if (!read)
+                return fail(QStringLiteral("monitor %1: %2").arg(name, message));
+            known = models.emplace(key, std::move(*read)).first;
+        }
+        std::optional<MonitorModel> model = known->second;
         if (!model->mergeVcp(m.value(QLatin1String("vcp")).toArray(), &message))
             return fail(QStringLiteral("monitor %1: %2").arg(name, message));
         const QString serial = m.value(QLatin1String("serial")).toString();

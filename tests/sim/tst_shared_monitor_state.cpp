@@ -1,8 +1,8 @@
 // What the programs on one desk share of a monitor: every item of its state
-// in the compact form they pass through memory, the state file written only
-// when asked yet the state there for the next program, a program that ends
-// without writing the file or dies holding the lock, and a program that
-// reads the file while another keeps its changes in memory.
+// in the compact form they pass through memory and in the state file, the
+// state file written only when asked yet the state there for the next
+// program, and a program that ends without writing the file or dies holding
+// the lock.
 
 #include "monitor_frames.h"
 #include "sim/monitor/shared_monitor_memory.h"
@@ -50,6 +50,8 @@ MonitorState changedState(const MonitorModel &model)
     s.edidWritten = true;
     for (QByteArray &name : s.pictureModeNames)
         name = QByteArray("Night mode 12");
+    // A name is the host's bytes: quotes, control codes, Latin-1.
+    s.pictureModeNames.front() = QByteArray("Q\"\\\t\351abcdefgh");
     for (auto &schedule : s.schedules)
         schedule = {1, 2, 3, 4, 5, 6, 7};
     s.dateTime = {7, 6, 5, 4, 3, 2, 1};
@@ -104,15 +106,15 @@ class TestSharedMonitorState : public QObject
     Q_OBJECT
 
 private slots:
-    void everyItemPassesThroughMemory_data();
-    void everyItemPassesThroughMemory();
+    void everyItemPassesThroughMemoryAndFile_data();
+    void everyItemPassesThroughMemoryAndFile();
     void itemsOfAnotherModelAreIgnored();
     void stateFileWrittenWhenAsked();
     void programEndingWithoutTheFileLeavesTheStateToTheNext();
     void programDyingWithTheLockBlocksNoOne();
 };
 
-void TestSharedMonitorState::everyItemPassesThroughMemory_data()
+void TestSharedMonitorState::everyItemPassesThroughMemoryAndFile_data()
 {
     QTest::addColumn<QString>("model");
     QTest::newRow("3D LUT") << QStringLiteral("kv-3210u.json");
@@ -120,14 +122,22 @@ void TestSharedMonitorState::everyItemPassesThroughMemory_data()
     QTest::newRow("slots") << QStringLiteral("sefna-orvelmira.json");
 }
 
-void TestSharedMonitorState::everyItemPassesThroughMemory()
+void TestSharedMonitorState::everyItemPassesThroughMemoryAndFile()
 {
     QFETCH(QString, model);
     const MonitorModel m = loadModel(model);
     const MonitorState sent = changedState(m);
     MonitorState received = MonitorState::fromModel(m);
     received.mergeBytes(sent.toBytes());
-    QCOMPARE(received.toJson(), sent.toJson());
+    QCOMPARE(received.toJsonText(), sent.toJsonText());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("monitor.json"));
+    QString error;
+    QVERIFY2(sent.save(path, &error), qPrintable(error));
+    MonitorState loaded = MonitorState::fromModel(m);
+    QVERIFY(loaded.load(path));
+    QCOMPARE(loaded.toJsonText(), sent.toJsonText());
 }
 
 void TestSharedMonitorState::itemsOfAnotherModelAreIgnored()
