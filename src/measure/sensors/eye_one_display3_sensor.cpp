@@ -8,7 +8,8 @@ const QLatin1String kProgramName("i1d3");
 const QLatin1String kPrompt("Command:");
 
 // Waits of the line protocol, in milliseconds: the first wait of each reply;
-// every reply that lacks its prompt gets follow-up waits of 1000 ms.
+// every reply that lacks its prompt gets follow-up waits of 1000 ms, and
+// the whole reply has lumenvale::kReplyGraceMs after its first wait.
 constexpr int kStartWaitMs = 5000;
 constexpr int kBannerWaitMs = 2000;
 constexpr int kIdentifyWaitMs = 5000;
@@ -26,6 +27,8 @@ constexpr int kLedMaximum = 100;
 
 constexpr unsigned short kVendorId = 0x0765;
 constexpr unsigned short kProductId = 0x5020;
+
+const lumenvale::ReplyEnd kReplyEnd {kFollowUpMs, kPrompt};
 
 const QString kPictureFolder = QStringLiteral(":/images/Resources/");
 
@@ -66,12 +69,12 @@ CEyeOneDisplay3Sensor::CEyeOneDisplay3Sensor(QObject *parent)
 
 CEyeOneDisplay3Sensor::~CEyeOneDisplay3Sensor()
 {
-    if (m_process->isRunning()) {
-        if (connected)
-            (void)FlashLED(0);
-        if (lumenvale::sendCommand(*m_process, QByteArrayLiteral("q\n")))
-            m_process->waitForFinished(kQuitWaitMs);
-    }
+    if (m_process && m_process->isRunning() && connected)
+        (void)FlashLED(0);
+    // A program stuck on that command has been stopped already.
+    if (m_process && m_process->isRunning()
+        && lumenvale::sendCommand(*m_process, QByteArrayLiteral("q\n")))
+        m_process->waitForFinished(kQuitWaitMs);
 }
 
 int CEyeOneDisplay3Sensor::identify()
@@ -79,7 +82,7 @@ int CEyeOneDisplay3Sensor::identify()
     if (!m_process->start(lumenvale::instrumentProgramPath(kProgramName), kStartWaitMs))
         return SensorCode::kNoSensor;
 
-    const lumenvale::ReplyEnd end {kFollowUpMs, kPrompt};
+    const lumenvale::ReplyEnd &end = kReplyEnd;
     auto hasPromptLine = [](const QStringList &lines) {
         for (const QString &line : lines) {
             if (line.compare(kPrompt, Qt::CaseInsensitive) == 0)
@@ -97,15 +100,61 @@ int CEyeOneDisplay3Sensor::identify()
             return SensorCode::kNoSensor;
     }
 
-    const QStringList reply = exchange(QByteArrayLiteral("i\n"), kIdentifyWaitMs);
+    const QStringList reply =
+        lumenvale::exchange(*m_process, QByteArrayLiteral("i\n"), kIdentifyWaitMs, end);
     if (reply.isEmpty() || !lumenvale::firstNonNegativeStatus(reply))
         return SensorCode::kNoSensor;
     return SensorCode::kOk;
 }
 
+bool CEyeOneDisplay3Sensor::programReady()
+{
+    if (!m_restartDue)
+        return true;
+    m_process = lumenvale::createInstrumentProcess();
+    if (identify() != SensorCode::kOk) {
+        m_process.reset();
+        return false;
+    }
+    m_restartDue = false;
+    for (const QByteArray &command : std::as_const(m_screenCommands)) {
+        if (simpleCommand(command, kQueryWaitMs) != SensorCode::kOk) {
+            dropProgram();
+            return false;
+        }
+    }
+    return true;
+}
+
+void CEyeOneDisplay3Sensor::dropProgram()
+{
+    // Destroying the process object ends the program.
+    m_process.reset();
+    m_restartDue = true;
+}
+
 QStringList CEyeOneDisplay3Sensor::exchange(const QByteArray &command, int firstWaitMs)
 {
-    return lumenvale::exchange(*m_process, command, firstWaitMs, {kFollowUpMs, kPrompt});
+    if (!programReady())
+        return {};
+    bool overran = false;
+    const QStringList reply =
+        lumenvale::exchange(*m_process, command, firstWaitMs, kReplyEnd, &overran);
+    if (overran)
+        dropProgram();
+    return reply;
+}
+
+int CEyeOneDisplay3Sensor::readNumbers(const QByteArray &command, std::array<double, 3> &values)
+{
+    if (!programReady())
+        return SensorCode::kNoSensor;
+    bool overran = false;
+    const int result = lumenvale::readMeasurement(*m_process, command, kMeasureWaitMs, kReplyEnd,
+                                                  values, &overran);
+    if (overran)
+        dropProgram();
+    return result;
 }
 
 int CEyeOneDisplay3Sensor::simpleCommand(const QByteArray &command, int firstWaitMs)
@@ -171,10 +220,14 @@ int CEyeOneDisplay3Sensor::SetScreenType(typeSensorScreen screen,
                                          CTargetDisplay::typeMonitorColorGamutType gamut)
 {
     const ScreenCommand c = screenCommandFor(screen, gamut);
-    const int result = simpleCommand(QStringLiteral("t%1\n").arg(c.t).toLatin1(), kQueryWaitMs);
-    if (result != SensorCode::kOk)
-        return result;
-    return simpleCommand(QStringLiteral("g%1\n").arg(c.g, 0, 'f', 3).toLatin1(), kQueryWaitMs);
+    const QList<QByteArray> commands {QStringLiteral("t%1\n").arg(c.t).toLatin1(),
+                                      QStringLiteral("g%1\n").arg(c.g, 0, 'f', 3).toLatin1()};
+    for (const QByteArray &command : commands) {
+        if (const int result = simpleCommand(command, kQueryWaitMs); result != SensorCode::kOk)
+            return result;
+    }
+    m_screenCommands = commands;
+    return SensorCode::kOk;
 }
 
 QByteArray CEyeOneDisplay3Sensor::ledCommand(int level)
@@ -208,11 +261,12 @@ int CEyeOneDisplay3Sensor::Measure(unsigned int)
 
     m_reading = CCIEXYZ(0.0, 0.0, 0.0);
     std::array<double, 3> values {};
-    const int result = lumenvale::readMeasurement(*m_process, QByteArrayLiteral("m\n"),
-                                                  kMeasureWaitMs, {kFollowUpMs, kPrompt}, values);
-    if (result != SensorCode::kOk)
+    if (const int result = readNumbers(QByteArrayLiteral("m\n"), values); result != SensorCode::kOk)
         return result;
-    m_reading = CCIEXYZ(values[0], values[1], values[2]);
+    const CCIEXYZ reading(values[0], values[1], values[2]);
+    if (!isPossibleReading(reading, kHighestLuminance))
+        return SensorCode::kFailed;
+    m_reading = reading;
     (void)setLed(kLedMeasured);
     m_freshReading = true;
     return SensorCode::kOk;
@@ -231,12 +285,13 @@ int CEyeOneDisplay3Sensor::MeasureAmbientLight()
 
     m_reading = CCIEXYZ(0.0, 0.0, 0.0);
     std::array<double, 3> values {};
-    const int result = lumenvale::readMeasurement(*m_process, QByteArrayLiteral("a\n"),
-                                                  kMeasureWaitMs, {kFollowUpMs, kPrompt}, values);
-    if (result != SensorCode::kOk)
+    if (const int result = readNumbers(QByteArrayLiteral("a\n"), values); result != SensorCode::kOk)
         return result;
     // The program answers luminance, then y, then x.
-    m_reading = CCIEXYZ(CCIEYxy(values[0], values[2], values[1]));
+    const CCIEXYZ reading(CCIEYxy(values[0], values[2], values[1]));
+    if (!isPossibleReading(reading, kHighestIlluminance))
+        return SensorCode::kFailed;
+    m_reading = reading;
     (void)setLed(kLedMeasured);
     m_freshReading = true;
     return SensorCode::kOk;

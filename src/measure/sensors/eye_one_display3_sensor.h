@@ -10,6 +10,9 @@
 #include "measure/sensors/instrument_reply.h"
 #include "measure/sensors/sensor.h"
 
+#include <QList>
+
+#include <array>
 #include <memory>
 
 class CEyeOneDisplay3Sensor : public CSensor
@@ -19,6 +22,12 @@ class CEyeOneDisplay3Sensor : public CSensor
 public:
     // The values of the "n" reply.
     enum { kModelDisplayPro = 1, kModelLumenprobePro = 2, kModelOem = 3 };
+
+    // Above these no reading is one of this family: the brightest displays
+    // it is made for give a few thousand cd/m2, and direct sunlight on the
+    // diffuser about 100000 lux.
+    static constexpr double kHighestLuminance = 10000.0;
+    static constexpr double kHighestIlluminance = 200000.0;
 
     // Starts the program and identifies the device; the connected flag tells
     // whether that worked.
@@ -60,13 +69,24 @@ public:
 
 private:
     int identify();
+    // A program whose reply overran its deadline is stuck: it is stopped, and
+    // the next command first starts and identifies a fresh one and gives it
+    // the screen type set before. False when that did not work.
+    bool programReady();
+    void dropProgram();
     // Sends a command and reads its reply; an empty list when nothing came.
     QStringList exchange(const QByteArray &command, int firstWaitMs);
     // A command whose reply carries only a status: 0, -1000 (no reply) or -1003.
     int simpleCommand(const QByteArray &command, int firstWaitMs);
+    // The measuring exchange of "m" or "a": its code, and the three numbers.
+    int readNumbers(const QByteArray &command, std::array<double, 3> &values);
     int setLed(int level);
 
+    // Null while a stopped program waits to be replaced.
     std::unique_ptr<lumenvale::InstrumentProcess> m_process;
+    bool m_restartDue = false;
+    // The t and g commands of the last screen type set.
+    QList<QByteArray> m_screenCommands;
     QString m_serialNumber;
     bool m_freshReading = false;
 };

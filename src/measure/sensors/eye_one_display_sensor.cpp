@@ -10,7 +10,8 @@ namespace {
 const QLatin1String kProgramName("i1d2");
 
 // Waits of the line protocol, in milliseconds: the first wait of each reply.
-// The program has no prompt: a reply ends after 100 ms without output.
+// The program has no prompt: a reply ends after 100 ms without output, and
+// the whole reply has lumenvale::kReplyGraceMs after its first wait.
 constexpr int kStartWaitMs = 5000;
 constexpr int kBannerWaitMs = 5000;
 constexpr int kIdentifyWaitMs = 5000;
@@ -58,7 +59,8 @@ CEyeOneDisplaySensor::CEyeOneDisplaySensor(QObject *parent)
 
 CEyeOneDisplaySensor::~CEyeOneDisplaySensor()
 {
-    if (m_process->isRunning() && lumenvale::sendCommand(*m_process, QByteArrayLiteral("q\n")))
+    if (m_process && m_process->isRunning()
+        && lumenvale::sendCommand(*m_process, QByteArrayLiteral("q\n")))
         m_process->waitForFinished(kQuitWaitMs);
 }
 
@@ -71,13 +73,15 @@ int CEyeOneDisplaySensor::identify()
     // The rest of a slow banner; the next command drops whatever comes.
     lumenvale::readReply(*m_process, kBannerWaitMs, kReplyEnd);
 
-    const QStringList identity = exchange(QByteArrayLiteral("i\n"), kIdentifyWaitMs);
+    const QStringList identity =
+        lumenvale::exchange(*m_process, QByteArrayLiteral("i\n"), kIdentifyWaitMs, kReplyEnd);
     if (lumenvale::firstNonNegativeStatus(identity) != 0)
         return SensorCode::kNoSensor;
 
     m_type = kTypeDisplay2;
     m_supportsAmbient = false;
-    const QStringList serial = exchange(QByteArrayLiteral("s\n"), kIdentifyWaitMs);
+    const QStringList serial =
+        lumenvale::exchange(*m_process, QByteArrayLiteral("s\n"), kIdentifyWaitMs, kReplyEnd);
     if (serial.size() < 2 || lumenvale::firstNonNegativeStatus(serial) != 0)
         return SensorCode::kNoSensor;
     m_serialNumber = serial[1];
@@ -114,9 +118,42 @@ QString CEyeOneDisplaySensor::modelNameOf(int type)
     }
 }
 
+bool CEyeOneDisplaySensor::programReady()
+{
+    if (!m_restartDue)
+        return true;
+    m_process = lumenvale::createInstrumentProcess();
+    if (identify() != SensorCode::kOk) {
+        m_process.reset();
+        return false;
+    }
+    m_restartDue = false;
+    for (const QByteArray &command : {m_modeCommand, m_screenCommand}) {
+        if (!command.isEmpty() && simpleCommand(command) != SensorCode::kOk) {
+            dropProgram();
+            return false;
+        }
+    }
+    return true;
+}
+
+void CEyeOneDisplaySensor::dropProgram()
+{
+    // Destroying the process object ends the program.
+    m_process.reset();
+    m_restartDue = true;
+}
+
 QStringList CEyeOneDisplaySensor::exchange(const QByteArray &command, int firstWaitMs)
 {
-    return lumenvale::exchange(*m_process, command, firstWaitMs, kReplyEnd);
+    if (!programReady())
+        return {};
+    bool overran = false;
+    const QStringList reply =
+        lumenvale::exchange(*m_process, command, firstWaitMs, kReplyEnd, &overran);
+    if (overran)
+        dropProgram();
+    return reply;
 }
 
 int CEyeOneDisplaySensor::simpleCommand(const QByteArray &command)
@@ -153,8 +190,10 @@ int CEyeOneDisplaySensor::SetSensorMeasurementMode(typeSensorMeasurementMode mod
         return SensorCode::kNotOffered;
     }
     const int result = simpleCommand(command);
-    if (result == SensorCode::kOk)
+    if (result == SensorCode::kOk) {
         m_measurementMode = mode;
+        m_modeCommand = command;
+    }
     return result;
 }
 
@@ -166,34 +205,46 @@ int CEyeOneDisplaySensor::SetScreenType(typeSensorScreen screen,
     // gamut: the CRT setting suits wide-gamut CCFL panels.
     if (m_type == kTypeDisplay2WideGamut || m_type == kTypeDisplay2Custom)
         crt = gamut == CTargetDisplay::kGamutWideCCFL;
-    return simpleCommand(crt ? QByteArrayLiteral("c\n") : QByteArrayLiteral("l\n"));
+    const QByteArray command = crt ? QByteArrayLiteral("c\n") : QByteArrayLiteral("l\n");
+    const int result = simpleCommand(command);
+    if (result == SensorCode::kOk)
+        m_screenCommand = command;
+    return result;
 }
 
-int CEyeOneDisplaySensor::measure(int firstWaitMs)
+int CEyeOneDisplaySensor::measure(int firstWaitMs, double highestY)
 {
     // A failed measurement leaves nothing for GetXYZData, not an older reading.
     m_freshReading = false;
     if (!connected)
         return SensorCode::kNoSensor;
     m_reading = CCIEXYZ(0.0, 0.0, 0.0);
+    if (!programReady())
+        return SensorCode::kNoSensor;
     std::array<double, 3> values {};
+    bool overran = false;
     const int result = lumenvale::readMeasurement(*m_process, QByteArrayLiteral("m\n"), firstWaitMs,
-                                                  kReplyEnd, values);
+                                                  kReplyEnd, values, &overran);
+    if (overran)
+        dropProgram();
     if (result != SensorCode::kOk)
         return result;
-    m_reading = CCIEXYZ(values[0], values[1], values[2]);
+    const CCIEXYZ reading(values[0], values[1], values[2]);
+    if (!isPossibleReading(reading, highestY))
+        return SensorCode::kFailed;
+    m_reading = reading;
     m_freshReading = true;
     return SensorCode::kOk;
 }
 
 int CEyeOneDisplaySensor::Measure(unsigned int)
 {
-    return measure(kMeasureWaitMs);
+    return measure(kMeasureWaitMs, kHighestLuminance);
 }
 
 int CEyeOneDisplaySensor::MeasureAmbientLight()
 {
-    return measure(kAmbientWaitMs);
+    return measure(kAmbientWaitMs, kHighestIlluminance);
 }
 
 int CEyeOneDisplaySensor::ZeroCal()

@@ -24,6 +24,12 @@ public:
         kTypeDisplay2Custom = 5,
     };
 
+    // Above these no reading is one of this family: the displays it is made
+    // for give a few hundred cd/m2, and direct sunlight on the diffuser about
+    // 100000 lux.
+    static constexpr double kHighestLuminance = 5000.0;
+    static constexpr double kHighestIlluminance = 200000.0;
+
     // Starts the program and identifies the device; the connected flag tells
     // whether that worked.
     explicit CEyeOneDisplaySensor(QObject *parent = nullptr);
@@ -59,12 +65,23 @@ public:
 
 private:
     int identify();
+    // A program whose reply overran its deadline is stuck: it is stopped, and
+    // the next command first starts and identifies a fresh one and gives it
+    // the measurement mode and screen type set before. False when that did
+    // not work.
+    bool programReady();
+    void dropProgram();
     QStringList exchange(const QByteArray &command, int firstWaitMs);
     // A command whose reply carries only a status: 0, -1000 (no reply) or -1003.
     int simpleCommand(const QByteArray &command);
-    int measure(int firstWaitMs);
+    int measure(int firstWaitMs, double highestY);
 
+    // Null while a stopped program waits to be replaced.
     std::unique_ptr<lumenvale::InstrumentProcess> m_process;
+    bool m_restartDue = false;
+    // The commands of the last mode and screen type set (empty: none yet).
+    QByteArray m_modeCommand;
+    QByteArray m_screenCommand;
     QString m_serialNumber;
     int m_type = kTypeUnidentified;
     bool m_supportsAmbient = false;

@@ -1,7 +1,8 @@
 #pragma once
 
-// A driver on a scripted instrument program: the virtual clock, the factory
-// that makes the scripted program, the driver, and what the program was told.
+// A driver on a scripted instrument program: the virtual clock (also the
+// program's sleeper), the factory that makes the scripted program, the
+// driver, and what the program was told.
 
 #include "scripted_instrument.h"
 
@@ -22,8 +23,13 @@ template<typename Driver>
 struct ProgramRig
 {
     explicit ProgramRig(const InstrumentScript &script)
+        : ProgramRig(std::function<InstrumentScript()>([script] { return script; }))
+    { }
+    // Each program the driver starts gets the next script.
+    explicit ProgramRig(const std::function<InstrumentScript()> &scripts)
+        : sleeper(clock)
     {
-        factory = std::make_unique<ScriptedInstrumentFactory>([script] { return script; }, clock);
+        factory = std::make_unique<ScriptedInstrumentFactory>(scripts, clock);
         sensor = std::make_unique<Driver>();
     }
     ~ProgramRig()
@@ -45,6 +51,7 @@ struct ProgramRig
     int sentCount() const { return int(factory->last->commands.size()); }
 
     VirtualClock clock;
+    VirtualSleeper sleeper;
     std::unique_ptr<ScriptedInstrumentFactory> factory;
     std::unique_ptr<Driver> sensor;
 };
