@@ -62,24 +62,25 @@ ScreenCommand screenCommandFor(CSensor::typeSensorScreen screen,
 
 CEyeOneDisplay3Sensor::CEyeOneDisplay3Sensor(QObject *parent)
     : CSensor(parent)
-    , m_process(lumenvale::createInstrumentProcess())
+    , m_session(kReplyEnd, [this] { return setUpFreshProgram(); })
 {
     connected = identify() == SensorCode::kOk;
 }
 
 CEyeOneDisplay3Sensor::~CEyeOneDisplay3Sensor()
 {
-    if (m_process && m_process->isRunning() && connected)
+    auto running = [this] { return m_session.process() && m_session.process()->isRunning(); };
+    if (running() && connected)
         (void)FlashLED(0);
     // A program stuck on that command has been stopped already.
-    if (m_process && m_process->isRunning()
-        && lumenvale::sendCommand(*m_process, QByteArrayLiteral("q\n")))
-        m_process->waitForFinished(kQuitWaitMs);
+    if (running() && lumenvale::sendCommand(*m_session.process(), QByteArrayLiteral("q\n")))
+        m_session.process()->waitForFinished(kQuitWaitMs);
 }
 
 int CEyeOneDisplay3Sensor::identify()
 {
-    if (!m_process->start(lumenvale::instrumentProgramPath(kProgramName), kStartWaitMs))
+    lumenvale::InstrumentProcess &process = *m_session.process();
+    if (!process.start(lumenvale::instrumentProgramPath(kProgramName), kStartWaitMs))
         return SensorCode::kNoSensor;
 
     const lumenvale::ReplyEnd &end = kReplyEnd;
@@ -90,76 +91,37 @@ int CEyeOneDisplay3Sensor::identify()
         }
         return false;
     };
-    QStringList banner = lumenvale::readReply(*m_process, kBannerWaitMs, end);
+    QStringList banner = lumenvale::readReply(process, kBannerWaitMs, end);
     if (banner.isEmpty())
         return SensorCode::kNoSensor;
     if (!hasPromptLine(banner)) {
         // A slow program: the prompt may still come; that reading replaces the first.
-        banner = lumenvale::readReply(*m_process, kBannerWaitMs, end);
+        banner = lumenvale::readReply(process, kBannerWaitMs, end);
         if (!hasPromptLine(banner))
             return SensorCode::kNoSensor;
     }
 
     const QStringList reply =
-        lumenvale::exchange(*m_process, QByteArrayLiteral("i\n"), kIdentifyWaitMs, end);
+        lumenvale::exchange(process, QByteArrayLiteral("i\n"), kIdentifyWaitMs, end);
     if (reply.isEmpty() || !lumenvale::firstNonNegativeStatus(reply))
         return SensorCode::kNoSensor;
     return SensorCode::kOk;
 }
 
-bool CEyeOneDisplay3Sensor::programReady()
+bool CEyeOneDisplay3Sensor::setUpFreshProgram()
 {
-    if (!m_restartDue)
-        return true;
-    m_process = lumenvale::createInstrumentProcess();
-    if (identify() != SensorCode::kOk) {
-        m_process.reset();
+    if (identify() != SensorCode::kOk)
         return false;
-    }
-    m_restartDue = false;
     for (const QByteArray &command : std::as_const(m_screenCommands)) {
-        if (simpleCommand(command, kQueryWaitMs) != SensorCode::kOk) {
-            dropProgram();
+        if (simpleCommand(command, kQueryWaitMs) != SensorCode::kOk)
             return false;
-        }
     }
     return true;
 }
 
-void CEyeOneDisplay3Sensor::dropProgram()
-{
-    // Destroying the process object ends the program.
-    m_process.reset();
-    m_restartDue = true;
-}
-
-QStringList CEyeOneDisplay3Sensor::exchange(const QByteArray &command, int firstWaitMs)
-{
-    if (!programReady())
-        return {};
-    bool overran = false;
-    const QStringList reply =
-        lumenvale::exchange(*m_process, command, firstWaitMs, kReplyEnd, &overran);
-    if (overran)
-        dropProgram();
-    return reply;
-}
-
-int CEyeOneDisplay3Sensor::readNumbers(const QByteArray &command, std::array<double, 3> &values)
-{
-    if (!programReady())
-        return SensorCode::kNoSensor;
-    bool overran = false;
-    const int result = lumenvale::readMeasurement(*m_process, command, kMeasureWaitMs, kReplyEnd,
-                                                  values, &overran);
-    if (overran)
-        dropProgram();
-    return result;
-}
-
 int CEyeOneDisplay3Sensor::simpleCommand(const QByteArray &command, int firstWaitMs)
 {
-    const QStringList reply = exchange(command, firstWaitMs);
+    const QStringList reply = m_session.exchange(command, firstWaitMs);
     if (reply.isEmpty())
         return SensorCode::kNoSensor;
     return lumenvale::replyStatus(reply) == 0 ? SensorCode::kOk : SensorCode::kFailed;
@@ -181,7 +143,7 @@ QString CEyeOneDisplay3Sensor::modelNameOf(int modelNumber)
 
 QString CEyeOneDisplay3Sensor::GetModelName()
 {
-    const QStringList reply = exchange(QByteArrayLiteral("n\n"), kQueryWaitMs);
+    const QStringList reply = m_session.exchange(QByteArrayLiteral("n\n"), kQueryWaitMs);
     if (reply.size() < 2 || lumenvale::replyStatus(reply) != 0)
         return QString();
     bool ok = false;
@@ -194,7 +156,7 @@ QString CEyeOneDisplay3Sensor::GetSerialNumber()
     if (!connected)
         return QString();
     m_serialNumber.clear();
-    const QStringList reply = exchange(QByteArrayLiteral("s\n"), kQueryWaitMs);
+    const QStringList reply = m_session.exchange(QByteArrayLiteral("s\n"), kQueryWaitMs);
     if (reply.size() >= 2 && lumenvale::replyStatus(reply) == 0)
         m_serialNumber = reply[1];
     return m_serialNumber;
@@ -202,7 +164,7 @@ QString CEyeOneDisplay3Sensor::GetSerialNumber()
 
 int CEyeOneDisplay3Sensor::GetSensorMeasurementSelectorPosition()
 {
-    const QStringList reply = exchange(QByteArrayLiteral("p\n"), kSelectorWaitMs);
+    const QStringList reply = m_session.exchange(QByteArrayLiteral("p\n"), kSelectorWaitMs);
     if (reply.isEmpty())
         return SensorCode::kNoSensor;
     if (reply.size() < 2 || lumenvale::replyStatus(reply) != 0)
@@ -261,7 +223,9 @@ int CEyeOneDisplay3Sensor::Measure(unsigned int)
 
     m_reading = CCIEXYZ(0.0, 0.0, 0.0);
     std::array<double, 3> values {};
-    if (const int result = readNumbers(QByteArrayLiteral("m\n"), values); result != SensorCode::kOk)
+    if (const int result =
+            m_session.readMeasurement(QByteArrayLiteral("m\n"), kMeasureWaitMs, values);
+        result != SensorCode::kOk)
         return result;
     const CCIEXYZ reading(values[0], values[1], values[2]);
     if (!isPossibleReading(reading, kHighestLuminance))
@@ -285,7 +249,9 @@ int CEyeOneDisplay3Sensor::MeasureAmbientLight()
 
     m_reading = CCIEXYZ(0.0, 0.0, 0.0);
     std::array<double, 3> values {};
-    if (const int result = readNumbers(QByteArrayLiteral("a\n"), values); result != SensorCode::kOk)
+    if (const int result =
+            m_session.readMeasurement(QByteArrayLiteral("a\n"), kMeasureWaitMs, values);
+        result != SensorCode::kOk)
         return result;
     // The program answers luminance, then y, then x.
     const CCIEXYZ reading(CCIEYxy(values[0], values[2], values[1]));

@@ -6,14 +6,10 @@
 // prompt "Command:". The sensor's rotating housing is its measurement
 // selector: lens exposed (display) or diffuser over the lens (ambient).
 
-#include "measure/sensors/instrument_process.h"
 #include "measure/sensors/instrument_reply.h"
 #include "measure/sensors/sensor.h"
 
 #include <QList>
-
-#include <array>
-#include <memory>
 
 class CEyeOneDisplay3Sensor : public CSensor
 {
@@ -69,22 +65,14 @@ public:
 
 private:
     int identify();
-    // A program whose reply overran its deadline is stuck: it is stopped, and
-    // the next command first starts and identifies a fresh one and gives it
-    // the screen type set before. False when that did not work.
-    bool programReady();
-    void dropProgram();
-    // Sends a command and reads its reply; an empty list when nothing came.
-    QStringList exchange(const QByteArray &command, int firstWaitMs);
+    // A stuck program's replacement: identified, then given the screen type
+    // set before.
+    bool setUpFreshProgram();
     // A command whose reply carries only a status: 0, -1000 (no reply) or -1003.
     int simpleCommand(const QByteArray &command, int firstWaitMs);
-    // The measuring exchange of "m" or "a": its code, and the three numbers.
-    int readNumbers(const QByteArray &command, std::array<double, 3> &values);
     int setLed(int level);
 
-    // Null while a stopped program waits to be replaced.
-    std::unique_ptr<lumenvale::InstrumentProcess> m_process;
-    bool m_restartDue = false;
+    lumenvale::InstrumentSession m_session;
     // The t and g commands of the last screen type set.
     QList<QByteArray> m_screenCommands;
     QString m_serialNumber;

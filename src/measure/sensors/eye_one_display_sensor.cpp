@@ -1,6 +1,5 @@
 #include "measure/sensors/eye_one_display_sensor.h"
 
-#include "measure/sensors/instrument_reply.h"
 #include "measure/sensors/sensor_codes.h"
 
 #include <array>
@@ -50,7 +49,7 @@ constexpr std::array<SerialRun, 8> kSerialRuns {{
 
 CEyeOneDisplaySensor::CEyeOneDisplaySensor(QObject *parent)
     : CSensor(parent)
-    , m_process(lumenvale::createInstrumentProcess())
+    , m_session(kReplyEnd, [this] { return setUpFreshProgram(); })
 {
     // No mode yet, so the first mode request always sends its command.
     m_measurementMode = typeSensorMeasurementMode(0);
@@ -59,29 +58,31 @@ CEyeOneDisplaySensor::CEyeOneDisplaySensor(QObject *parent)
 
 CEyeOneDisplaySensor::~CEyeOneDisplaySensor()
 {
-    if (m_process && m_process->isRunning()
-        && lumenvale::sendCommand(*m_process, QByteArrayLiteral("q\n")))
-        m_process->waitForFinished(kQuitWaitMs);
+    lumenvale::InstrumentProcess *process = m_session.process();
+    if (process && process->isRunning()
+        && lumenvale::sendCommand(*process, QByteArrayLiteral("q\n")))
+        process->waitForFinished(kQuitWaitMs);
 }
 
 int CEyeOneDisplaySensor::identify()
 {
-    if (!m_process->start(lumenvale::instrumentProgramPath(kProgramName), kStartWaitMs))
+    lumenvale::InstrumentProcess &process = *m_session.process();
+    if (!process.start(lumenvale::instrumentProgramPath(kProgramName), kStartWaitMs))
         return SensorCode::kNoSensor;
-    if (lumenvale::readReply(*m_process, kBannerWaitMs, kReplyEnd).isEmpty())
+    if (lumenvale::readReply(process, kBannerWaitMs, kReplyEnd).isEmpty())
         return SensorCode::kNoSensor;
     // The rest of a slow banner; the next command drops whatever comes.
-    lumenvale::readReply(*m_process, kBannerWaitMs, kReplyEnd);
+    lumenvale::readReply(process, kBannerWaitMs, kReplyEnd);
 
     const QStringList identity =
-        lumenvale::exchange(*m_process, QByteArrayLiteral("i\n"), kIdentifyWaitMs, kReplyEnd);
+        lumenvale::exchange(process, QByteArrayLiteral("i\n"), kIdentifyWaitMs, kReplyEnd);
     if (lumenvale::firstNonNegativeStatus(identity) != 0)
         return SensorCode::kNoSensor;
 
     m_type = kTypeDisplay2;
     m_supportsAmbient = false;
     const QStringList serial =
-        lumenvale::exchange(*m_process, QByteArrayLiteral("s\n"), kIdentifyWaitMs, kReplyEnd);
+        lumenvale::exchange(process, QByteArrayLiteral("s\n"), kIdentifyWaitMs, kReplyEnd);
     if (serial.size() < 2 || lumenvale::firstNonNegativeStatus(serial) != 0)
         return SensorCode::kNoSensor;
     m_serialNumber = serial[1];
@@ -118,47 +119,20 @@ QString CEyeOneDisplaySensor::modelNameOf(int type)
     }
 }
 
-bool CEyeOneDisplaySensor::programReady()
+bool CEyeOneDisplaySensor::setUpFreshProgram()
 {
-    if (!m_restartDue)
-        return true;
-    m_process = lumenvale::createInstrumentProcess();
-    if (identify() != SensorCode::kOk) {
-        m_process.reset();
+    if (identify() != SensorCode::kOk)
         return false;
-    }
-    m_restartDue = false;
     for (const QByteArray &command : {m_modeCommand, m_screenCommand}) {
-        if (!command.isEmpty() && simpleCommand(command) != SensorCode::kOk) {
-            dropProgram();
+        if (!command.isEmpty() && simpleCommand(command) != SensorCode::kOk)
             return false;
-        }
     }
     return true;
 }
 
-void CEyeOneDisplaySensor::dropProgram()
-{
-    // Destroying the process object ends the program.
-    m_process.reset();
-    m_restartDue = true;
-}
-
-QStringList CEyeOneDisplaySensor::exchange(const QByteArray &command, int firstWaitMs)
-{
-    if (!programReady())
-        return {};
-    bool overran = false;
-    const QStringList reply =
-        lumenvale::exchange(*m_process, command, firstWaitMs, kReplyEnd, &overran);
-    if (overran)
-        dropProgram();
-    return reply;
-}
-
 int CEyeOneDisplaySensor::simpleCommand(const QByteArray &command)
 {
-    const QStringList reply = exchange(command, kCommandWaitMs);
+    const QStringList reply = m_session.exchange(command, kCommandWaitMs);
     if (reply.isEmpty())
         return SensorCode::kNoSensor;
     return lumenvale::replyStatus(reply) == 0 ? SensorCode::kOk : SensorCode::kFailed;
@@ -219,14 +193,8 @@ int CEyeOneDisplaySensor::measure(int firstWaitMs, double highestY)
     if (!connected)
         return SensorCode::kNoSensor;
     m_reading = CCIEXYZ(0.0, 0.0, 0.0);
-    if (!programReady())
-        return SensorCode::kNoSensor;
     std::array<double, 3> values {};
-    bool overran = false;
-    const int result = lumenvale::readMeasurement(*m_process, QByteArrayLiteral("m\n"), firstWaitMs,
-                                                  kReplyEnd, values, &overran);
-    if (overran)
-        dropProgram();
+    const int result = m_session.readMeasurement(QByteArrayLiteral("m\n"), firstWaitMs, values);
     if (result != SensorCode::kOk)
         return result;
     const CCIEXYZ reading(values[0], values[1], values[2]);

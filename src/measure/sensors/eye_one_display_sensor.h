@@ -6,10 +6,8 @@
 // once it has been silent for 100 ms. Every identified device counts as one
 // of the maker's i1Display 2 versions; its serial number says which.
 
-#include "measure/sensors/instrument_process.h"
+#include "measure/sensors/instrument_reply.h"
 #include "measure/sensors/sensor.h"
-
-#include <memory>
 
 class CEyeOneDisplaySensor : public CSensor
 {
@@ -65,20 +63,14 @@ public:
 
 private:
     int identify();
-    // A program whose reply overran its deadline is stuck: it is stopped, and
-    // the next command first starts and identifies a fresh one and gives it
-    // the measurement mode and screen type set before. False when that did
-    // not work.
-    bool programReady();
-    void dropProgram();
-    QStringList exchange(const QByteArray &command, int firstWaitMs);
+    // A stuck program's replacement: identified, then given the measurement
+    // mode and screen type set before.
+    bool setUpFreshProgram();
     // A command whose reply carries only a status: 0, -1000 (no reply) or -1003.
     int simpleCommand(const QByteArray &command);
     int measure(int firstWaitMs, double highestY);
 
-    // Null while a stopped program waits to be replaced.
-    std::unique_ptr<lumenvale::InstrumentProcess> m_process;
-    bool m_restartDue = false;
+    lumenvale::InstrumentSession m_session;
     // The commands of the last mode and screen type set (empty: none yet).
     QByteArray m_modeCommand;
     QByteArray m_screenCommand;

@@ -187,4 +187,54 @@ int readMeasurement(InstrumentProcess &process, const QByteArray &command, int f
     return result;
 }
 
+InstrumentSession::InstrumentSession(ReplyEnd end, SetUp setUp)
+    : m_end(std::move(end))
+    , m_setUp(std::move(setUp))
+    , m_process(createInstrumentProcess())
+{ }
+
+bool InstrumentSession::ready()
+{
+    if (!m_restartDue)
+        return true;
+    m_process = createInstrumentProcess();
+    m_restartDue = false;
+    if (m_setUp())
+        return true;
+    stop();
+    return false;
+}
+
+void InstrumentSession::stop()
+{
+    // Destroying the process object ends the program.
+    m_process.reset();
+    m_restartDue = true;
+}
+
+QStringList InstrumentSession::exchange(const QByteArray &command, int firstWaitMs)
+{
+    if (!ready())
+        return {};
+    bool overran = false;
+    const QStringList reply =
+        lumenvale::exchange(*m_process, command, firstWaitMs, m_end, &overran);
+    if (overran)
+        stop();
+    return reply;
+}
+
+int InstrumentSession::readMeasurement(const QByteArray &command, int firstWaitMs,
+                                       std::array<double, 3> &values)
+{
+    if (!ready())
+        return SensorCode::kNoSensor;
+    bool overran = false;
+    const int result =
+        lumenvale::readMeasurement(*m_process, command, firstWaitMs, m_end, values, &overran);
+    if (overran)
+        stop();
+    return result;
+}
+
 } // namespace lumenvale

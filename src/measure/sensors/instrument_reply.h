@@ -1,8 +1,9 @@
 #pragma once
 
 // The instrument programs' line protocol: one command line out, reply lines
-// back. Pure functions that map output to lines, statuses and readings, and
-// the reply reader that collects one reply through the process seam.
+// back. Pure functions that map output to lines, statuses and readings, the
+// reply reader that collects one reply through the process seam, and the
+// session that replaces a stuck program.
 
 #include "measure/sensors/instrument_process.h"
 
@@ -11,6 +12,8 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace lumenvale {
@@ -76,5 +79,36 @@ QStringList exchange(InstrumentProcess &process, const QByteArray &command, int 
 // overran its deadline gives -1000 at once, with *overran set.
 int readMeasurement(InstrumentProcess &process, const QByteArray &command, int firstWaitMs,
                     const ReplyEnd &end, std::array<double, 3> &values, bool *overran = nullptr);
+
+// The instrument program a driver talks to, replaced when it is stuck. A
+// reply that overruns its deadline stops the program at once (its process
+// object goes); the next command first takes a fresh process object and
+// runs the driver's set-up on it (start, identification, the settings made
+// before), and fails at once when that does not work.
+class InstrumentSession
+{
+public:
+    using SetUp = std::function<bool()>;
+
+    // Takes the first process object; the driver starts and identifies the
+    // program on it itself.
+    InstrumentSession(ReplyEnd end, SetUp setUp);
+
+    // The program's process; null while a stopped program waits to be replaced.
+    InstrumentProcess *process() const { return m_process.get(); }
+
+    // exchange() and readMeasurement() above, on the program in use.
+    QStringList exchange(const QByteArray &command, int firstWaitMs);
+    int readMeasurement(const QByteArray &command, int firstWaitMs, std::array<double, 3> &values);
+
+private:
+    bool ready();
+    void stop();
+
+    ReplyEnd m_end;
+    SetUp m_setUp;
+    std::unique_ptr<InstrumentProcess> m_process;
+    bool m_restartDue = false;
+};
 
 } // namespace lumenvale

@@ -6,6 +6,7 @@
 // the sanitizers watch goes wrong. The engine is also given such readings
 // directly, with no driver to refuse them.
 
+#include "../sensors/reading_check.h"
 #include "engine_bench.h"
 
 #include "measure/sensors/eye_one_display3_sensor.h"
@@ -30,21 +31,10 @@ enum class Driver { None, I1d3, I1d2, Pr655 };
 // The reading every instrument gives from the 28th on.
 constexpr int kFirstHostileReading = 28;
 
-// What the instrument reports instead of what it sees.
+// What the instrument reports instead of what it sees: X, Y, Z.
 struct Hostile
 {
-    std::array<double, 3> xyz {};
-    // The reading's numbers in the instrument's text (each driver's separator).
-    QByteArray text(char separator) const
-    {
-        QByteArray out;
-        for (double v : xyz) {
-            if (!out.isEmpty())
-                out += separator;
-            out += QByteArray::number(v, 'g', 17);
-        }
-        return out;
-    }
+    QList<double> xyz;
 };
 
 // An i1d3 or i1d2 instrument program in this process, behind the process
@@ -82,7 +72,8 @@ public:
             bool quit = false;
             QByteArray reply = m_program->answer(line, quit);
             if (line == "m\n" && ++m_readings >= kFirstHostileReading)
-                reply = "Status: 0\n" + m_hostile.text(' ') + '\n' + (m_prompt ? "Command:" : "");
+                reply = "Status: 0\n" + numbersText(m_hostile.xyz, ' ') + '\n'
+                    + (m_prompt ? "Command:" : "");
             m_output += reply;
             m_running = !quit;
         }
@@ -131,7 +122,7 @@ public:
         QByteArray reply = m_device->receive(byte);
         if (byte == '\r') {
             if (m_command.endsWith("M2\r") && ++m_readings >= kFirstHostileReading)
-                reply = "00000,0," + m_hostile.text(',') + "\r\n";
+                reply = "00000,0," + numbersText(m_hostile.xyz, ',') + "\r\n";
             m_command.clear();
         }
         m_output += reply;
@@ -358,8 +349,8 @@ void TestHostileReadings::calibrationEndsAndRestores()
 
     Hostile hostile;
     const double scale = scaledToRange ? highestLuminanceOf(driver) : 1.0;
-    for (int c = 0; c < 3; ++c)
-        hostile.xyz[std::size_t(c)] = xyz[c] * scale;
+    for (double v : xyz)
+        hostile.xyz << v * scale;
 
     Bench bench("kalvo.json");
     QTemporaryDir stateDir;

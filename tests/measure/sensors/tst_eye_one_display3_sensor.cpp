@@ -401,28 +401,12 @@ void TestEyeOneDisplay3Sensor::aStuckProgramIsReplaced()
     QFETCH(QString, answered);
     QFETCH(QByteArray, sent);
 
-    int programs = 0;
-    ProgramRig<CEyeOneDisplay3Sensor> rig([&] {
-        InstrumentScript s = i1d3Script();
-        if (programs++ == 0)
-            s.replies[stuckOn] = {dribbled(900)};
-        return s;
-    });
+    ProgramRig<CEyeOneDisplay3Sensor> rig(
+        firstProgramAnswers(i1d3Script(), stuckOn, dribbled(900)));
     QVERIFY(rig.sensor->connected);
     QCOMPARE(rig.sensor->SetScreenType(CSensor::kScreenLCD, CTargetDisplay::kGamutWideRGBLED),
              SensorCode::kOk);
-
-    const std::shared_ptr<InstrumentLog> stuck = rig.factory->last;
-    QCOMPARE(call(*rig.sensor), failed);
-    QCOMPARE(stuck->commands.last(), stuckOn);
-    QCOMPARE(rig.clock.nowMs, stuck->commandTimesMs.last() + deadlineMs);
-    // Stopped there and then, and nothing started until the next command.
-    QCOMPARE(stuck->stoppedAtMs, rig.clock.nowMs);
-    QCOMPARE(rig.factory->made, 1);
-
-    QCOMPARE(call(*rig.sensor), answered);
-    QCOMPARE(rig.factory->made, 2);
-    QCOMPARE(rig.sentSince(0), sent);
+    verifyStuckProgramReplaced(rig, stuckOn, call, failed, deadlineMs, answered, sent);
 }
 
 void TestEyeOneDisplay3Sensor::ambientLight_data()

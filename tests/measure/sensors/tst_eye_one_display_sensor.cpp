@@ -477,29 +477,12 @@ void TestEyeOneDisplaySensor::aStuckProgramIsReplaced()
     QFETCH(long long, deadlineMs);
     QFETCH(QByteArray, sent);
 
-    int programs = 0;
-    ProgramRig<CEyeOneDisplaySensor> rig([&] {
-        InstrumentScript s = i1d2Script();
-        if (programs++ == 0)
-            s.replies[stuckOn] = {dribbled(90)};
-        return s;
-    });
+    ProgramRig<CEyeOneDisplaySensor> rig(firstProgramAnswers(i1d2Script(), stuckOn, dribbled(90)));
     QVERIFY(rig.sensor->connected);
     QCOMPARE(rig.sensor->SetSensorMeasurementMode(CSensor::kModeDisplay), SensorCode::kOk);
     QCOMPARE(rig.sensor->SetScreenType(CSensor::kScreenLCD, CTargetDisplay::kGamutStandardCCFL),
              SensorCode::kOk);
-
-    const std::shared_ptr<InstrumentLog> stuck = rig.factory->last;
-    QCOMPARE(call(*rig.sensor), failed);
-    QCOMPARE(stuck->commands.last(), stuckOn);
-    QCOMPARE(rig.clock.nowMs, stuck->commandTimesMs.last() + deadlineMs);
-    // Stopped there and then, and nothing started until the next command.
-    QCOMPARE(stuck->stoppedAtMs, rig.clock.nowMs);
-    QCOMPARE(rig.factory->made, 1);
-
-    QCOMPARE(call(*rig.sensor), SensorCode::kOk);
-    QCOMPARE(rig.factory->made, 2);
-    QCOMPARE(rig.sentSince(0), sent);
+    verifyStuckProgramReplaced(rig, stuckOn, call, failed, deadlineMs, int(SensorCode::kOk), sent);
 }
 
 void TestEyeOneDisplaySensor::destruction_data()
