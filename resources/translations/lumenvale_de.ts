@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>EDID Pri R: %1&lt;br&gt;EDID Pri G: %2&lt;br&gt;EDID Pri B: %3&lt;br&gt;</source>
-        <translation>EDID Pri R: %1&lt;br&gt;EDID Pri G: %2&lt;br&gt;EDID Pri B: %3&lt;br&gt;</translation>
+        <translation>EDID-Primärfarbe R: %1&lt;br&gt;EDID-Primärfarbe G: %2&lt;br&gt;EDID-Primärfarbe B: %3&lt;br&gt;</translation>
     </message>
     <message>
         <source>Supported: %1&lt;br&gt;DDC Available: %2&lt;br&gt;Read DDC: %3&lt;br&gt;USB Conn: %4&lt;br&gt;CapStr: %5&lt;br&gt;Size: %6x%7cm&lt;br&gt;</source>
@@ -3548,23 +3548,23 @@ Möchten Sie die Datei trotzdem laden?</translation>
     </message>
     <message>
         <source>&amp;nbsp;HoursCal: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;HoursCal: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Betriebsstunden bei Kalibrierung: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;CalLength: %1 sec&lt;br&gt;</source>
-        <translation>&amp;nbsp;CalLength: %1 sec&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Kalibrierungsdauer: %1 s&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;CalDate: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;CalDate: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Kalibrierungsdatum: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;CalOn: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;CalOn: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Kalibrierung ein: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;RGBMode: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;RGBMode: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;RGB-Modus: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;brt: %1&lt;br&gt;</source>
@@ -3624,15 +3624,15 @@ Möchten Sie die Datei trotzdem laden?</translation>
     </message>
     <message>
         <source>&amp;nbsp;AutoLum: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;AutoLum: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Auto-Leuchtdichte: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;BacklightPWM: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;BacklightPWM: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;PWM der Hintergrundbeleuchtung: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;InternalTemp: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;InternalTemp: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Innentemperatur: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>/kyv diagnostics </source>

@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>EDID Pri R: %1&lt;br&gt;EDID Pri G: %2&lt;br&gt;EDID Pri B: %3&lt;br&gt;</source>
-        <translation>EDID Pri R: %1&lt;br&gt;EDID Pri G: %2&lt;br&gt;EDID Pri B: %3&lt;br&gt;</translation>
+        <translation>Primario EDID R: %1&lt;br&gt;Primario EDID G: %2&lt;br&gt;Primario EDID B: %3&lt;br&gt;</translation>
     </message>
     <message>
         <source>Supported: %1&lt;br&gt;DDC Available: %2&lt;br&gt;Read DDC: %3&lt;br&gt;USB Conn: %4&lt;br&gt;CapStr: %5&lt;br&gt;Size: %6x%7cm&lt;br&gt;</source>
@@ -3536,7 +3536,7 @@ La calibración del monitor puede haber cambiado desde que se creó este archivo
     </message>
     <message>
         <source>&amp;nbsp;Sensor: %1 S/N: %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;Sensor: %1 S/N: %2&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Sensor: %1 N/S: %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Profile Name: %1&lt;br&gt;</source>
@@ -3548,23 +3548,23 @@ La calibración del monitor puede haber cambiado desde que se creó este archivo
     </message>
     <message>
         <source>&amp;nbsp;HoursCal: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;HoursCal: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Horas en la calibración: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;CalLength: %1 sec&lt;br&gt;</source>
-        <translation>&amp;nbsp;CalLength: %1 sec&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Duración de la calibración: %1 s&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;CalDate: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;CalDate: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Fecha de calibración: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;CalOn: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;CalOn: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Calibración activada: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;RGBMode: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;RGBMode: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Modo RGB: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;brt: %1&lt;br&gt;</source>
@@ -3624,15 +3624,15 @@ La calibración del monitor puede haber cambiado desde que se creó este archivo
     </message>
     <message>
         <source>&amp;nbsp;AutoLum: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;AutoLum: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Luminancia automática: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;BacklightPWM: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;BacklightPWM: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;PWM de la retroiluminación: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;InternalTemp: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;InternalTemp: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Temperatura interna: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>/kyv diagnostics </source>

@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>EDID Pri R: %1&lt;br&gt;EDID Pri G: %2&lt;br&gt;EDID Pri B: %3&lt;br&gt;</source>
-        <translation>EDID Pri R: %1&lt;br&gt;EDID Pri G: %2&lt;br&gt;EDID Pri B: %3&lt;br&gt;</translation>
+        <translation>Primaire EDID R : %1&lt;br&gt;Primaire EDID G : %2&lt;br&gt;Primaire EDID B : %3&lt;br&gt;</translation>
     </message>
     <message>
         <source>Supported: %1&lt;br&gt;DDC Available: %2&lt;br&gt;Read DDC: %3&lt;br&gt;USB Conn: %4&lt;br&gt;CapStr: %5&lt;br&gt;Size: %6x%7cm&lt;br&gt;</source>
@@ -3548,23 +3548,23 @@ Voulez-vous quand même le charger ?</translation>
     </message>
     <message>
         <source>&amp;nbsp;HoursCal: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;HoursCal: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Heures à l&apos;étalonnage : %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;CalLength: %1 sec&lt;br&gt;</source>
-        <translation>&amp;nbsp;CalLength: %1 sec&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Durée de l&apos;étalonnage : %1 s&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;CalDate: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;CalDate: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Date d&apos;étalonnage : %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;CalOn: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;CalOn: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Étalonnage actif : %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;RGBMode: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;RGBMode: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Mode RVB : %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;brt: %1&lt;br&gt;</source>
@@ -3624,15 +3624,15 @@ Voulez-vous quand même le charger ?</translation>
     </message>
     <message>
         <source>&amp;nbsp;AutoLum: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;AutoLum: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Luminance auto : %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;BacklightPWM: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;BacklightPWM: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;PWM du rétroéclairage : %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;InternalTemp: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;InternalTemp: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Température interne : %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>/kyv diagnostics </source>
