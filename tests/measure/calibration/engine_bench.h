@@ -324,12 +324,11 @@ private:
     QObject m_window;
 };
 
-// Grey tracking of the bench's display, measured by its sensor.
-inline Tracking greyTracking(Bench &bench, double whiteX, double whiteY, double whiteLuminance,
-                             const std::function<double(double)> &toneCurve)
+// Grey tracking of the bench's display against the target, measured by its
+// sensor.
+inline Tracking greyTracking(Bench &bench, const CTargetValue &target)
 {
-    return greyTracking([&bench](const QColor &c) { return bench.measure(c); }, whiteX, whiteY,
-                        whiteLuminance, toneCurve);
+    return greyTracking([&bench](const QColor &c) { return bench.measure(c); }, target);
 }
 
 } // namespace enginetest

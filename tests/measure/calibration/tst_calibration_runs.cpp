@@ -19,32 +19,6 @@ constexpr double kD65x = 0.3127;
 constexpr double kD65y = 0.3290;
 constexpr double kTargetLuminance = 120.0;
 
-// The DICOM grayscale standard display function (DICOM PS3.14): luminance of
-// a JND index, and the index of a luminance.
-double gsdfLuminance(double j)
-{
-    const double x = std::log(j);
-    const double num = -1.3011877 + 8.0242636e-2 * x + 1.3646699e-1 * x * x
-        - 2.5468404e-2 * x * x * x + 1.3635334e-3 * x * x * x * x;
-    const double den = 1.0 - 2.5840191e-2 * x - 1.0320229e-1 * x * x + 2.8745620e-2 * x * x * x
-        - 3.1978977e-3 * x * x * x * x + 1.2992634e-4 * x * x * x * x * x;
-    return std::pow(10.0, num / den);
-}
-
-double gsdfIndex(double luminance)
-{
-    const double l = std::log10(luminance);
-    const double c[] = {71.498068,  94.593053,   41.912053,  9.8247004,   0.28175407,
-                        -1.1878455, -0.18014349, 0.14710899, -0.017046845};
-    double j = 0.0;
-    double p = 1.0;
-    for (double k : c) {
-        j += k * p;
-        p *= l;
-    }
-    return j;
-}
-
 enum class Tone { Gamma22, Dicom, Native };
 
 CTargetValue targetWithTone(Tone tone)
@@ -216,23 +190,14 @@ void TestCalibrationRuns::calibratesToTarget()
     QVERIFY2(std::abs(white.y - kD65y) <= xyTolerance, qPrintable(whiteText));
     QVERIFY2(std::abs(white.Y - kTargetLuminance) <= 1.0, qPrintable(whiteText));
 
-    if (tone == Tone::Gamma22) {
-        const Tracking t = greyTracking(bench, kD65x, kD65y, kTargetLuminance,
-                                        [](double v) { return std::pow(v, 2.2); });
+    if (tone == Tone::Gamma22 || tone == Tone::Dicom) {
+        // Each grey as the target's tone curve asks, from the display's black
+        // to the target's white.
+        const Tracking t = greyTracking(bench, target);
         QVERIFY2(t.averageDeltaE <= 0.5 && t.maximumDeltaE <= 1.5, qPrintable(t.report));
-        QVERIFY2(std::abs(t.fittedGamma - 2.2) <= 0.03,
-                 qPrintable(QStringLiteral("gamma %1").arg(t.fittedGamma)));
-    } else if (tone == Tone::Dicom) {
-        // Equal steps of the JND index from the display's black to its
-        // white.
-        const double black = bench.measure(Qt::black).Y;
-        const double jBlack = gsdfIndex(black);
-        const double jWhite = gsdfIndex(white.Y);
-        const Tracking t = greyTracking(bench, kD65x, kD65y, kTargetLuminance, [&](double v) {
-            const double l = gsdfLuminance(jBlack + v * (jWhite - jBlack));
-            return (l - black) / (white.Y - black);
-        });
-        QVERIFY2(t.averageDeltaE <= 0.5 && t.maximumDeltaE <= 1.5, qPrintable(t.report));
+        if (tone == Tone::Gamma22)
+            QVERIFY2(std::abs(t.fittedGamma - 2.2) <= 0.03,
+                     qPrintable(QStringLiteral("gamma %1").arg(t.fittedGamma)));
     } else {
         // The display keeps its own response: no table was written and the
         // curves that would have built one are marked not valid.
