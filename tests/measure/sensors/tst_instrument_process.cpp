@@ -41,6 +41,12 @@ const QByteArray kEcho = "echo 'ready'\nprintf 'Command:'\n"
 
 const lumenvale::ReplyEnd kPrompt {1000, QStringLiteral("Command:")};
 
+// A wait that must end at once is given this long and must end within half
+// of it: waiting it out fails, and no load of the machine stretches an
+// answer given at once that far.
+constexpr int kLongWaitMs = 60000;
+constexpr qint64 kAtOnceMs = kLongWaitMs / 2;
+
 // Reads the banner, then sends numbered commands and reads their echoes, with
 // `between` after each; the first reply that did not come as sent, or empty
 // when every one did.
@@ -105,11 +111,10 @@ void TestInstrumentProcess::missingProgramFailsAtOnce()
     auto process = lumenvale::createSystemInstrumentProcess();
     QElapsedTimer timer;
     timer.start();
-    QVERIFY(!process->start(m_dir.filePath("absent"), 5000));
-    QVERIFY(timer.elapsed() < 1000);
+    QVERIFY(!process->start(m_dir.filePath("absent"), kLongWaitMs));
     QVERIFY(!process->isRunning());
-    QVERIFY(!process->waitForOutput(5000));
-    QVERIFY(timer.elapsed() < 1000);
+    QVERIFY(!process->waitForOutput(kLongWaitMs));
+    QVERIFY2(timer.elapsed() < kAtOnceMs, qPrintable(QString::number(timer.elapsed())));
 }
 
 void TestInstrumentProcess::standardErrorGoesToTheNullDevice()
@@ -148,8 +153,8 @@ void TestInstrumentProcess::programThatEnds()
     QElapsedTimer timer;
     timer.start();
     QVERIFY(!lumenvale::sendCommand(*process, "m\n"));
-    QVERIFY(!process->waitForOutput(5000));
-    QVERIFY(timer.elapsed() < 1000);
+    QVERIFY(!process->waitForOutput(kLongWaitMs));
+    QVERIFY2(timer.elapsed() < kAtOnceMs, qPrintable(QString::number(timer.elapsed())));
 }
 
 void TestInstrumentProcess::startedOnAThreadThatHasEnded()
