@@ -241,7 +241,9 @@ void TestCalibrationRun::calibrateAndValidateFromTheMainWindow()
     const QList<PatchRequest> requests = patches.requests();
     const QStringList taken = readings();
     QVERIFY(requestsOfCalibration > 20);
-    QVERIFY(requests.size() > requestsOfCalibration);
+    QVERIFY2(requests.size() > requestsOfCalibration,
+             qPrintable(QStringLiteral("the validation asked for no patch; it said: ")
+                        + validationMessages.join(QLatin1String(" | "))));
     QVERIFY(readingsOfCalibration > requestsOfCalibration / 2);
     QCOMPARE(taken.size(), readingsOfValidation + 1);
     const auto expectedAt = [&](int r) {
