@@ -14,7 +14,6 @@
 // Run it through bench/gui-calibration-bench.sh, which starts the X server
 // and the stand-in.
 
-#include "accuracy.h"
 #include "bench_support.h"
 #include "calibration_run_support.h"
 
@@ -86,8 +85,7 @@ int main(int argc, char **argv)
                 readingsOfCommand = int(readings().size()) - readingsBefore;
                 valid = window && window->currentResult().valid;
                 if (valid)
-                    accuracy = enginetest::measureAccuracy(
-                        [&output](const QColor &c) { return measureOnOutput(output, c); }, target);
+                    accuracy = accuracyOnOutput(output, target);
                 phase = Phase::Done;
                 leaveRun(window);
                 return true;

@@ -18,7 +18,6 @@
 // server laid out from the desk, SIMDESK_READINGS_LOG naming the
 // instrument's log and, for a run of seconds, SIMDESK_CLOCK=virtual.
 
-#include "accuracy.h"
 #include "bench_support.h"
 #include "calibration_run_support.h"
 #include "x_test_server.h"
@@ -315,11 +314,7 @@ int main(int argc, char **argv)
                 // As a person checking the calibration would: the calibrated
                 // display measured afresh, through the program's own sensor.
                 if (result.valid)
-                    accuracy = enginetest::measureAccuracy(
-                        [&instrument](const QColor &c) {
-                            return measureOnOutput(instrument->output, c);
-                        },
-                        target);
+                    accuracy = accuracyOnOutput(instrument->output, target);
                 phase = Phase::Done;
                 leaveRun(window);
                 return true;

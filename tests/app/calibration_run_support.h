@@ -6,8 +6,10 @@
 // what the engine asked to be shown, what the simulated instrument saw
 // (SIMDESK_READINGS_LOG), and readings of the calibrated output afterwards
 // through the program's own sensor. Shared by tst_calibration_run and
-// bench/gui_calibration_bench; the run helpers of run_support.h go with it.
+// bench/gui_calibration_bench and show/calibration_show; the run helpers of
+// run_support.h go with it.
 
+#include "accuracy.h"
 #include "app/lw_main_dialog.h"
 #include "colour/preferences.h"
 #include "measure/calibration/calibrate_thread.h"
@@ -308,6 +310,14 @@ inline CCIEXYZ measureOnOutput(const QString &output, const QColor &color)
     if (sensor->Measure(1) != 0 || sensor->GetXYZData(reading) != 0)
         return CCIEXYZ();
     return reading;
+}
+
+// The accuracy of a calibration to `target`, measured afresh on the output
+// through the program's own sensor.
+inline enginetest::Accuracy accuracyOnOutput(const QString &output, const CTargetValue &target)
+{
+    return enginetest::measureAccuracy(
+        [&output](const QColor &c) { return measureOnOutput(output, c); }, target);
 }
 
 } // namespace calibrationrun
