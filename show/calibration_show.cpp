@@ -190,7 +190,7 @@ int main(int argc, char **argv)
     long long jobWaitsMs = 0;
     enginetest::Accuracy accuracy;
 
-    // A picture once the window has had its ticks to paint; true when taken.
+    // True once a window has had its ticks to paint (and then counts afresh).
     auto settled = [&settle] { return ++settle > kSettleTicks ? (settle = 0, true) : false; };
 
     driveRun(
