@@ -698,8 +698,7 @@ void TestCalibrationRuns::everyModelClassCalibrates()
     QVERIFY2(std::abs(white.x - kD65x) <= 0.0015, qPrintable(whiteText));
     QVERIFY2(std::abs(white.y - kD65y) <= 0.0015, qPrintable(whiteText));
     QVERIFY2(std::abs(white.Y - kTargetLuminance) <= 1.5, qPrintable(whiteText));
-    const Tracking t = greyTracking(bench, kD65x, kD65y, kTargetLuminance,
-                                    [](double v) { return std::pow(v, 2.2); });
+    const Tracking t = greyTracking(bench, target);
     QVERIFY2(t.averageDeltaE <= 1.0 && t.maximumDeltaE <= 2.0, qPrintable(t.report));
 }
 
