@@ -234,10 +234,15 @@ inline QString accuracyText(const CTargetValue &target, const Accuracy &a)
     const CCIEYxy white = a.greys.white.GetCIEYxy();
     text +=
         QStringLiteral("white reached: x %1 y %2").arg(white.x, 0, 'f', 4).arg(white.y, 0, 'f', 4);
-    if (!target.whitePoint.isNative())
+    if (!target.whitePoint.isNative()) {
+        // Rounded first, so that a difference below the last digit is no "-0.0000".
+        const auto difference = [](double d) {
+            return QString::asprintf("%+.4f", std::round(d * 1e4) / 1e4 + 0.0);
+        };
         text += QStringLiteral(" (dx %1, dy %2)")
-                    .arg(white.x - target.whitePoint.x(), 0, 'f', 4)
-                    .arg(white.y - target.whitePoint.y(), 0, 'f', 4);
+                    .arg(difference(white.x - target.whitePoint.x()),
+                         difference(white.y - target.whitePoint.y()));
+    }
     text += QStringLiteral(", %1 cd/m2").arg(white.Y, 0, 'f', 1);
     if (target.intensityType == CTargetValue::IntensityValue)
         text += QStringLiteral(" (target %1)").arg(target.luminance, 0, 'f', 1);
