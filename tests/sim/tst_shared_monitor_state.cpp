@@ -21,17 +21,6 @@ using namespace simtest;
 
 namespace {
 
-const QString kModels = QStringLiteral(LUMENVALE_SOURCE_DIR "/sim/models/");
-
-MonitorModel loadModel(const QString &file)
-{
-    QString error;
-    auto model = MonitorModel::fromFile(kModels + file, &error);
-    if (!model)
-        qFatal("%s", qPrintable(error));
-    return *model;
-}
-
 // A state in which no item holds its factory value.
 MonitorState changedState(const MonitorModel &model)
 {
