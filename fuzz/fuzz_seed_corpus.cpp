@@ -145,19 +145,18 @@ int main(int argc, char **argv)
     // Each session in the order the fuzz target asks: identity, model and
     // serial number, two readings, an ambient reading.
     const QByteArray reading = "12.5 40.1 8.0\n";
-    const QByteArray i1d3 = joinedReplies(
-        {"Simulated i1d3 program\nready\nCommand:\n", i1d3Answer("i1d3 found\n"),
-         i1d3Answer("2\n"), i1d3Answer("J0123456\n"), i1d3Answer("0\n"), i1d3Answer(reading),
-         i1d3Answer(""), i1d3Answer("0\n"), i1d3Answer(reading), i1d3Answer(""),
-         i1d3Answer("1\n"), i1d3Answer("100 0.33 0.31\n")});
+    const QByteArray i1d3 =
+        joinedReplies({"Simulated i1d3 program\nready\nCommand:\n", i1d3Answer("i1d3 found\n"),
+                       i1d3Answer("2\n"), i1d3Answer("J0123456\n"), i1d3Answer("0\n"),
+                       i1d3Answer(reading), i1d3Answer(""), i1d3Answer("0\n"), i1d3Answer(reading),
+                       i1d3Answer(""), i1d3Answer("1\n"), i1d3Answer("100 0.33 0.31\n")});
     const QByteArray i1d2 = joinedReplies(
         {"Simulated i1d2 program\nready\n", i1d2Answer("i1Display 2 found\n"),
-         i1d2Answer("2000123\n"), i1d2Answer(reading), i1d2Answer(reading),
-         i1d2Answer(reading)});
-    const QByteArray pr655 = joinedReplies(
-        {"", "", pr655Answer(" REMOTE MODE"), pr655Answer("00000,PR-655"),
-         pr655Answer("00000,PR-655"), pr655Answer("00000,65512345"),
-         pr655Answer("00000,0,12.5,40.1,8.0"), pr655Answer("00000,0,12.5,40.1,8.0")});
+         i1d2Answer("2000123\n"), i1d2Answer(reading), i1d2Answer(reading), i1d2Answer(reading)});
+    const QByteArray pr655 =
+        joinedReplies({"", "", pr655Answer(" REMOTE MODE"), pr655Answer("00000,PR-655"),
+                       pr655Answer("00000,PR-655"), pr655Answer("00000,65512345"),
+                       pr655Answer("00000,0,12.5,40.1,8.0"), pr655Answer("00000,0,12.5,40.1,8.0")});
     // The same reply in pieces: lines cut across reads.
     QByteArray i1d3InPieces = i1d3;
     i1d3InPieces.replace("12.5 40", QByteArray("12.5 4") + kPieceSeparator + "0");

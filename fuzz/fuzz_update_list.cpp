@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // The checker's texts with every placeholder the real ones have.
 update_init_info checkerTexts()
 {
