@@ -93,7 +93,7 @@ void LW_Main_Dialog::showNativeWhiteTakesMaximum(double luminance)
                    tr("This target has the Native white point, with which the display is "
                       "calibrated to its maximum possible intensity. Its intensity of %1 has "
                       "been replaced by Maximum.",
-                      "target file with the native white point and an intensity value")
+                      "target with the native white point and an intensity value")
                        .arg(CandelasToDisplayText(luminance, 1, true)),
                    QMessageBox::Information, false, 0, false);
 }
