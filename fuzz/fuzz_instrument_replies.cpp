@@ -3,8 +3,9 @@
 // PR-655 drivers behind their seams, with the bytes as everything the
 // instrument says. No wait sleeps: the output is there or it is not.
 //
-// A reading a driver hands over is finite; a measurement that failed hands
-// over nothing.
+// A reading a driver hands over is one an instrument of its kind can give
+// (finite, within its range, not far below black); a measurement that failed
+// hands over nothing.
 
 #include "colour/preferences.h"
 #include "display/ddc/sleeper.h"
@@ -193,7 +194,13 @@ void parse(const QByteArray &reply)
     (void)lumenvale::firstNonNegativeStatus(lines);
 }
 
-void checkReading(CSensor &sensor, int measured)
+// The drivers' own test of a possible reading.
+struct Readings : CSensor
+{
+    using CSensor::isPossibleReading;
+};
+
+void checkReading(CSensor &sensor, int measured, double highestY)
 {
     CCIEXYZ reading(-1.0, -1.0, -1.0);
     const int handed = sensor.GetXYZData(reading);
@@ -204,20 +211,21 @@ void checkReading(CSensor &sensor, int measured)
     }
     if (handed != SensorCode::kOk)
         __builtin_trap();
-    if (!std::isfinite(reading.X) || !std::isfinite(reading.Y) || !std::isfinite(reading.Z))
+    if (!Readings::isPossibleReading(reading, highestY))
         __builtin_trap();
 }
 
-void exercise(CSensor &sensor)
+template<typename Sensor>
+void exercise(Sensor &sensor, double highestIlluminance = 0.0)
 {
     if (!sensor.connected)
         return;
     (void)sensor.GetModelName();
     (void)sensor.GetSerialNumber();
     for (int i = 0; i < 2; ++i)
-        checkReading(sensor, sensor.Measure(1));
+        checkReading(sensor, sensor.Measure(1), Sensor::kHighestLuminance);
     if (sensor.DoesSupportAmbientLightMeasurement())
-        checkReading(sensor, sensor.MeasureAmbientLight());
+        checkReading(sensor, sensor.MeasureAmbientLight(), highestIlluminance);
 }
 
 } // namespace
@@ -251,13 +259,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     case fuzzinput::kI1d3Program: {
         programReplies = fuzzinput::replies(rest);
         CEyeOneDisplay3Sensor sensor;
-        exercise(sensor);
+        exercise(sensor, CEyeOneDisplay3Sensor::kHighestIlluminance);
         break;
     }
     case fuzzinput::kI1d2Program: {
         programReplies = fuzzinput::replies(rest);
         CEyeOneDisplaySensor sensor;
-        exercise(sensor);
+        exercise(sensor, CEyeOneDisplaySensor::kHighestIlluminance);
         break;
     }
     case fuzzinput::kPr655Port: {
