@@ -43,8 +43,9 @@ using lumenvale::sim::DeskSensor;
 using lumenvale::sim::SimulatedMonitor;
 
 // The in-process sensor with hooks a test sets before a job: a measurement
-// that fails, a reading not handed over, a reading changed on its way out.
-// The hooks run on the engine's thread.
+// that fails, a reading not handed over, a reading changed on its way out,
+// and whether it counts as accurate on a wide-gamut display. The hooks run
+// on the engine's thread.
 class HookedSensor : public CSimulatedSensor
 {
 public:
@@ -77,6 +78,7 @@ public:
         std::lock_guard lock(m_mutex);
         return counts;
     }
+    bool IsSensorAccurateOnWideGamutDisplays() override { return accurateOnWideGamut; }
 
     // call number (from 1) and the patch shown: a non-zero code fails it.
     std::function<int(int, QColor)> measureFault;
@@ -84,6 +86,8 @@ public:
     std::function<bool(int)> handOverFault;
     std::function<void(QColor, CCIEXYZ &)> alter;
     std::atomic<int> measureCalls {0};
+    // What the sensor says of its readings on a wide-gamut display.
+    std::atomic<bool> accurateOnWideGamut {true};
 
 private:
     mutable std::mutex m_mutex;

@@ -1,9 +1,11 @@
 // Whole calibrations on simulated monitors of each model class: they
 // complete, the monitor holds what the result says by the means its class
 // uses, and the display measured afresh afterwards shows the target reached.
-// Then the order of tasks and waits, the faults that end a calibration, and
-// the sRGB preset. Last, one model of every class, each driven as the program
-// drives it.
+// Then the order of tasks and waits, the faults that end a calibration, the
+// sRGB preset, the monitor's colour feedback around the white point, the
+// menu lock set afterwards, and where a profile is to take its primaries
+// from. Last, one model of every class, each driven as the program drives
+// it.
 
 #include "engine_bench.h"
 
@@ -80,6 +82,47 @@ enum class Means {
 Q_DECLARE_METATYPE(Tone)
 Q_DECLARE_METATYPE(Means)
 
+namespace {
+
+// Where in the requests a VCP code (page * 256 + code) was set, and to what.
+struct VcpWrite
+{
+    std::size_t at = 0;
+    unsigned code = 0;
+    unsigned value = 0;
+};
+
+QList<VcpWrite> vcpWrites(const std::vector<desktest::Bytes> &requests)
+{
+    QList<VcpWrite> out;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const desktest::Bytes &r = requests[i];
+        if (r.size() == 5 && r[0] == 0xC8)
+            out.append({i, unsigned(r[1] << 8 | r[2]), unsigned(r[3] << 8 | r[4])});
+    }
+    return out;
+}
+
+QList<VcpWrite> writesOf(const QList<VcpWrite> &writes, std::initializer_list<unsigned> codes)
+{
+    QList<VcpWrite> out;
+    for (const VcpWrite &w : writes) {
+        if (std::find(codes.begin(), codes.end(), w.code) != codes.end())
+            out.append(w);
+    }
+    return out;
+}
+
+QList<unsigned> valuesOf(const QList<VcpWrite> &writes)
+{
+    QList<unsigned> out;
+    for (const VcpWrite &w : writes)
+        out.append(w.value);
+    return out;
+}
+
+} // namespace
+
 class TestCalibrationRuns : public QObject
 {
     Q_OBJECT
@@ -96,6 +139,12 @@ private slots:
     void cancelDuringAWait();
     void srgbPreset_data();
     void srgbPreset();
+    void colourFeedbackOffForATargetWhite_data();
+    void colourFeedbackOffForATargetWhite();
+    void menuLockAfterTheCalibration_data();
+    void menuLockAfterTheCalibration();
+    void primariesSource_data();
+    void primariesSource();
     void everyModelClassCalibrates_data();
     void everyModelClassCalibrates();
 };
@@ -662,6 +711,125 @@ void TestCalibrationRuns::srgbPreset()
         QCOMPARE(after.gains[c].value, before.gains[c].value);
         QCOMPARE(recorded[c], gainsUnreadable ? 127u : unsigned(after.gains[c].value));
     }
+}
+
+void TestCalibrationRuns::colourFeedbackOffForATargetWhite_data()
+{
+    QTest::addColumn<bool>("nativeWhite");
+    QTest::addColumn<QList<unsigned>>("feedback");
+    // Off before the gains move, on again once the readings settled.
+    QTest::newRow("target white") << false << QList<unsigned> {2, 1};
+    // No white point to adjust: the monitor's colour loop stays on.
+    QTest::newRow("native white") << true << QList<unsigned> {1};
+}
+
+void TestCalibrationRuns::colourFeedbackOffForATargetWhite()
+{
+    QFETCH(bool, nativeWhite);
+    QFETCH(QList<unsigned>, feedback);
+    Bench bench("tursk.json");
+    CTargetValue target = standardTarget();
+    if (nativeWhite)
+        target.whitePoint = CColorTemperature(0);
+    auto engine = bench.engine(target);
+    QVERIFY(bench.run(engine.get(), CalibrateThread::OperationCalibrate));
+    QCOMPARE(bench.errors(), QStringList());
+    QCOMPARE(bench.completions(), 1);
+
+    const QList<VcpWrite> writes = vcpWrites(bench.fx.log.requests());
+    const QList<VcpWrite> switched = writesOf(writes, {0x2A3});
+    QCOMPARE(valuesOf(switched), feedback);
+    const QList<VcpWrite> gains = writesOf(writes, {0x27E, 0x27F, 0x280});
+    QVERIFY(!gains.isEmpty());
+    // Every gain the calibration writes, the white-point loop's included,
+    // is written while the feedback is off.
+    if (!nativeWhite) {
+        QVERIFY(switched.first().at < gains.first().at);
+        QVERIFY(gains.last().at < switched.last().at);
+    }
+    QCOMPARE(bench.vcp(0x2A3), 1u);
+}
+
+void TestCalibrationRuns::menuLockAfterTheCalibration_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<unsigned>("e3");
+    QTest::addColumn<unsigned>("fb");
+    // The Vindel's codes: 0xE3 the menu, 0xFB all but brightness and
+    // contrast. The monitor starts with both set.
+    QTest::newRow("no lock") << 0 << 0u << 0u;
+    QTest::newRow("all but brightness and contrast") << 1 << 1u << 0u;
+    QTest::newRow("all") << 2 << 0u << 1u;
+}
+
+void TestCalibrationRuns::menuLockAfterTheCalibration()
+{
+    QFETCH(int, level);
+    QFETCH(unsigned, e3);
+    QFETCH(unsigned, fb);
+    Bench bench("vindel.json");
+    bench.sim->mutableState().vcp[0xE3] = 1;
+    bench.sim->mutableState().vcp[0xFB] = 1;
+    bench.preferences->SetOSDLockLevel(static_cast<unsigned char>(level));
+    CTargetValue target = standardTarget();
+    target.whitePoint = CColorTemperature(0);
+    auto engine = bench.engine(target);
+    QVERIFY(bench.run(engine.get(), CalibrateThread::OperationCalibrate));
+    QCOMPARE(bench.completions(), 1);
+    QCOMPARE(bench.vcp(0xE3), e3);
+    QCOMPARE(bench.vcp(0xFB), fb);
+    // Set once the monitor's settings are saved and the result measured.
+    const std::vector<desktest::Bytes> requests = bench.fx.log.requests();
+    std::size_t lastSave = 0;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        if (!requests[i].empty() && requests[i][0] == 0x0C)
+            lastSave = i;
+    }
+    QVERIFY(lastSave > 0);
+    const QList<VcpWrite> lock = writesOf(vcpWrites(requests), {0xE3, 0xFB});
+    QCOMPARE(lock.size(), 2);
+    QVERIFY(lock.first().at > lastSave);
+}
+
+void TestCalibrationRuns::primariesSource_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("srgbPreset");
+    QTest::addColumn<bool>("accurateSensor");
+    QTest::addColumn<int>("source"); // 1 the factory's primaries, 0 the sensor's
+
+    // Vindel: wide-gamut CCFL; Tursk: wide-gamut RGB LED; Sefna: standard
+    // gamut; Molvart 32: the further wide-gamut panels.
+    QTest::newRow("wide CCFL") << "vindel.json" << false << false << 1;
+    QTest::newRow("wide CCFL, sensor accurate there") << "vindel.json" << false << true << 0;
+    QTest::newRow("standard gamut") << "sefna.json" << false << false << 0;
+    QTest::newRow("sRGB preset, wide CCFL") << "vindel-al.json" << true << false << 1;
+    QTest::newRow("sRGB preset, wide RGB LED") << "tursk.json" << true << false << 1;
+    // The sRGB preset counts only the first two wide gamuts.
+    QTest::newRow("sRGB preset, further wide gamut") << "dastel-4k2k.json" << true << false << 0;
+}
+
+void TestCalibrationRuns::primariesSource()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, srgbPreset);
+    QFETCH(bool, accurateSensor);
+    QFETCH(int, source);
+    Bench bench(model.toLatin1().constData());
+    bench.sensor->accurateOnWideGamut = accurateSensor;
+    CTargetValue target = standardTarget();
+    target.whitePoint = CColorTemperature(0);
+    if (srgbPreset)
+        target.colorGamutType = CTargetValue::ColorGamutSRGB;
+    std::unique_ptr<CalibrateThread> engine;
+    if (srgbPreset)
+        engine = bench.engine<CalibrateThread_sRGB_Preset>(target);
+    else
+        engine = bench.engine(target);
+    QVERIFY(bench.run(engine.get(), CalibrateThread::OperationCalibrate));
+    QCOMPARE(bench.errors(), QStringList());
+    QCOMPARE(bench.completions(), 1);
+    QCOMPARE(int(engine->adjustValue.automaticSensorColorPrimariesSource), source);
 }
 
 void TestCalibrationRuns::everyModelClassCalibrates_data()
