@@ -34,11 +34,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMutex>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
+#include <QThread>
+#include <QWaitCondition>
 
 #include <cstdio>
+#include <functional>
 
 using namespace calibrationrun;
 
@@ -134,6 +138,49 @@ QString outputHolding(const QByteArray &profile, const QStringList &outputs)
     return {};
 }
 
+// Counts the program's waits as its base does and, once, holds the engine's
+// thread in a wait it makes before reading the patch that `holdHere` picks,
+// until the picture of the window has been taken: the picture no longer
+// depends on catching a job of a second's real time at the right moment.
+class HoldingSleeper : public bench::CountingSleeper
+{
+public:
+    explicit HoldingSleeper(std::function<bool()> holdHere)
+        : m_holdHere(std::move(holdHere))
+    { }
+
+    void sleepMs(int ms) override
+    {
+        if (m_armed && QThread::currentThread() != QCoreApplication::instance()->thread()
+            && m_holdHere()) {
+            QMutexLocker lock(&m_mutex);
+            m_armed = false;
+            m_held = true;
+            while (m_held)
+                m_released.wait(&m_mutex);
+        }
+        CountingSleeper::sleepMs(ms);
+    }
+    bool held()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_held;
+    }
+    void release()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_held = false;
+        m_released.wakeAll();
+    }
+
+private:
+    std::function<bool()> m_holdHere;
+    std::atomic<bool> m_armed {true};
+    QMutex m_mutex;
+    QWaitCondition m_released;
+    bool m_held = false;
+};
+
 QString duration(double ms)
 {
     const long long seconds = (long long)(ms / 1000.0 + 0.5);
@@ -166,10 +213,15 @@ int main(int argc, char **argv)
     storeQuietSettings();
 
     // Counts the waits the program asks for; each is still slept (on the
-    // desk's clock under SIMDESK_CLOCK=virtual).
-    bench::CountingSleeper sleeper;
-    lumenvale::setSleeper(&sleeper);
+    // desk's clock under SIMDESK_CLOCK=virtual). The engine is held once,
+    // before it reads the first coloured patch, for the picture of it.
     EngineWatch engines;
+    HoldingSleeper sleeper([&engines] {
+        const QList<PatchRequest> requests = engines.requests();
+        return !requests.isEmpty() && requests.last().color.hsvSaturation() > 128
+            && readings().size() == requests.last().readingsBefore;
+    });
+    lumenvale::setSleeper(&sleeper);
 
     enum class Phase { Start, Calibrating, Report, MainWindow, History, Measure, Done };
     Phase phase = Phase::Start;
@@ -227,16 +279,14 @@ int main(int argc, char **argv)
                         }
                         return false;
                     }
-                    if (running && !measuringShown) {
-                        // A coloured patch the instrument has begun to read.
-                        const QList<PatchRequest> requests = engines.requests();
-                        const bool reading = !requests.isEmpty()
-                            && requests.last().color.hsvSaturation() > 128
-                            && readings().size() > requests.last().readingsBefore;
-                        if (reading) {
-                            pictures.take(QStringLiteral("calibration-measuring"), {calibration});
-                            measuringShown = true;
-                        }
+                    if (!measuringShown && sleeper.held()) {
+                        // A coloured patch about to be read, with the job's
+                        // progress and step beside it.
+                        if (!settled())
+                            return false;
+                        pictures.take(QStringLiteral("calibration-measuring"), {calibration});
+                        measuringShown = true;
+                        sleeper.release();
                     }
                     answerModal(messages);
                     return false;

@@ -66,6 +66,8 @@ private slots:
     void openTarget_data();
     void openTarget();
     void openTargetCancelled();
+    void nativeWhiteWithALuminanceTakesMaximum_data();
+    void nativeWhiteWithALuminanceTakesMaximum();
     void reservedNameIsRefusedAndAskedAgain();
     void editTarget_data();
     void editTarget();
@@ -213,6 +215,79 @@ void TestMainWindowTargets::openTargetCancelled()
     QCOMPARE(*seen, QStringList {"QFileDialog"});
     QCOMPARE(filesIn(targetsFolder()), before);
     QCOMPARE(desk.window.currentTarget().name, QStringLiteral("Photo Editing"));
+}
+
+void TestMainWindowTargets::nativeWhiteWithALuminanceTakesMaximum_data()
+{
+    // How a target file with the native white point and 120 cd/m2 reaches
+    // the window. The target editor makes no such file: a native white point
+    // always has the Maximum intensity.
+    QTest::addColumn<bool>("inTargetsFolder");
+    QTest::addColumn<bool>("open"); // else picked in the list
+    QTest::newRow("opened from elsewhere") << false << true;
+    QTest::newRow("opened from the Targets folder") << true << true;
+    QTest::newRow("picked in the list") << true << false;
+}
+
+void TestMainWindowTargets::nativeWhiteWithALuminanceTakesMaximum()
+{
+    QFETCH(bool, inTargetsFolder);
+    QFETCH(bool, open);
+    TargetDesk desk;
+    CTargetValue crafted = presetTarget(QStringLiteral("Photo Editing.tgt"));
+    crafted.name = QStringLiteral("Native 120");
+    crafted.whitePoint = CColorTemperature(0);
+    crafted.intensityType = CTargetValue::IntensityValue;
+    crafted.luminance = 120.0;
+    CTargetValue expected = crafted;
+    expected.intensityType = CTargetValue::IntensityMaximum;
+    const QString file = QStringLiteral("Native 120.tgt");
+    const QString path = inTargetsFolder ? targetsFolder() + file : m_outside.filePath(file);
+    QCOMPARE(crafted.WriteFile(path), 0);
+    const QByteArray craftedBytes = bytesOf(path);
+    desk.window.onCreateTargetList();
+
+    auto notice = std::make_shared<SeenMessageBox>();
+    QList<ModalAnswer> answers;
+    if (open)
+        answers << chooseFile(path);
+    answers << pressButton(QMessageBox::Ok, notice);
+    auto seen = answerModalsInTurn(answers);
+    if (open)
+        desk.window.on_main_Target_Open_pushButton_clicked();
+    else
+        desk.window.targets()->setCurrentIndex(desk.window.targets()->findData(file));
+    // Told once, also when Open goes on to pick the file in the list.
+    seen->stop();
+    QCOMPARE(seen->size(), answers.size());
+    QVERIFY2(notice->text.contains(QStringLiteral("Native white point"))
+                 && notice->text.contains(QStringLiteral("120.0 cd/m2"))
+                 && notice->text.contains(QStringLiteral("replaced by Maximum")),
+             qPrintable(notice->text));
+    QCOMPARE(notice->icon, QMessageBox::Information);
+
+    // The window holds what the editor would have made, and shows it.
+    QVERIFY(desk.window.currentTarget() == expected);
+    QCOMPARE(desk.window.currentTarget().name, crafted.name);
+    QCOMPARE(desk.window.text("main_Target_Intensity_Text"), QStringLiteral("Maximum"));
+    QCOMPARE(desk.window.selectedTargetFile(), file);
+    // A file the user put in the Targets folder is left as it is; one opened
+    // from elsewhere is kept there as the window took it.
+    CTargetValue stored;
+    QCOMPARE(stored.ReadFile(targetsFolder() + file), 0);
+    if (inTargetsFolder) {
+        QCOMPARE(bytesOf(targetsFolder() + file), craftedBytes);
+    } else {
+        QCOMPARE(int(stored.intensityType), int(CTargetValue::IntensityMaximum));
+        QCOMPARE(stored.luminance, 120.0);
+    }
+
+    // Picked again: nothing more to tell.
+    auto again = answerModalsInTurn({});
+    desk.window.onTargetSelectionChanged(desk.window.targets()->findData(file));
+    again->stop();
+    QCOMPARE(*again, QStringList());
+    QVERIFY(desk.window.currentTarget() == expected);
 }
 
 void TestMainWindowTargets::reservedNameIsRefusedAndAskedAgain()
