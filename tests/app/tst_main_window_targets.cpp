@@ -4,6 +4,7 @@
 // with the target editor.
 
 #include "main_window_fixture.h"
+#include "picture_folder.h"
 
 #include <QAbstractItemView>
 #include <QDialogButtonBox>
@@ -340,6 +341,7 @@ void TestMainWindowTargets::everyTargetNameShownWhole()
                                 .arg(width)
                                 .arg(metrics.horizontalAdvance(name))));
     }
+    picturefolder::save(*rows->window(), QStringLiteral("target-list"));
     list->hidePopup();
 }
 

@@ -1,5 +1,6 @@
 // The About box.
 
+#include "picture_folder.h"
 #include "ui/calibration/lw_about_dialog.h"
 
 #include <QLabel>
@@ -80,6 +81,7 @@ void TestAboutDialog::logoHasRoomOnBothSides()
     const int right = logo.width() - 1 - last;
     QVERIFY2(left > 0 && right > 0 && std::abs(left - right) <= 2,
              qPrintable(QStringLiteral("left %1, right %2").arg(left).arg(right)));
+    picturefolder::save(dialog, QStringLiteral("about"));
 }
 
 QTEST_MAIN(TestAboutDialog)

@@ -10,6 +10,7 @@
 #include "measure/calibration/calibrate_thread_srgb_preset.h"
 #include "measure/sensors/target_sensor.h"
 #include "modal_answer.h"
+#include "picture_folder.h"
 #include "scripted_engine.h"
 #include "services/calibration_codes.h"
 #include "test_controller.h"
@@ -427,6 +428,7 @@ void TestCalibrateDialog::panelTitlesInsideTheirPanels()
                  qPrintable(where));
         QVERIFY2(title.bottom() < box->childrenRect().top(), qPrintable(where));
     }
+    picturefolder::save(window, QStringLiteral("calibration-window-%1").arg(operation));
 }
 
 void TestCalibrateDialog::cancelDuringAJob_data()

@@ -4,6 +4,7 @@
 #include "../dialogs/reading_sensor.h"
 #include "display/target_display.h"
 #include "modal_answer.h"
+#include "picture_folder.h"
 #include "services/calibration_codes.h"
 #include "test_controller.h"
 #include "ui/calibration/lw_colorimeter_dialog.h"
@@ -388,6 +389,7 @@ void TestColorimeterDialog::captionRightAboveThePatch()
     // Caption and patch together in the middle of their column, clear of the
     // window's bottom edge.
     QVERIFY2(std::abs(textTop - (window.height() - circleBottom)) <= 4, qPrintable(where));
+    picturefolder::save(window, QStringLiteral("colorimeter-%1").arg(patch));
 }
 
 QTEST_MAIN(TestColorimeterDialog)

@@ -1,11 +1,13 @@
 #include "dialog_test_support.h"
 #include "measure/sensors/target_sensor.h"
+#include "picture_folder.h"
 #include "scripted_sensor.h"
 #include "test_controller.h"
 #include "ui/dialogs/lw_color_sensor_setup_dialog.h"
 #include "ui/widgets/my_custom_message_box.h"
 #include "ui/widgets/my_multi_line_label.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -296,6 +298,10 @@ void TestColorSensorSetupDialog::readyPictureOfEachSensor()
     // Drawn for the picture's place in the dialog.
     QVERIFY(expected.width() <= label->minimumWidth());
     QVERIFY(expected.height() <= label->minimumHeight());
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    picturefolder::save(dialog,
+                        QStringLiteral("sensor-ready-")
+                            + QFileInfo(icon).completeBaseName().section(QLatin1Char('_'), 1));
 }
 
 void TestColorSensorSetupDialog::failedZeroCalibrationIsShownAndTriedAgain_data()

@@ -5,6 +5,7 @@
 #include "../calibration/widget_pixels.h"
 #include "display/ddc_monitor.h"
 #include "display/target_display.h"
+#include "picture_folder.h"
 #include "test_controller.h"
 #include "ui/calibration/lw_gamut_graph.h"
 #include "ui/dialogs/lw_custom_color_gamut_dialog.h"
@@ -345,6 +346,10 @@ void TestCustomColorGamutDialog::primariesThatEncloseNoGamut()
         QVERIFY2(fields(dialog) == kFormMinimum, qPrintable(describe(fields(dialog))));
         QCOMPARE(selectedEntry(dialog), -1);
     }
+    picturefolder::save(dialog,
+                        QStringLiteral("gamut-editor-")
+                            + QString::fromLatin1(QTest::currentDataTag())
+                                  .replace(QLatin1Char(' '), QLatin1Char('-')));
 }
 
 void TestCustomColorGamutDialog::fieldRanges_data()

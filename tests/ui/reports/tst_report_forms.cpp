@@ -3,11 +3,13 @@
 // the list pane, focus order, layouts and the translation contexts.
 
 #include "context_recorder.h"
+#include "picture_folder.h"
 #include "ui/widgets/my_elided_label.h"
 #include "ui_lw_information_dialog.h"
 #include "ui_lw_open_mcs_file_dialog.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
@@ -466,6 +468,11 @@ void TestReportForms::sensorPictureFitsItsSlot()
                               std::abs(qBlue(a) - qBlue(b))});
         }
     QVERIFY2(worst <= 3, qPrintable(QString::number(worst)));
+    picturefolder::save(
+        *label->parentWidget(),
+        QStringLiteral("report-sensor-%1-%2")
+            .arg(form == Form::Information ? "information" : "previous",
+                 QFileInfo(picture).completeBaseName().section(QLatin1Char('_'), 1)));
 }
 
 void TestReportForms::translationContexts_data()
