@@ -8,11 +8,11 @@
 
 #include "app/lumenvale_main.h"
 #include "modal_answer.h"
+#include "picture_folder.h"
 #include "run_support.h"
 #include "ui/calibration/lw_calibrate_dialog.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFontDatabase>
 #include <QLocale>
 #include <QPushButton>
@@ -181,18 +181,15 @@ void TestLanguageRun::pictures()
 {
     QFETCH(int, index);
     QFETCH(QString, code);
-    const QString folder = qEnvironmentVariable("LUMENVALE_GRAPH_PNG_DIR");
-    if (folder.isEmpty())
+    if (picturefolder::folder().isEmpty())
         QSKIP("Set LUMENVALE_GRAPH_PNG_DIR to a folder to keep pictures of the windows");
     if (code == QLatin1String("zh")
         && QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
         QSKIP("No font with Chinese glyphs (scripts/install-deps --test installs one)");
-    QVERIFY(QDir().mkpath(folder));
-    const auto save = [folder, code](QWidget *window, const QString &name) {
+    const auto save = [code](QWidget *window, const QString &name) {
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(window->grab().save(
-            QDir(folder).filePath(name + QLatin1Char('-') + code + QStringLiteral(".png"))));
+        picturefolder::save(*window, name + QLatin1Char('-') + code);
     };
 
     // The Vindel has a calibration for the report to show; the KV-3210U has
@@ -226,6 +223,9 @@ void TestLanguageRun::pictures()
         if (report)
             report->close();
         window->close();
+        // The pictures are what this run is for: it is ended here, not left
+        // to the closing of the last window.
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         return true;
     });
     QCOMPARE(RunLumenvale({QStringLiteral("lumenvale")}), 0);
