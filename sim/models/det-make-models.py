@@ -41,6 +41,7 @@ def main():
             edid[at:at + 18] = name
     store_edid(other, edid)
     other["model"] = "ZQX-2200"
+    other["about"] = "A monitor of another maker, built from the KV-2420"
     other["capabilities"] = "(prot(monitor)type(LCD)model(ZQX-2200)vcp(02 04 10 12)mccs_ver(2.1))"
     other.pop("usb", None)
     # Not a monitor this program drives.
@@ -52,11 +53,13 @@ def main():
     edid[21] = 0
     edid[22] = 255
     store_edid(nosize, edid)
+    nosize["about"] = "A KV-2420 whose EDID gives no image size"
     write("det-kv-2420-nosize", nosize)
 
     novcp = json.loads(json.dumps(base))
     novcp["capabilities"] = ("(prot(monitor)type(LCD)model(KV-2420)cmds(01 02 03 07 0C E3 F3)"
                              "mccs_ver(2.2)mpu_ver(1.02))")
+    novcp["about"] = "A KV-2420 whose capability string lists no VCP codes"
     write("det-kv-2420-novcp", novcp)
 
 

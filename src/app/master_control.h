@@ -68,6 +68,8 @@ public:
     LW_Main_Dialog *mainWindow() const { return m_mainWindow; }
     QSplashScreen *splashScreen() const { return m_splash; }
     bool isOpened() const { return m_opened; }
+    // Both detection threads have ended and everything they told has arrived.
+    bool detectionsDone() const { return m_monitorDetectionDone && m_sensorDetectionDone; }
 
 public slots:
     // Once both detections are done: gives the target display screen 0,

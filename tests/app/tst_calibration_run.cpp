@@ -5,9 +5,11 @@
 // framebuffer. The test answers the program's windows as a user would
 // (Continue in the calibration window, OK in the message boxes).
 //
-// Two desks: desks/shell.json (a Vindel 27 on I2C on DUMMY0 with the sensor
-// on it, a KV-3210U on USB on DUMMY1) for a whole calibration and a
-// validation; desks/usb-cable.json (a Sefna, which has a USB link, reached
+// Three desks: desks/shell.json (a Vindel 27 on I2C on DUMMY0 with the sensor
+// on it, a KV-3210U on USB on DUMMY1) and the default desk of sim/desks (a
+// KV-2760 of the professional series on I2C on DUMMY0 with the sensor on it,
+// the KV-3210U on USB on DUMMY1) for a whole calibration and a validation;
+// desks/usb-cable.json (a Sefna, which has a USB link, reached
 // over I2C, a monitor that stops answering once the calibration has set it
 // up) for the error path.
 
@@ -38,6 +40,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 using namespace calibrationrun;
 
@@ -121,6 +125,26 @@ int vcpValue(const QJsonObject &state, const char *code)
     return state[QStringLiteral("vcp")].toObject()[QLatin1String(code)].toInt(-1);
 }
 
+// The monitor a desk's calibration is of: the first, which the sensor lies on.
+struct CalibratedMonitor
+{
+    QString displayName;
+    quint64 code = 0;
+    QString serial;
+};
+
+std::optional<CalibratedMonitor> calibratedMonitorOfDesk()
+{
+    const QString desk = qEnvironmentVariable("SIMDESK_FILE");
+    if (desk.endsWith(QLatin1String("/shell.json")))
+        return CalibratedMonitor {QStringLiteral("Display 1 - Vindel 27"), runtest::kVindelCode,
+                                  runtest::kVindelSerial};
+    if (desk.endsWith(QLatin1String("/default.json")))
+        return CalibratedMonitor {QStringLiteral("Display 1 - KV-2760"), 0x362F2760,
+                                  QStringLiteral("27A00123")};
+    return std::nullopt;
+}
+
 // A figure of the validation message ("White Point Delta E: 1.23<br>").
 double figure(const QString &message, const QString &label)
 {
@@ -174,8 +198,9 @@ void TestCalibrationRun::cleanup()
 
 void TestCalibrationRun::calibrateAndValidateFromTheMainWindow()
 {
-    if (!qEnvironmentVariable("SIMDESK_FILE").endsWith(QLatin1String("/shell.json")))
-        QSKIP("runs on desks/shell.json");
+    const std::optional<CalibratedMonitor> calibrated = calibratedMonitorOfDesk();
+    if (!calibrated)
+        QSKIP("runs on desks/shell.json and the default desk");
     EngineWatch patches;
 
     enum class Phase { Start, Calibrating, Validating, Leaving };
@@ -235,11 +260,12 @@ void TestCalibrationRun::calibrateAndValidateFromTheMainWindow()
     QCOMPARE(RunLumenvale({QStringLiteral("lumenvale")}), 0);
     QVERIFY2(phase == Phase::Leaving, "the run did not get through calibration and validation");
 
-    // The calibration of the Vindel to Photo Editing (D65, 140 cd/m2, gamma
-    // 2.2), the target of a first start.
-    QCOMPARE(displayName, QStringLiteral("Display 1 - Vindel 27"));
+    // The calibration of the first monitor to Photo Editing (D65, 140 cd/m2,
+    // gamma 2.2), the target of a first start.
+    QCOMPARE(displayName, calibrated->displayName);
     QCOMPARE(target.luminance, 140.0);
-    QCOMPARE(calibrationMessages.size(), 1);
+    QVERIFY2(calibrationMessages.size() == 1,
+             qPrintable(calibrationMessages.join(QLatin1String(" | "))));
     QVERIFY2(calibrationMessages.first().contains(QStringLiteral("Calibration complete")),
              qPrintable(calibrationMessages.first()));
     QVERIFY2(calibrationMessages.first().contains(QStringLiteral("ICC profile created")),
@@ -292,13 +318,14 @@ void TestCalibrationRun::calibrateAndValidateFromTheMainWindow()
     CAdjustValue fileResult;
     QCOMPARE(ReadMCSFile(GetMCSFolder(false) + added, fileTarget, fileResult), 0);
     _MonitorTrackerRecord record;
-    QVERIFY(storedRecord(runtest::kVindelCode, runtest::kVindelSerial, record));
+    QVERIFY(storedRecord(calibrated->code, calibrated->serial, record));
     QCOMPARE(bytesOf(fileTarget), bytesOf(record.target));
     QCOMPARE(bytesOf(fileResult), bytesOf(record.result));
     QVERIFY(record.result.valid);
     QVERIFY(fileTarget == target);
 
-    // The profile in the profile folder, on the Vindel's output only.
+    // The profile in the profile folder, on the calibrated monitor's output
+    // only.
     CPreferences prefs;
     prefs.SetWritePreferencesOnClose(false);
     QVERIFY(!record.result.profileName.isEmpty());

@@ -329,12 +329,13 @@ void TestMasterControl::splashShowsDetectedNamesAsText()
     // Opened already, so the end of the detections leaves the splash up.
     control.readyToOpen();
     control.Startup(false);
-    // Both detections have told what they found.
-    QVERIFY(spinUntil([&] {
-        const QString message = control.splashScreen()->message();
-        return message.contains(QStringLiteral("KV-2760"))
-            && message.contains(QStringLiteral("No calibration sensor detected"));
-    }));
+    // Both detections have ended and told what they found: nothing of theirs
+    // is still on its way to overwrite the names below.
+    QVERIFY(spinUntil([&] { return control.detectionsDone(); }));
+    const QString message = control.splashScreen()->message();
+    QVERIFY2(message.contains(QStringLiteral("KV-2760"))
+                 && message.contains(QStringLiteral("No calibration sensor detected")),
+             qPrintable(message));
 
     // The names come from the monitor and the sensor; the splash's text is
     // rich, and a picture named in them would be loaded.

@@ -159,6 +159,20 @@ inline _MonitorData recordOf(unsigned int port, bool usb)
     return record;
 }
 
+// The display-interface table the program's objects reach the desk through,
+// installed for its lifetime.
+class InterfaceTable
+{
+public:
+    InterfaceTable() { pCMonAPIDummy = &m_table; }
+    ~InterfaceTable() { pCMonAPIDummy = nullptr; }
+    InterfaceTable(const InterfaceTable &) = delete;
+    InterfaceTable &operator=(const InterfaceTable &) = delete;
+
+private:
+    CMonAPIDummy m_table;
+};
+
 class DeskFixture
 {
 public:

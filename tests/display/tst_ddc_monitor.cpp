@@ -371,10 +371,10 @@ void TestDdcMonitor::everyCodeGoesThroughThePagedCommands()
              (std::vector<Bytes> {{0xC6, 0x00, 0x10}, {0xC8, 0x00, 0x12, 0x00, 44}}));
     // A code the monitor does not have: -1027, outputs untouched.
     value = 5;
-    QCOMPARE(m.GetVCP(0x1054, &value), CDDCMonitor::kNotSupported);
+    QCOMPARE(m.GetVCP(0x105F, &value), CDDCMonitor::kNotSupported);
     QCOMPARE(value, 5u);
     unsigned char result = 0, type = 0;
-    QCOMPARE(m.GetVCP(0x1054, &value, &maximum, &result, &type), 0);
+    QCOMPARE(m.GetVCP(0x105F, &value, &maximum, &result, &type), 0);
     QCOMPARE(result, 1);
 }
 
@@ -680,6 +680,9 @@ void TestDdcMonitor::batchWaits()
     standardDesk();
     if (current >= 0)
         m_fx->monitor("full").mutableState().vcp[std::uint16_t(code)] = std::uint16_t(current);
+    if (result == CDDCMonitor::kNotSupported)
+        m_fx->monitor("full").faults().add(
+            alwaysOnVcp(FaultKind::Unsupported, std::uint16_t(code)));
     TestMonitor &m = bind("full");
 
     QList<set_get_vcp_list> batch {{true, onlyIfDifferent, code, value, 0, 77}};
@@ -698,7 +701,7 @@ void TestDdcMonitor::batchContinuesPastUnsupported()
     TestMonitor &m = bind("full");
     QSignalSpy progress(&m, &CDDCMonitor::Broadcast_MessageOut);
     QList<set_get_vcp_list> batch {
-        {false, false, 0x1054, 0, 0, 77},
+        {false, false, 0x105F, 0, 0, 77},
         {false, false, 0x10, 0, 0, 77},
         {true, false, 0x12, 21, 0, 77},
     };

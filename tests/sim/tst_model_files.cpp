@@ -26,12 +26,6 @@ namespace {
 
 const QString kModels = QStringLiteral(LUMENVALE_SOURCE_DIR "/sim/models/");
 
-// The three models of the first desk came before display types were declared.
-bool isFirstDeskModel(const QString &file)
-{
-    return file.startsWith(QLatin1String("kv-"));
-}
-
 // Codes a model lists in its capability string without answering them, or
 // answers without listing them, on purpose ("capabilitiesDiffer").
 std::set<int> deliberateDifferences(const QString &path)
@@ -53,7 +47,7 @@ class TestModelFiles : public QObject
 private slots:
     void everyFileLoads_data();
     void everyFileLoads();
-    void newModelsDeclareWhatTheyStandFor();
+    void everyModelDeclaresWhatItStandsFor();
     void variantsMergeOverTheirBase();
     void badBaseFilesAreRefused_data();
     void badBaseFilesAreRefused();
@@ -122,18 +116,16 @@ void TestModelFiles::everyFileLoads()
         QVERIFY2(model->vcp.count(e.code), "EEPROM value of a missing code");
 }
 
-void TestModelFiles::newModelsDeclareWhatTheyStandFor()
+void TestModelFiles::everyModelDeclaresWhatItStandsFor()
 {
     const QStringList files = QDir(kModels).entryList({QStringLiteral("*.json")}, QDir::Files);
     std::set<int> types;
     for (const QString &file : files) {
-        if (isFirstDeskModel(file))
-            continue;
         QString error;
         const auto model = MonitorModel::fromFile(kModels + file, &error);
         QVERIFY2(model, qPrintable(error));
-        if (!model->expect.contains(QLatin1String("displayType")))
-            continue;
+        QVERIFY2(model->expect.contains(QLatin1String("displayType")),
+                 qPrintable(file + QStringLiteral(": no display type declared")));
         // 0: a monitor the program does not support.
         const int type = model->expect.value(QLatin1String("displayType")).toInt(-1);
         QVERIFY2(type >= 0 && type <= 18 && type != 12 && type != 13,

@@ -510,7 +510,7 @@ void TestMonitorBehaviours::colourResetIsTheModelsOwn_data()
     QTest::newRow("Kalvo: gains 0x16") << "kalvo.json" << 0x16 << true;
     QTest::newRow("Tursk: gains 0x27E") << "tursk.json" << 0x27E << true;
     QTest::newRow("Dastel") << "dastel.json" << 0x18 << true;
-    QTest::newRow("first desk model: no colour reset") << "kv-2760.json" << 0x16 << false;
+    QTest::newRow("KV-2420: no colour reset") << "kv-2420.json" << 0x16 << false;
 }
 
 void TestMonitorBehaviours::colourResetIsTheModelsOwn()

@@ -375,8 +375,8 @@ void TestSimulatedDesk::commandLayerReadsWhatTheModelHolds()
         QCOMPARE(maximum, 100u);
         QCOMPARE(result, std::uint8_t(0));
         QCOMPARE(control.GetVCP(0x268, &current, &maximum, &result, &type), 0);
-        QCOMPARE(current, 1u);
-        QCOMPARE(maximum, 10u);
+        QCOMPARE(current, unsigned(model.vcp.at(0x268).value));
+        QCOMPARE(maximum, unsigned(model.vcp.at(0x268).maximum));
 
         unsigned char status = 0;
         float h = 0, v = 0;
@@ -423,7 +423,7 @@ void TestSimulatedDesk::pagedSetWhileBusy()
     unsigned char result = 0xFF, type = 0xFF;
     QCOMPARE(control.SetPagedVCP(0x268, &value, &maximum, &result, &type), 0);
     QCOMPARE(value, 6u);
-    QCOMPARE(maximum, 10u);
+    QCOMPARE(maximum, unsigned(monitor->model().vcp.at(0x268).maximum));
     QCOMPARE(monitor->state().vcp.at(0x268), std::uint16_t(6));
     QCOMPARE(session.requestsWithOpcode(0xC8), requests);
 }

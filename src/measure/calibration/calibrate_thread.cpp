@@ -283,6 +283,10 @@ int CalibrateThread::TakeSensorMeasurement(CCIEXYZ &out, int count, bool applyMa
     CCIEXYZ reading;
     if (const int rc = m_sensor->GetXYZData(reading); rc != 0)
         return rc;
+    // A reading that is no number passes every comparison the loops make and
+    // would end up in the tables: it is a malformed reading.
+    if (!std::isfinite(reading.X) || !std::isfinite(reading.Y) || !std::isfinite(reading.Z))
+        return kSensorCommunication;
     out = applyMatrix && m_matrixActive ? m_correction.CorrectSensorMeasurment(reading) : reading;
     return 0;
 }
@@ -759,7 +763,7 @@ int CalibrateThread::AdjustGainsByRGBRatio(rgbColor target, double tolerance, xy
             m_direction[c] = 1;
             int step = int(m_minimumStep);
             if (m_reversalCount[c] <= kFullStepReversals)
-                step += int((1.0 - ratio[c]) * m_stepFactor[c]);
+                step += int(lumenvale::boundedStep((1.0 - ratio[c]) * m_stepFactor[c], maximum[c]));
             next[c] += step;
             if (next[c] >= int(maximum[c])) {
                 next[c] = int(maximum[c]);
@@ -774,7 +778,7 @@ int CalibrateThread::AdjustGainsByRGBRatio(rgbColor target, double tolerance, xy
             m_direction[c] = -1;
             int step = int(m_minimumStep);
             if (m_reversalCount[c] <= kFullStepReversals)
-                step += int((ratio[c] - 1.0) * m_stepFactor[c]);
+                step += int(lumenvale::boundedStep((ratio[c] - 1.0) * m_stepFactor[c], maximum[c]));
             next[c] -= step;
             if (next[c] <= 0) {
                 next[c] = 0;
@@ -835,7 +839,8 @@ int CalibrateThread::AdjustLuminanceToTarget(double target, int control, double 
         m_luminanceDirection = up ? 1 : -1;
         int step = 1;
         if (m_luminanceReversalCount <= kLuminanceFullStepReversals)
-            step += int(std::abs(target - Y) * m_luminanceStepFactor);
+            step +=
+                int(lumenvale::boundedStep(std::abs(target - Y) * m_luminanceStepFactor, maximum));
         int next = up ? current + step : current - step;
         if (up && next >= maximum) {
             next = maximum;

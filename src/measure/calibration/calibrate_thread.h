@@ -22,12 +22,26 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 
 class CDDCMonitor;
 class CSensor;
 class CTargetDisplay;
 struct PrefRec;
+
+namespace lumenvale {
+
+// A step of a control worked out from a reading, held within the control's
+// range (±limit; 0 when it is not a number), so that turning it into an
+// integer cannot overflow whatever the sensor reported.
+inline double boundedStep(double amount, double limit)
+{
+    return std::isnan(amount) ? 0.0 : std::clamp(amount, -limit, limit);
+}
+
+} // namespace lumenvale
 
 // One iteration of the white-point loop: the gains, brightness and contrast
 // in force, what was measured, and how far the white was from the target.

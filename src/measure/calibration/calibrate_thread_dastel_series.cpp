@@ -534,8 +534,10 @@ int CalibrateThread_DastelSeries::AdjustWhitePointxy(_CIExy target, double)
             ++reversals;
         sign = direction;
         if (reversals <= kProportionalReversals) {
+            // The setting is in thousandths of the coordinate: no step goes
+            // beyond the coordinate's whole range.
             const double half = d > 0.0 ? 0.5 : -0.5;
-            return int(std::trunc(value - (1000.0 * d + half)));
+            return int(std::trunc(value - lumenvale::boundedStep(1000.0 * d + half, 1000.0)));
         }
         return value - direction;
     };
@@ -623,7 +625,9 @@ int CalibrateThread_DastelSeries::AdjustLuminanceToTarget(double target, double 
         m_luminanceDirection = direction;
         const int step = m_luminanceReversalCount > kLuminanceProportionalReversals
             ? 1
-            : std::max(1, int(std::trunc(std::abs(target - measured) * m_luminanceStepFactor)));
+            : std::max(1,
+                       int(std::trunc(lumenvale::boundedStep(
+                           std::abs(target - measured) * m_luminanceStepFactor, m_brightnessMax))));
         int next = 0;
         if (direction > 0) {
             next = std::min(current + step, int(m_brightnessMax));

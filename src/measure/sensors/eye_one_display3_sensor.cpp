@@ -8,7 +8,8 @@ const QLatin1String kProgramName("i1d3");
 const QLatin1String kPrompt("Command:");
 
 // Waits of the line protocol, in milliseconds: the first wait of each reply;
-// every reply that lacks its prompt gets follow-up waits of 1000 ms.
+// every reply that lacks its prompt gets follow-up waits of 1000 ms, and
+// the whole reply has lumenvale::kReplyGraceMs after its first wait.
 constexpr int kStartWaitMs = 5000;
 constexpr int kBannerWaitMs = 2000;
 constexpr int kIdentifyWaitMs = 5000;
@@ -26,6 +27,8 @@ constexpr int kLedMaximum = 100;
 
 constexpr unsigned short kVendorId = 0x0765;
 constexpr unsigned short kProductId = 0x5020;
+
+const lumenvale::ReplyEnd kReplyEnd {kFollowUpMs, kPrompt};
 
 const QString kPictureFolder = QStringLiteral(":/images/Resources/");
 
@@ -59,27 +62,28 @@ ScreenCommand screenCommandFor(CSensor::typeSensorScreen screen,
 
 CEyeOneDisplay3Sensor::CEyeOneDisplay3Sensor(QObject *parent)
     : CSensor(parent)
-    , m_process(lumenvale::createInstrumentProcess())
+    , m_session(kReplyEnd, [this] { return setUpFreshProgram(); })
 {
     connected = identify() == SensorCode::kOk;
 }
 
 CEyeOneDisplay3Sensor::~CEyeOneDisplay3Sensor()
 {
-    if (m_process->isRunning()) {
-        if (connected)
-            (void)FlashLED(0);
-        if (lumenvale::sendCommand(*m_process, QByteArrayLiteral("q\n")))
-            m_process->waitForFinished(kQuitWaitMs);
-    }
+    auto running = [this] { return m_session.process() && m_session.process()->isRunning(); };
+    if (running() && connected)
+        (void)FlashLED(0);
+    // A program stuck on that command has been stopped already.
+    if (running() && lumenvale::sendCommand(*m_session.process(), QByteArrayLiteral("q\n")))
+        m_session.process()->waitForFinished(kQuitWaitMs);
 }
 
 int CEyeOneDisplay3Sensor::identify()
 {
-    if (!m_process->start(lumenvale::instrumentProgramPath(kProgramName), kStartWaitMs))
+    lumenvale::InstrumentProcess &process = *m_session.process();
+    if (!process.start(lumenvale::instrumentProgramPath(kProgramName), kStartWaitMs))
         return SensorCode::kNoSensor;
 
-    const lumenvale::ReplyEnd end {kFollowUpMs, kPrompt};
+    const lumenvale::ReplyEnd &end = kReplyEnd;
     auto hasPromptLine = [](const QStringList &lines) {
         for (const QString &line : lines) {
             if (line.compare(kPrompt, Qt::CaseInsensitive) == 0)
@@ -87,30 +91,37 @@ int CEyeOneDisplay3Sensor::identify()
         }
         return false;
     };
-    QStringList banner = lumenvale::readReply(*m_process, kBannerWaitMs, end);
+    QStringList banner = lumenvale::readReply(process, kBannerWaitMs, end);
     if (banner.isEmpty())
         return SensorCode::kNoSensor;
     if (!hasPromptLine(banner)) {
         // A slow program: the prompt may still come; that reading replaces the first.
-        banner = lumenvale::readReply(*m_process, kBannerWaitMs, end);
+        banner = lumenvale::readReply(process, kBannerWaitMs, end);
         if (!hasPromptLine(banner))
             return SensorCode::kNoSensor;
     }
 
-    const QStringList reply = exchange(QByteArrayLiteral("i\n"), kIdentifyWaitMs);
+    const QStringList reply =
+        lumenvale::exchange(process, QByteArrayLiteral("i\n"), kIdentifyWaitMs, end);
     if (reply.isEmpty() || !lumenvale::firstNonNegativeStatus(reply))
         return SensorCode::kNoSensor;
     return SensorCode::kOk;
 }
 
-QStringList CEyeOneDisplay3Sensor::exchange(const QByteArray &command, int firstWaitMs)
+bool CEyeOneDisplay3Sensor::setUpFreshProgram()
 {
-    return lumenvale::exchange(*m_process, command, firstWaitMs, {kFollowUpMs, kPrompt});
+    if (identify() != SensorCode::kOk)
+        return false;
+    for (const QByteArray &command : std::as_const(m_screenCommands)) {
+        if (simpleCommand(command, kQueryWaitMs) != SensorCode::kOk)
+            return false;
+    }
+    return true;
 }
 
 int CEyeOneDisplay3Sensor::simpleCommand(const QByteArray &command, int firstWaitMs)
 {
-    const QStringList reply = exchange(command, firstWaitMs);
+    const QStringList reply = m_session.exchange(command, firstWaitMs);
     if (reply.isEmpty())
         return SensorCode::kNoSensor;
     return lumenvale::replyStatus(reply) == 0 ? SensorCode::kOk : SensorCode::kFailed;
@@ -132,7 +143,7 @@ QString CEyeOneDisplay3Sensor::modelNameOf(int modelNumber)
 
 QString CEyeOneDisplay3Sensor::GetModelName()
 {
-    const QStringList reply = exchange(QByteArrayLiteral("n\n"), kQueryWaitMs);
+    const QStringList reply = m_session.exchange(QByteArrayLiteral("n\n"), kQueryWaitMs);
     if (reply.size() < 2 || lumenvale::replyStatus(reply) != 0)
         return QString();
     bool ok = false;
@@ -145,7 +156,7 @@ QString CEyeOneDisplay3Sensor::GetSerialNumber()
     if (!connected)
         return QString();
     m_serialNumber.clear();
-    const QStringList reply = exchange(QByteArrayLiteral("s\n"), kQueryWaitMs);
+    const QStringList reply = m_session.exchange(QByteArrayLiteral("s\n"), kQueryWaitMs);
     if (reply.size() >= 2 && lumenvale::replyStatus(reply) == 0)
         m_serialNumber = reply[1];
     return m_serialNumber;
@@ -153,7 +164,7 @@ QString CEyeOneDisplay3Sensor::GetSerialNumber()
 
 int CEyeOneDisplay3Sensor::GetSensorMeasurementSelectorPosition()
 {
-    const QStringList reply = exchange(QByteArrayLiteral("p\n"), kSelectorWaitMs);
+    const QStringList reply = m_session.exchange(QByteArrayLiteral("p\n"), kSelectorWaitMs);
     if (reply.isEmpty())
         return SensorCode::kNoSensor;
     if (reply.size() < 2 || lumenvale::replyStatus(reply) != 0)
@@ -171,10 +182,14 @@ int CEyeOneDisplay3Sensor::SetScreenType(typeSensorScreen screen,
                                          CTargetDisplay::typeMonitorColorGamutType gamut)
 {
     const ScreenCommand c = screenCommandFor(screen, gamut);
-    const int result = simpleCommand(QStringLiteral("t%1\n").arg(c.t).toLatin1(), kQueryWaitMs);
-    if (result != SensorCode::kOk)
-        return result;
-    return simpleCommand(QStringLiteral("g%1\n").arg(c.g, 0, 'f', 3).toLatin1(), kQueryWaitMs);
+    const QList<QByteArray> commands {QStringLiteral("t%1\n").arg(c.t).toLatin1(),
+                                      QStringLiteral("g%1\n").arg(c.g, 0, 'f', 3).toLatin1()};
+    for (const QByteArray &command : commands) {
+        if (const int result = simpleCommand(command, kQueryWaitMs); result != SensorCode::kOk)
+            return result;
+    }
+    m_screenCommands = commands;
+    return SensorCode::kOk;
 }
 
 QByteArray CEyeOneDisplay3Sensor::ledCommand(int level)
@@ -208,11 +223,14 @@ int CEyeOneDisplay3Sensor::Measure(unsigned int)
 
     m_reading = CCIEXYZ(0.0, 0.0, 0.0);
     std::array<double, 3> values {};
-    const int result = lumenvale::readMeasurement(*m_process, QByteArrayLiteral("m\n"),
-                                                  kMeasureWaitMs, {kFollowUpMs, kPrompt}, values);
-    if (result != SensorCode::kOk)
+    if (const int result =
+            m_session.readMeasurement(QByteArrayLiteral("m\n"), kMeasureWaitMs, values);
+        result != SensorCode::kOk)
         return result;
-    m_reading = CCIEXYZ(values[0], values[1], values[2]);
+    const CCIEXYZ reading(values[0], values[1], values[2]);
+    if (!isPossibleReading(reading, kHighestLuminance))
+        return SensorCode::kFailed;
+    m_reading = reading;
     (void)setLed(kLedMeasured);
     m_freshReading = true;
     return SensorCode::kOk;
@@ -231,12 +249,15 @@ int CEyeOneDisplay3Sensor::MeasureAmbientLight()
 
     m_reading = CCIEXYZ(0.0, 0.0, 0.0);
     std::array<double, 3> values {};
-    const int result = lumenvale::readMeasurement(*m_process, QByteArrayLiteral("a\n"),
-                                                  kMeasureWaitMs, {kFollowUpMs, kPrompt}, values);
-    if (result != SensorCode::kOk)
+    if (const int result =
+            m_session.readMeasurement(QByteArrayLiteral("a\n"), kMeasureWaitMs, values);
+        result != SensorCode::kOk)
         return result;
     // The program answers luminance, then y, then x.
-    m_reading = CCIEXYZ(CCIEYxy(values[0], values[2], values[1]));
+    const CCIEXYZ reading(CCIEYxy(values[0], values[2], values[1]));
+    if (!isPossibleReading(reading, kHighestIlluminance))
+        return SensorCode::kFailed;
+    m_reading = reading;
     (void)setLed(kLedMeasured);
     m_freshReading = true;
     return SensorCode::kOk;

@@ -6,11 +6,10 @@
 // prompt "Command:". The sensor's rotating housing is its measurement
 // selector: lens exposed (display) or diffuser over the lens (ambient).
 
-#include "measure/sensors/instrument_process.h"
 #include "measure/sensors/instrument_reply.h"
 #include "measure/sensors/sensor.h"
 
-#include <memory>
+#include <QList>
 
 class CEyeOneDisplay3Sensor : public CSensor
 {
@@ -19,6 +18,12 @@ class CEyeOneDisplay3Sensor : public CSensor
 public:
     // The values of the "n" reply.
     enum { kModelDisplayPro = 1, kModelLumenprobePro = 2, kModelOem = 3 };
+
+    // Above these no reading is one of this family: the brightest displays
+    // it is made for give a few thousand cd/m2, and direct sunlight on the
+    // diffuser about 100000 lux.
+    static constexpr double kHighestLuminance = 10000.0;
+    static constexpr double kHighestIlluminance = 200000.0;
 
     // Starts the program and identifies the device; the connected flag tells
     // whether that worked.
@@ -60,13 +65,16 @@ public:
 
 private:
     int identify();
-    // Sends a command and reads its reply; an empty list when nothing came.
-    QStringList exchange(const QByteArray &command, int firstWaitMs);
+    // A stuck program's replacement: identified, then given the screen type
+    // set before.
+    bool setUpFreshProgram();
     // A command whose reply carries only a status: 0, -1000 (no reply) or -1003.
     int simpleCommand(const QByteArray &command, int firstWaitMs);
     int setLed(int level);
 
-    std::unique_ptr<lumenvale::InstrumentProcess> m_process;
+    lumenvale::InstrumentSession m_session;
+    // The t and g commands of the last screen type set.
+    QList<QByteArray> m_screenCommands;
     QString m_serialNumber;
     bool m_freshReading = false;
 };

@@ -1,6 +1,5 @@
 #include "measure/sensors/eye_one_display_sensor.h"
 
-#include "measure/sensors/instrument_reply.h"
 #include "measure/sensors/sensor_codes.h"
 
 #include <array>
@@ -10,7 +9,8 @@ namespace {
 const QLatin1String kProgramName("i1d2");
 
 // Waits of the line protocol, in milliseconds: the first wait of each reply.
-// The program has no prompt: a reply ends after 100 ms without output.
+// The program has no prompt: a reply ends after 100 ms without output, and
+// the whole reply has lumenvale::kReplyGraceMs after its first wait.
 constexpr int kStartWaitMs = 5000;
 constexpr int kBannerWaitMs = 5000;
 constexpr int kIdentifyWaitMs = 5000;
@@ -49,7 +49,7 @@ constexpr std::array<SerialRun, 8> kSerialRuns {{
 
 CEyeOneDisplaySensor::CEyeOneDisplaySensor(QObject *parent)
     : CSensor(parent)
-    , m_process(lumenvale::createInstrumentProcess())
+    , m_session(kReplyEnd, [this] { return setUpFreshProgram(); })
 {
     // No mode yet, so the first mode request always sends its command.
     m_measurementMode = typeSensorMeasurementMode(0);
@@ -58,26 +58,31 @@ CEyeOneDisplaySensor::CEyeOneDisplaySensor(QObject *parent)
 
 CEyeOneDisplaySensor::~CEyeOneDisplaySensor()
 {
-    if (m_process->isRunning() && lumenvale::sendCommand(*m_process, QByteArrayLiteral("q\n")))
-        m_process->waitForFinished(kQuitWaitMs);
+    lumenvale::InstrumentProcess *process = m_session.process();
+    if (process && process->isRunning()
+        && lumenvale::sendCommand(*process, QByteArrayLiteral("q\n")))
+        process->waitForFinished(kQuitWaitMs);
 }
 
 int CEyeOneDisplaySensor::identify()
 {
-    if (!m_process->start(lumenvale::instrumentProgramPath(kProgramName), kStartWaitMs))
+    lumenvale::InstrumentProcess &process = *m_session.process();
+    if (!process.start(lumenvale::instrumentProgramPath(kProgramName), kStartWaitMs))
         return SensorCode::kNoSensor;
-    if (lumenvale::readReply(*m_process, kBannerWaitMs, kReplyEnd).isEmpty())
+    if (lumenvale::readReply(process, kBannerWaitMs, kReplyEnd).isEmpty())
         return SensorCode::kNoSensor;
     // The rest of a slow banner; the next command drops whatever comes.
-    lumenvale::readReply(*m_process, kBannerWaitMs, kReplyEnd);
+    lumenvale::readReply(process, kBannerWaitMs, kReplyEnd);
 
-    const QStringList identity = exchange(QByteArrayLiteral("i\n"), kIdentifyWaitMs);
+    const QStringList identity =
+        lumenvale::exchange(process, QByteArrayLiteral("i\n"), kIdentifyWaitMs, kReplyEnd);
     if (lumenvale::firstNonNegativeStatus(identity) != 0)
         return SensorCode::kNoSensor;
 
     m_type = kTypeDisplay2;
     m_supportsAmbient = false;
-    const QStringList serial = exchange(QByteArrayLiteral("s\n"), kIdentifyWaitMs);
+    const QStringList serial =
+        lumenvale::exchange(process, QByteArrayLiteral("s\n"), kIdentifyWaitMs, kReplyEnd);
     if (serial.size() < 2 || lumenvale::firstNonNegativeStatus(serial) != 0)
         return SensorCode::kNoSensor;
     m_serialNumber = serial[1];
@@ -114,14 +119,20 @@ QString CEyeOneDisplaySensor::modelNameOf(int type)
     }
 }
 
-QStringList CEyeOneDisplaySensor::exchange(const QByteArray &command, int firstWaitMs)
+bool CEyeOneDisplaySensor::setUpFreshProgram()
 {
-    return lumenvale::exchange(*m_process, command, firstWaitMs, kReplyEnd);
+    if (identify() != SensorCode::kOk)
+        return false;
+    for (const QByteArray &command : {m_modeCommand, m_screenCommand}) {
+        if (!command.isEmpty() && simpleCommand(command) != SensorCode::kOk)
+            return false;
+    }
+    return true;
 }
 
 int CEyeOneDisplaySensor::simpleCommand(const QByteArray &command)
 {
-    const QStringList reply = exchange(command, kCommandWaitMs);
+    const QStringList reply = m_session.exchange(command, kCommandWaitMs);
     if (reply.isEmpty())
         return SensorCode::kNoSensor;
     return lumenvale::replyStatus(reply) == 0 ? SensorCode::kOk : SensorCode::kFailed;
@@ -153,8 +164,10 @@ int CEyeOneDisplaySensor::SetSensorMeasurementMode(typeSensorMeasurementMode mod
         return SensorCode::kNotOffered;
     }
     const int result = simpleCommand(command);
-    if (result == SensorCode::kOk)
+    if (result == SensorCode::kOk) {
         m_measurementMode = mode;
+        m_modeCommand = command;
+    }
     return result;
 }
 
@@ -166,10 +179,14 @@ int CEyeOneDisplaySensor::SetScreenType(typeSensorScreen screen,
     // gamut: the CRT setting suits wide-gamut CCFL panels.
     if (m_type == kTypeDisplay2WideGamut || m_type == kTypeDisplay2Custom)
         crt = gamut == CTargetDisplay::kGamutWideCCFL;
-    return simpleCommand(crt ? QByteArrayLiteral("c\n") : QByteArrayLiteral("l\n"));
+    const QByteArray command = crt ? QByteArrayLiteral("c\n") : QByteArrayLiteral("l\n");
+    const int result = simpleCommand(command);
+    if (result == SensorCode::kOk)
+        m_screenCommand = command;
+    return result;
 }
 
-int CEyeOneDisplaySensor::measure(int firstWaitMs)
+int CEyeOneDisplaySensor::measure(int firstWaitMs, double highestY)
 {
     // A failed measurement leaves nothing for GetXYZData, not an older reading.
     m_freshReading = false;
@@ -177,23 +194,25 @@ int CEyeOneDisplaySensor::measure(int firstWaitMs)
         return SensorCode::kNoSensor;
     m_reading = CCIEXYZ(0.0, 0.0, 0.0);
     std::array<double, 3> values {};
-    const int result = lumenvale::readMeasurement(*m_process, QByteArrayLiteral("m\n"), firstWaitMs,
-                                                  kReplyEnd, values);
+    const int result = m_session.readMeasurement(QByteArrayLiteral("m\n"), firstWaitMs, values);
     if (result != SensorCode::kOk)
         return result;
-    m_reading = CCIEXYZ(values[0], values[1], values[2]);
+    const CCIEXYZ reading(values[0], values[1], values[2]);
+    if (!isPossibleReading(reading, highestY))
+        return SensorCode::kFailed;
+    m_reading = reading;
     m_freshReading = true;
     return SensorCode::kOk;
 }
 
 int CEyeOneDisplaySensor::Measure(unsigned int)
 {
-    return measure(kMeasureWaitMs);
+    return measure(kMeasureWaitMs, kHighestLuminance);
 }
 
 int CEyeOneDisplaySensor::MeasureAmbientLight()
 {
-    return measure(kAmbientWaitMs);
+    return measure(kAmbientWaitMs, kHighestIlluminance);
 }
 
 int CEyeOneDisplaySensor::ZeroCal()

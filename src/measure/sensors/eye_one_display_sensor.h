@@ -6,10 +6,8 @@
 // once it has been silent for 100 ms. Every identified device counts as one
 // of the maker's i1Display 2 versions; its serial number says which.
 
-#include "measure/sensors/instrument_process.h"
+#include "measure/sensors/instrument_reply.h"
 #include "measure/sensors/sensor.h"
-
-#include <memory>
 
 class CEyeOneDisplaySensor : public CSensor
 {
@@ -23,6 +21,12 @@ public:
         kTypeDisplay2WideGamut = 4,
         kTypeDisplay2Custom = 5,
     };
+
+    // Above these no reading is one of this family: the displays it is made
+    // for give a few hundred cd/m2, and direct sunlight on the diffuser about
+    // 100000 lux.
+    static constexpr double kHighestLuminance = 5000.0;
+    static constexpr double kHighestIlluminance = 200000.0;
 
     // Starts the program and identifies the device; the connected flag tells
     // whether that worked.
@@ -59,12 +63,17 @@ public:
 
 private:
     int identify();
-    QStringList exchange(const QByteArray &command, int firstWaitMs);
+    // A stuck program's replacement: identified, then given the measurement
+    // mode and screen type set before.
+    bool setUpFreshProgram();
     // A command whose reply carries only a status: 0, -1000 (no reply) or -1003.
     int simpleCommand(const QByteArray &command);
-    int measure(int firstWaitMs);
+    int measure(int firstWaitMs, double highestY);
 
-    std::unique_ptr<lumenvale::InstrumentProcess> m_process;
+    lumenvale::InstrumentSession m_session;
+    // The commands of the last mode and screen type set (empty: none yet).
+    QByteArray m_modeCommand;
+    QByteArray m_screenCommand;
     QString m_serialNumber;
     int m_type = kTypeUnidentified;
     bool m_supportsAmbient = false;

@@ -1,7 +1,11 @@
 #include "measure/sensors/instrument_reply.h"
 
+#include "display/ddc/sleeper.h"
 #include "measure/sensors/sensor_codes.h"
 
+#include <QByteArrayView>
+
+#include <algorithm>
 #include <cmath>
 
 namespace lumenvale {
@@ -12,6 +16,43 @@ const QLatin1String kStatusPrefix("STATUS: ");
 // end is cut off here instead of holding the caller for ever.
 constexpr qsizetype kMaximumReplyBytes = 64 * 1024;
 constexpr int kMeasureAttempts = 2;
+
+// The output of one reply as it comes in, with where its last line begins.
+// Both are kept up to date piece by piece, so a reply that arrives in many
+// small pieces costs no more to follow than one in a single piece.
+class ReplyText
+{
+public:
+    void append(const QByteArray &more)
+    {
+        const qsizetype from = m_bytes.size();
+        m_bytes += more;
+        for (qsizetype i = from; i < m_bytes.size(); ++i) {
+            if (m_bytes.at(i) != '\n')
+                continue;
+            if (i > m_openLine)
+                m_lastLine = m_openLine;
+            m_openLine = i + 1;
+        }
+    }
+
+    const QByteArray &bytes() const { return m_bytes; }
+
+    // Whether the last line that is not empty begins with the prompt.
+    bool lastLineBeginsWith(QByteArrayView prompt) const
+    {
+        const qsizetype start = m_bytes.size() > m_openLine ? m_openLine : m_lastLine;
+        return start >= 0 && QByteArrayView(m_bytes).sliced(start).startsWith(prompt);
+    }
+
+private:
+    QByteArray m_bytes;
+    // Where the line still being written begins, and the start of the last
+    // complete line that is not empty (-1: none yet).
+    qsizetype m_openLine = 0;
+    qsizetype m_lastLine = -1;
+};
+
 } // namespace
 
 QStringList replyLines(const QByteArray &output)
@@ -21,7 +62,9 @@ QStringList replyLines(const QByteArray &output)
 
 std::optional<int> statusOfLine(const QString &line)
 {
-    if (!line.toUpper().startsWith(kStatusPrefix))
+    // Only the prefix is compared: case-converting the whole line would cost
+    // time out of all proportion on a long line of some Latin-1 letters.
+    if (!line.startsWith(kStatusPrefix, Qt::CaseInsensitive))
         return std::nullopt;
     bool ok = false;
     const int status = line.mid(kStatusPrefix.size()).trimmed().toInt(&ok, 10);
@@ -64,22 +107,36 @@ ReadingLine parseReadingLine(const QString &line, std::array<double, 3> &values)
     return ReadingLine::Numbers;
 }
 
-QStringList readReply(InstrumentProcess &process, int firstWaitMs, const ReplyEnd &end)
+QStringList readReply(InstrumentProcess &process, int firstWaitMs, const ReplyEnd &end,
+                      bool *overran)
 {
+    if (overran)
+        *overran = false;
+    Sleeper &clock = sleeper();
+    const long long deadlineUs =
+        clock.monotonicMicroseconds() + (firstWaitMs + kReplyGraceMs) * 1000LL;
     if (!process.waitForOutput(firstWaitMs))
         return {};
-    QByteArray output = process.readAvailable();
-    QStringList lines = replyLines(output);
-    auto complete = [&] {
-        return !end.prompt.isEmpty() && !lines.isEmpty() && lines.last().startsWith(end.prompt);
-    };
-    while (!complete() && output.size() < kMaximumReplyBytes) {
-        if (!process.waitForOutput(end.followUpMs))
-            break;
-        output += process.readAvailable();
-        lines = replyLines(output);
+    const QByteArray prompt = end.prompt.toLatin1();
+    ReplyText text;
+    text.append(process.readAvailable());
+    auto complete = [&] { return !prompt.isEmpty() && text.lastLineBeginsWith(prompt); };
+    while (!complete() && text.bytes().size() < kMaximumReplyBytes) {
+        // A reply still going at its deadline: the program is stuck.
+        const long long leftMs = (deadlineUs - clock.monotonicMicroseconds()) / 1000;
+        const int waitMs = int(std::min<long long>(leftMs, end.followUpMs));
+        if (waitMs > 0 && process.waitForOutput(waitMs)) {
+            text.append(process.readAvailable());
+            continue;
+        }
+        if (waitMs < end.followUpMs) {
+            if (overran)
+                *overran = true;
+            return {};
+        }
+        break;
     }
-    return lines;
+    return replyLines(text.bytes());
 }
 
 bool sendCommand(InstrumentProcess &process, const QByteArray &command)
@@ -89,19 +146,26 @@ bool sendCommand(InstrumentProcess &process, const QByteArray &command)
 }
 
 QStringList exchange(InstrumentProcess &process, const QByteArray &command, int firstWaitMs,
-                     const ReplyEnd &end)
+                     const ReplyEnd &end, bool *overran)
 {
+    if (overran)
+        *overran = false;
     if (!sendCommand(process, command))
         return {};
-    return readReply(process, firstWaitMs, end);
+    return readReply(process, firstWaitMs, end, overran);
 }
 
 int readMeasurement(InstrumentProcess &process, const QByteArray &command, int firstWaitMs,
-                    const ReplyEnd &end, std::array<double, 3> &values)
+                    const ReplyEnd &end, std::array<double, 3> &values, bool *overran)
 {
     int result = SensorCode::kNoSensor;
     for (int attempt = 0; attempt < kMeasureAttempts; ++attempt) {
-        const QStringList reply = exchange(process, command, firstWaitMs, end);
+        bool stuck = false;
+        const QStringList reply = exchange(process, command, firstWaitMs, end, &stuck);
+        if (overran)
+            *overran = stuck;
+        if (stuck)
+            return SensorCode::kNoSensor;
         if (reply.isEmpty()) {
             result = SensorCode::kNoSensor;
             continue;
@@ -120,6 +184,56 @@ int readMeasurement(InstrumentProcess &process, const QByteArray &command, int f
             break;
         }
     }
+    return result;
+}
+
+InstrumentSession::InstrumentSession(ReplyEnd end, SetUp setUp)
+    : m_end(std::move(end))
+    , m_setUp(std::move(setUp))
+    , m_process(createInstrumentProcess())
+{ }
+
+bool InstrumentSession::ready()
+{
+    if (!m_restartDue)
+        return true;
+    m_process = createInstrumentProcess();
+    m_restartDue = false;
+    if (m_setUp())
+        return true;
+    stop();
+    return false;
+}
+
+void InstrumentSession::stop()
+{
+    // Destroying the process object ends the program.
+    m_process.reset();
+    m_restartDue = true;
+}
+
+QStringList InstrumentSession::exchange(const QByteArray &command, int firstWaitMs)
+{
+    if (!ready())
+        return {};
+    bool overran = false;
+    const QStringList reply =
+        lumenvale::exchange(*m_process, command, firstWaitMs, m_end, &overran);
+    if (overran)
+        stop();
+    return reply;
+}
+
+int InstrumentSession::readMeasurement(const QByteArray &command, int firstWaitMs,
+                                       std::array<double, 3> &values)
+{
+    if (!ready())
+        return SensorCode::kNoSensor;
+    bool overran = false;
+    const int result =
+        lumenvale::readMeasurement(*m_process, command, firstWaitMs, m_end, values, &overran);
+    if (overran)
+        stop();
     return result;
 }
 

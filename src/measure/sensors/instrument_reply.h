@@ -1,8 +1,9 @@
 #pragma once
 
 // The instrument programs' line protocol: one command line out, reply lines
-// back. Pure functions that map output to lines, statuses and readings, and
-// the reply reader that collects one reply through the process seam.
+// back. Pure functions that map output to lines, statuses and readings, the
+// reply reader that collects one reply through the process seam, and the
+// session that replaces a stuck program.
 
 #include "measure/sensors/instrument_process.h"
 
@@ -11,6 +12,8 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace lumenvale {
@@ -19,8 +22,9 @@ namespace lumenvale {
 // a line break counts as a line.
 QStringList replyLines(const QByteArray &output);
 
-// The status of a status line: upper-cased it begins with "STATUS: " followed
-// by a decimal integer, blanks around the number allowed. nullopt otherwise.
+// The status of a status line: it begins with "STATUS: " in any case,
+// followed by a decimal integer, blanks around the number allowed. nullopt
+// otherwise.
 std::optional<int> statusOfLine(const QString &line);
 
 // The status of a reply: that of its first line.
@@ -43,26 +47,68 @@ struct ReplyEnd
     QString prompt;
 };
 
+// How long a reply may go on after its first wait has run out. A program
+// that has begun to answer finishes within a second or two; one that still
+// writes after this is stuck (a reply dribbling in without its end would
+// otherwise hold the caller for hours).
+constexpr int kReplyGraceMs = 3000;
+
 // Waits up to firstWaitMs for output (none: an empty reply) and collects the
 // reply. Partial lines of separate reads are joined before the cut. A reply
-// that grows beyond 64 KiB is returned as it stands.
-QStringList readReply(InstrumentProcess &process, int firstWaitMs, const ReplyEnd &end);
+// that grows beyond 64 KiB is returned as it stands. A reply still
+// incomplete firstWaitMs + kReplyGraceMs after the reading began (on the
+// sleeper seam's clock) is none: the list is empty and *overran is set, for
+// the caller to replace the stuck program.
+QStringList readReply(InstrumentProcess &process, int firstWaitMs, const ReplyEnd &end,
+                      bool *overran = nullptr);
 
 // Drops any output still pending (a late reply to an earlier command), then
 // writes the command. False when it could not be written.
 bool sendCommand(InstrumentProcess &process, const QByteArray &command);
 
 // Sends a command and reads its reply; an empty list when it could not be
-// sent or nothing came.
+// sent or nothing came in time (*overran as for readReply).
 QStringList exchange(InstrumentProcess &process, const QByteArray &command, int firstWaitMs,
-                     const ReplyEnd &end);
+                     const ReplyEnd &end, bool *overran = nullptr);
 
 // A measuring command, tried twice: the three numbers of line 2 of a reply
 // whose first line carries status 0. 0 with the values; -1000 when the
 // last attempt went unanswered; -1003 at once for another status, a reply of
 // one line or a part that is not a number; -1003 when both attempts gave a
-// line of fewer than three parts (never a black reading).
+// line of fewer than three parts (never a black reading). A reply that
+// overran its deadline gives -1000 at once, with *overran set.
 int readMeasurement(InstrumentProcess &process, const QByteArray &command, int firstWaitMs,
-                    const ReplyEnd &end, std::array<double, 3> &values);
+                    const ReplyEnd &end, std::array<double, 3> &values, bool *overran = nullptr);
+
+// The instrument program a driver talks to, replaced when it is stuck. A
+// reply that overruns its deadline stops the program at once (its process
+// object goes); the next command first takes a fresh process object and
+// runs the driver's set-up on it (start, identification, the settings made
+// before), and fails at once when that does not work.
+class InstrumentSession
+{
+public:
+    using SetUp = std::function<bool()>;
+
+    // Takes the first process object; the driver starts and identifies the
+    // program on it itself.
+    InstrumentSession(ReplyEnd end, SetUp setUp);
+
+    // The program's process; null while a stopped program waits to be replaced.
+    InstrumentProcess *process() const { return m_process.get(); }
+
+    // exchange() and readMeasurement() above, on the program in use.
+    QStringList exchange(const QByteArray &command, int firstWaitMs);
+    int readMeasurement(const QByteArray &command, int firstWaitMs, std::array<double, 3> &values);
+
+private:
+    bool ready();
+    void stop();
+
+    ReplyEnd m_end;
+    SetUp m_setUp;
+    std::unique_ptr<InstrumentProcess> m_process;
+    bool m_restartDue = false;
+};
 
 } // namespace lumenvale

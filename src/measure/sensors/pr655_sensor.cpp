@@ -1,10 +1,12 @@
 #include "measure/sensors/pr655_sensor.h"
 
 #include "colour/preferences.h"
+#include "display/ddc/sleeper.h"
 #include "measure/sensors/sensor_codes.h"
 #include "services/master_control_services.h"
 #include "services/wait_ms.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -17,6 +19,12 @@ constexpr int kReadTimeoutMs = 100;
 // Waits for the first byte of a reply, and for each further byte.
 constexpr int kReplyWaitMs = 1000;
 constexpr int kNextByteWaitMs = 1000;
+// How long a reply may go on after the wait for its first byte: the
+// instrument sends a whole reply in well under a second (9600 baud), so one
+// still coming after this never ends (a device or a wrong port dribbling
+// bytes without a line feed would otherwise hold the caller a second a
+// byte, up to the 1 KiB limit).
+constexpr int kReplyGraceMs = 3000;
 // No reply of the instrument comes near this; a device (or a wrong port)
 // that sends without a line feed is cut off here.
 constexpr qsizetype kMaximumReplyBytes = 1024;
@@ -120,7 +128,7 @@ int CPR655::readOneByte(char &byte, int waitMs)
     if (!isOpen())
         return -1;
     for (int waited = 0; waited < waitMs; waited += kReadTimeoutMs) {
-        if (m_port->readByte(byte, kReadTimeoutMs))
+        if (m_port->readByte(byte, std::min(kReadTimeoutMs, waitMs - waited)))
             return 0;
     }
     return -1;
@@ -129,15 +137,18 @@ int CPR655::readOneByte(char &byte, int waitMs)
 int CPR655::readReply(QByteArray &reply, int waitMs)
 {
     reply.clear();
+    lumenvale::Sleeper &clock = lumenvale::sleeper();
+    const long long deadlineUs = clock.monotonicMicroseconds() + (waitMs + kReplyGraceMs) * 1000LL;
     int wait = waitMs;
     while (reply.size() < kMaximumReplyBytes) {
         char byte = 0;
-        if (readOneByte(byte, wait) != 0)
+        if (wait <= 0 || readOneByte(byte, wait) != 0)
             return -1;
         reply.append(byte);
         if (byte == '\n')
             return 0;
-        wait = kNextByteWaitMs;
+        const long long leftMs = (deadlineUs - clock.monotonicMicroseconds()) / 1000;
+        wait = int(std::min<long long>(kNextByteWaitMs, leftMs));
     }
     return -1;
 }
@@ -217,6 +228,8 @@ int CPR655::Measure(unsigned int)
         if (!ok || !std::isfinite(*values[i]))
             return SensorCode::kFailed;
     }
+    if (!isPossibleReading(m_reading, kHighestLuminance))
+        return SensorCode::kFailed;
     m_freshReading = true;
     return SensorCode::kOk;
 }

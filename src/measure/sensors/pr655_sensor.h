@@ -18,6 +18,10 @@ class CPR655 : public CSensor
     Q_OBJECT
 
 public:
+    // Above this no reading is one of this family: with its attenuating
+    // filters it measures light sources of a few million cd/m2.
+    static constexpr double kHighestLuminance = 1.0e7;
+
     // Opens the port the setting RS232COMPortIndex names (1-based, in the
     // order of lumenvale::serialPortNames(); 0: none) and enters remote
     // mode; the connected flag tells whether the instrument answered.
@@ -62,8 +66,9 @@ private:
     // is used up; -1 then.
     int readOneByte(char &byte, int waitMs);
     // Up to and including a line feed: the first byte within waitMs, each
-    // further one within a second. -1 when a byte does not come, or the
-    // reply grows past 1 KiB without a line feed.
+    // further one within a second, the whole reply within waitMs plus a few
+    // seconds (on the sleeper seam's clock). -1 when a byte does not come in
+    // time, or the reply grows past 1 KiB without a line feed.
     int readReply(QByteArray &reply, int waitMs);
     void flush();
     // The fields of a reply: blanks collapsed, split on ",".

@@ -2,6 +2,7 @@
 
 #include "measure/sensors/sensor_codes.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -92,6 +93,16 @@ int CSensor::validate_phopshor_colors(CCIEXYZ reading, int kind)
         return -2;
     }
     return implausible ? -1 : 0;
+}
+
+bool CSensor::isPossibleReading(const CCIEXYZ &reading, double highestY)
+{
+    for (double v : {reading.X, reading.Y, reading.Z}) {
+        if (!std::isfinite(v) || v < kLowestComponent)
+            return false;
+    }
+    return reading.Y <= highestY && reading.X <= kChromaticFactor * highestY
+        && reading.Z <= kChromaticFactor * highestY;
 }
 
 bool CSensor::IsSensorAccurateOnWideGamutDisplays()

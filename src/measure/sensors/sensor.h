@@ -115,6 +115,14 @@ protected:
     // no fresh reading; otherwise the reading, handed over once (the flag
     // is cleared), and 0.
     int handOverReading(CCIEXYZ &reading, bool &fresh) const;
+    // Whether a sensor whose luminance (or illuminance) range ends well below
+    // highestY can have given a reading: finite; Y at most highestY, X and Z
+    // at most kChromaticFactor times that (no light has X or Z much above 170
+    // times its Y, deep violet the most); no component further below zero
+    // than noise and the sensor's matrix take a black or a deep primary.
+    static bool isPossibleReading(const CCIEXYZ &reading, double highestY);
+    static constexpr double kChromaticFactor = 200.0;
+    static constexpr double kLowestComponent = -10.0;
 
     bool m_zeroCalibrated = false;
     bool m_userPreparationNeeded = true;

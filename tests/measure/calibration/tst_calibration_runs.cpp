@@ -2,10 +2,12 @@
 // complete, the monitor holds what the result says by the means its class
 // uses, and the display measured afresh afterwards shows the target reached.
 // Then the order of tasks and waits, the faults that end a calibration, and
-// the sRGB preset.
+// the sRGB preset. Last, one model of every class, each driven as the program
+// drives it.
 
 #include "engine_bench.h"
 
+#include "measure/calibration/calibrate_thread_dastel_series.h"
 #include "measure/calibration/calibrate_thread_srgb_preset.h"
 
 #include <QElapsedTimer>
@@ -94,6 +96,8 @@ private slots:
     void cancelDuringAWait();
     void srgbPreset_data();
     void srgbPreset();
+    void everyModelClassCalibrates_data();
+    void everyModelClassCalibrates();
 };
 
 void TestCalibrationRuns::calibratesToTarget_data()
@@ -658,6 +662,80 @@ void TestCalibrationRuns::srgbPreset()
         QCOMPARE(after.gains[c].value, before.gains[c].value);
         QCOMPARE(recorded[c], gainsUnreadable ? 127u : unsigned(after.gains[c].value));
     }
+}
+
+void TestCalibrationRuns::everyModelClassCalibrates_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("usb");
+    QTest::addColumn<QString>("modelClass");
+    QTest::addColumn<QString>("engineClass");
+    const QString engine = QStringLiteral("CalibrateThread");
+    const QString professional = QStringLiteral("CalibrateThread_DastelSeries");
+    QTest::newRow("Kalvo") << "kalvo.json" << false << "CDDCMonitor_LCDKalvo" << engine;
+    QTest::newRow("Pemra") << "pemra.json" << false << "CDDCMonitor_LCDPemra" << engine;
+    QTest::newRow("Tursk") << "tursk.json" << false << "CDDCMonitor_LCDTursk_LED" << engine;
+    QTest::newRow("Vindel") << "vindel.json" << false << "CDDCMonitor_LCDVindelSeries" << engine;
+    QTest::newRow("Vindel auto luminance")
+        << "vindel-al.json" << false << "CDDCMonitor_LCDVindelSeriesAutoLuminance" << engine;
+    QTest::newRow("Vindel auto luminance, 2nd generation")
+        << "vindel-al2.json" << false << "CDDCMonitor_LCDVindelSeriesAutoLuminance2ndGen" << engine;
+    QTest::newRow("Sefna on USB") << "sefna.json" << true << "CDDCMonitor_LCDSefnaSeries" << engine;
+    QTest::newRow("Dravik Gelvar")
+        << "dravik.json" << false << "CDDCMonitor_LCDDravikGelvarSeries" << engine;
+    QTest::newRow("Dastel") << "dastel.json" << false << "CDDCMonitor_LCDDastelSeries"
+                            << professional;
+    // The models of the first desks, on the links the default desk has them.
+    QTest::newRow("KV-2760 on I2C")
+        << "kv-2760.json" << false << "CDDCMonitor_LCDDastelSeries" << professional;
+    QTest::newRow("KV-3210U on USB")
+        << "kv-3210u.json" << true << "CDDCMonitor_LCDDastelSeries" << professional;
+    QTest::newRow("KV-2420") << "kv-2420.json" << false << "CDDCMonitor_LCDSefnaSeries" << engine;
+}
+
+// As the program runs it: the target display makes the monitor's class from
+// the model's own code, the calibration window picks the engine for its
+// display type and brackets the job with the class's own set-up and
+// settling, and the job runs on the virtual clock.
+void TestCalibrationRuns::everyModelClassCalibrates()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, usb);
+    QFETCH(QString, modelClass);
+    QFETCH(QString, engineClass);
+
+    Bench bench(model.toLatin1().constData(), usb);
+    QCOMPARE(QString::fromLatin1(bench.monitor()->metaObject()->className()), modelClass);
+    const int type = bench.display.GetDisplayType();
+    const bool professional = (type >= 8 && type <= 16) || type == 18;
+    const CTargetValue target = standardTarget();
+    std::unique_ptr<CalibrateThread> engine;
+    if (professional)
+        engine = bench.engine<CalibrateThread_DastelSeries>(target);
+    else
+        engine = bench.engine(target);
+    QCOMPARE(QString::fromLatin1(engine->metaObject()->className()), engineClass);
+
+    QCOMPARE(bench.monitor()->PreConfigureMonitorControlsForCalibration(), 0);
+    QVERIFY(bench.run(engine.get(), CalibrateThread::OperationCalibrate));
+    QVERIFY2(bench.errors().isEmpty(), qPrintable(bench.errors().join(QLatin1String(", "))));
+    QCOMPARE(bench.completions(), 1);
+    CAdjustValue result = engine->adjustValue;
+    QVERIFY(result.valid);
+    QCOMPARE(bench.monitor()->PostCalibrationConfigureMonitorControls(true, result), 0);
+    QCOMPARE(bench.isAdjusted(result, target), 1);
+    QCOMPARE(bench.notes(), QString());
+
+    // Measured afresh, with the sensor and nothing of the engine.
+    const CCIEYxy white = bench.measure(Qt::white).GetCIEYxy();
+    const QString whiteText =
+        QStringLiteral("white x %1 y %2 Y %3").arg(white.x).arg(white.y).arg(white.Y);
+    QVERIFY2(std::abs(white.x - kD65x) <= 0.0015, qPrintable(whiteText));
+    QVERIFY2(std::abs(white.y - kD65y) <= 0.0015, qPrintable(whiteText));
+    QVERIFY2(std::abs(white.Y - kTargetLuminance) <= 1.5, qPrintable(whiteText));
+    const Tracking t = greyTracking(bench, kD65x, kD65y, kTargetLuminance,
+                                    [](double v) { return std::pow(v, 2.2); });
+    QVERIFY2(t.averageDeltaE <= 1.0 && t.maximumDeltaE <= 2.0, qPrintable(t.report));
 }
 
 QTEST_GUILESS_MAIN(TestCalibrationRuns)

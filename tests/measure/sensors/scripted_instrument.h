@@ -5,6 +5,7 @@
 // caused it; waiting for output advances the clock to the next output or by
 // the whole wait. Every command line written is recorded with its time.
 
+#include "display/ddc/sleeper.h"
 #include "measure/sensors/instrument_process.h"
 
 #include <QByteArray>
@@ -16,12 +17,40 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <vector>
 
 // Milliseconds of virtual time, shared by a test and its scripted devices.
 struct VirtualClock
 {
     long long nowMs = 0;
     void advance(long long ms) { nowMs += ms; }
+};
+
+// The program's waits on the virtual clock: recorded, and time passes; the
+// program reads its time (the deadlines of replies) from the same clock.
+class VirtualSleeper final : public lumenvale::Sleeper
+{
+public:
+    explicit VirtualSleeper(VirtualClock &clock)
+        : m_clock(clock)
+        , m_previous(lumenvale::setSleeper(this))
+    { }
+    ~VirtualSleeper() override { lumenvale::setSleeper(m_previous); }
+    VirtualSleeper(const VirtualSleeper &) = delete;
+    VirtualSleeper &operator=(const VirtualSleeper &) = delete;
+
+    void sleepMs(int ms) override
+    {
+        waits.push_back(ms);
+        m_clock.advance(ms);
+    }
+    long long monotonicMicroseconds() override { return m_clock.nowMs * 1000; }
+
+    std::vector<int> waits;
+
+private:
+    VirtualClock &m_clock;
+    lumenvale::Sleeper *m_previous;
 };
 
 // One piece of output, afterMs after its cause.
@@ -32,6 +61,16 @@ struct ScriptedOutput
 };
 Q_DECLARE_METATYPE(ScriptedOutput)
 using ScriptedReply = QList<ScriptedOutput>;
+
+// A program or device that writes one byte every interval (from the interval
+// on) for a minute, and never ends its reply.
+inline ScriptedReply dribbled(int intervalMs, const QByteArray &byte = QByteArrayLiteral("x"))
+{
+    ScriptedReply out;
+    for (int t = intervalMs; t <= 60000; t += intervalMs)
+        out.append({t, byte});
+    return out;
+}
 
 // What a scripted program says. A command's replies are used in turn; the
 // last one repeats. A command without an entry gets no answer.
@@ -59,6 +98,9 @@ struct InstrumentLog
     QList<QByteArray> commands;
     QList<long long> commandTimesMs;
     QString startedProgram;
+    // When the device object went while the program still ran, which ends
+    // the program (-1: it never did).
+    long long stoppedAtMs = -1;
 };
 
 class ScriptedInstrument final : public lumenvale::InstrumentProcess
@@ -70,6 +112,13 @@ public:
         , m_clock(clock)
         , m_log(std::move(log))
     { }
+    ~ScriptedInstrument() override
+    {
+        if (isRunning())
+            m_log->stoppedAtMs = m_clock.nowMs;
+    }
+    ScriptedInstrument(const ScriptedInstrument &) = delete;
+    ScriptedInstrument &operator=(const ScriptedInstrument &) = delete;
 
     const InstrumentLog &log() const { return *m_log; }
 

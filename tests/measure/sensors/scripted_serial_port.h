@@ -1,13 +1,12 @@
 #pragma once
 
 // A scripted serial instrument on a virtual clock, behind the serial-port
-// seam, and a sleeper on the same clock. Bytes written are taken up into
-// commands (up to a carriage return, or "PHOTO", or a lone "Q"); a command's
-// reply appears a set time after its last byte and is read byte by byte.
-// Waiting for a byte advances the clock to the next one or by the whole wait.
-// Every byte written is recorded with its time.
+// seam. Bytes written are taken up into commands (up to a carriage return,
+// or "PHOTO", or a lone "Q"); a command's reply appears a set time after its
+// last byte and is read byte by byte. Waiting for a byte advances the clock
+// to the next one or by the whole wait. Every byte written is recorded with
+// its time. The program's waits go on the same clock (VirtualSleeper).
 
-#include "display/ddc/sleeper.h"
 #include "measure/sensors/serial_port_access.h"
 #include "scripted_instrument.h"
 
@@ -39,31 +38,6 @@ struct SerialLog
     QList<long long> byteTimesMs;
     QList<QByteArray> commands;
     bool open = false;
-};
-
-// The program's waits on the virtual clock: recorded, and time passes.
-class VirtualSleeper final : public lumenvale::Sleeper
-{
-public:
-    explicit VirtualSleeper(VirtualClock &clock)
-        : m_clock(clock)
-        , m_previous(lumenvale::setSleeper(this))
-    { }
-    ~VirtualSleeper() override { lumenvale::setSleeper(m_previous); }
-    VirtualSleeper(const VirtualSleeper &) = delete;
-    VirtualSleeper &operator=(const VirtualSleeper &) = delete;
-
-    void sleepMs(int ms) override
-    {
-        waits.push_back(ms);
-        m_clock.advance(ms);
-    }
-
-    std::vector<int> waits;
-
-private:
-    VirtualClock &m_clock;
-    lumenvale::Sleeper *m_previous;
 };
 
 class ScriptedSerialPort final : public lumenvale::SerialLink

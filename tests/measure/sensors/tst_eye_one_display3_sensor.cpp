@@ -12,7 +12,12 @@
 #include <QImage>
 #include <QTest>
 
+#include <functional>
+
 namespace {
+
+// An operation of the driver, its outcome as text.
+using SensorCall = std::function<QString(CEyeOneDisplay3Sensor &)>;
 
 // A sensor on a scripted i1d3 program.
 struct Rig : ProgramRig<CEyeOneDisplay3Sensor>
@@ -23,6 +28,8 @@ struct Rig : ProgramRig<CEyeOneDisplay3Sensor>
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(SensorCall)
 
 class TestEyeOneDisplay3Sensor : public QObject
 {
@@ -42,6 +49,8 @@ private slots:
     void lateRepliesDoNotShiftLaterReadings_data();
     void lateRepliesDoNotShiftLaterReadings();
     void programEndingMidSessionFailsAtOnce();
+    void aStuckProgramIsReplaced_data();
+    void aStuckProgramIsReplaced();
     void ambientLight_data();
     void ambientLight();
     void screenType_data();
@@ -232,6 +241,33 @@ void TestEyeOneDisplay3Sensor::measure_data()
         << display
         << QList<ScriptedReply> {{{10, "Status: 0\n12.5 40"}, {300, ".1 8.0\n"}, {600, "Command:"}}}
         << SensorCode::kOk << QByteArray("p\nm\nf1\n") << reading;
+
+    // Light no instrument of the family measures is no reading; light at
+    // the ends of what it measures is.
+    const double highest = CEyeOneDisplay3Sensor::kHighestLuminance;
+    auto answer = [](const QList<double> &xyz) {
+        return QList<ScriptedReply> {i1d3Answer(numbersText(xyz, ' ') + '\n')};
+    };
+    const QList<QList<double>> refused {
+        {1e300, 1e300, 1e300},
+        {-1e300, -1e300, -1e300},
+        {0.95 * 2 * highest, 2 * highest, 1.09 * 2 * highest},
+        {-50, -60, -70},
+        {12.5, 40.1, -11},
+        {1e300, 40.1, 8.0},
+        {12.5, 40.1, 1e300},
+    };
+    for (const QList<double> &xyz : refused)
+        QTest::addRow("refused: %g %g %g", xyz[0], xyz[1], xyz[2])
+            << display << answer(xyz) << SensorCode::kFailed << QByteArray("p\nm\n") << none;
+    const QList<QList<double>> taken {
+        {0.95 * highest, highest, 1.09 * highest},
+        {-0.02, 0.01, -0.03},
+        {30.0, 2.0, 300.0},
+    };
+    for (const QList<double> &xyz : taken)
+        QTest::addRow("taken: %g %g %g", xyz[0], xyz[1], xyz[2])
+            << display << answer(xyz) << SensorCode::kOk << QByteArray("p\nm\nf1\n") << xyz;
 }
 
 void TestEyeOneDisplay3Sensor::measure()
@@ -319,6 +355,60 @@ void TestEyeOneDisplay3Sensor::programEndingMidSessionFailsAtOnce()
     QCOMPARE(rig.sentCount(), 1);
 }
 
+void TestEyeOneDisplay3Sensor::aStuckProgramIsReplaced_data()
+{
+    // The first program answers one command with a byte every 900 ms and
+    // never its prompt; the ones started after it answer everything.
+    QTest::addColumn<QByteArray>("stuckOn");
+    QTest::addColumn<SensorCall>("call");
+    QTest::addColumn<QString>("failed");
+    // From sending the command: its first wait and 3 s.
+    QTest::addColumn<long long>("deadlineMs");
+    QTest::addColumn<QString>("answered");
+    // What the fresh program is told: identification, the screen type set
+    // before, the call's own commands.
+    QTest::addColumn<QByteArray>("sent");
+
+    const SensorCall serial = [](CEyeOneDisplay3Sensor &s) { return s.GetSerialNumber(); };
+    const SensorCall model = [](CEyeOneDisplay3Sensor &s) { return s.GetModelName(); };
+    const SensorCall measure = [](CEyeOneDisplay3Sensor &s) {
+        return QString::number(s.Measure(1));
+    };
+    const SensorCall screen = [](CEyeOneDisplay3Sensor &s) {
+        return QString::number(
+            s.SetScreenType(CSensor::kScreenLCD, CTargetDisplay::kGamutStandardCCFL));
+    };
+    const QByteArray fresh = "i\nt12\ng3.000\n";
+    QTest::newRow("serial number")
+        << QByteArray("s\n") << serial << QString() << 5000LL << "J0123456" << fresh + "s\n";
+    QTest::newRow("model name") << QByteArray("n\n") << model << QString() << 5000LL
+                                << "Kyv Lumenprobe Pro" << fresh + "n\n";
+    QTest::newRow("selector position")
+        << QByteArray("p\n") << measure << "-1000" << 13000LL << "0" << fresh + "p\nm\nf1\n";
+    // No second attempt: the program that would take it is gone.
+    QTest::newRow("measurement") << QByteArray("m\n") << measure << "-1000" << 23000LL << "0"
+                                 << fresh + "p\nm\nf1\n";
+    QTest::newRow("screen type") << QByteArray("t3\n") << screen << "-1000" << 5000LL << "0"
+                                 << fresh + "t3\ng1.000\n";
+}
+
+void TestEyeOneDisplay3Sensor::aStuckProgramIsReplaced()
+{
+    QFETCH(QByteArray, stuckOn);
+    QFETCH(SensorCall, call);
+    QFETCH(QString, failed);
+    QFETCH(long long, deadlineMs);
+    QFETCH(QString, answered);
+    QFETCH(QByteArray, sent);
+
+    ProgramRig<CEyeOneDisplay3Sensor> rig(
+        firstProgramAnswers(i1d3Script(), stuckOn, dribbled(900)));
+    QVERIFY(rig.sensor->connected);
+    QCOMPARE(rig.sensor->SetScreenType(CSensor::kScreenLCD, CTargetDisplay::kGamutWideRGBLED),
+             SensorCode::kOk);
+    verifyStuckProgramReplaced(rig, stuckOn, call, failed, deadlineMs, answered, sent);
+}
+
 void TestEyeOneDisplay3Sensor::ambientLight_data()
 {
     QTest::addColumn<ScriptedReply>("position");
@@ -346,6 +436,19 @@ void TestEyeOneDisplay3Sensor::ambientLight_data()
     QTest::newRow("y of 0") << ambient << QList<ScriptedReply> {i1d3Answer("50 0 0.31\n")}
                             << SensorCode::kOk << QByteArray("p\na\nf1\n")
                             << QList<double> {50, 0, 0};
+    QTest::newRow("bright daylight")
+        << ambient << QList<ScriptedReply> {i1d3Answer("150000 0.33 0.31\n")} << SensorCode::kOk
+        << QByteArray("p\na\nf1\n") << QList<double> {150000, 0.31, 0.33};
+    // Light no instrument of the family measures is no reading.
+    QTest::newRow("illuminance beyond range")
+        << ambient << QList<ScriptedReply> {i1d3Answer("400000 0.33 0.31\n")} << SensorCode::kFailed
+        << QByteArray("p\na\n") << QList<double>();
+    QTest::newRow("y so small that X and Z have no bound")
+        << ambient << QList<ScriptedReply> {i1d3Answer("100 1e-300 0.31\n")} << SensorCode::kFailed
+        << QByteArray("p\na\n") << QList<double>();
+    QTest::newRow("negative illuminance")
+        << ambient << QList<ScriptedReply> {i1d3Answer("-100 0.33 0.31\n")} << SensorCode::kFailed
+        << QByteArray("p\na\n") << QList<double>();
 }
 
 void TestEyeOneDisplay3Sensor::ambientLight()
@@ -460,6 +563,10 @@ void TestEyeOneDisplay3Sensor::destruction_data()
         << QByteArray("q\n");
     QTest::newRow("program ended")
         << ScriptChange([](InstrumentScript &s) { s.exitAfterCommands = 1; }) << QByteArray();
+    // Stopped at the LED command's deadline: nobody is left to quit.
+    QTest::newRow("stuck on the LED")
+        << ScriptChange([](InstrumentScript &s) { s.replies["f0\n"] = {dribbled(900)}; })
+        << QByteArray("f0\n");
 }
 
 void TestEyeOneDisplay3Sensor::destruction()

@@ -12,7 +12,12 @@
 #include <QImage>
 #include <QTest>
 
+#include <functional>
+
 namespace {
+
+// An operation of the driver that returns a code.
+using SensorCall = std::function<int(CEyeOneDisplaySensor &)>;
 
 // A sensor on a scripted i1d2 program whose instrument has the serial number.
 struct Rig : ProgramRig<CEyeOneDisplaySensor>
@@ -24,6 +29,8 @@ struct Rig : ProgramRig<CEyeOneDisplaySensor>
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(SensorCall)
 
 class TestEyeOneDisplaySensor : public QObject
 {
@@ -47,6 +54,8 @@ private slots:
     void aFailedMeasurementLeavesNoEarlierReading();
     void aLateReadingIsNotTakenForTheNext();
     void unconnectedSensorSendsNothing();
+    void aStuckProgramIsReplaced_data();
+    void aStuckProgramIsReplaced();
     void destruction_data();
     void destruction();
     void picturesAreEmbedded();
@@ -300,6 +309,34 @@ void TestEyeOneDisplaySensor::measure_data()
     QTest::newRow("reply in pieces")
         << false << QList<ScriptedReply> {{{10, "Status: 0\n12.5 40"}, {90, ".1 8.0\n"}}}
         << SensorCode::kOk << QByteArray("m\n") << reading;
+
+    // Light no instrument of the family measures is no reading; light at
+    // the ends of what it measures is.
+    auto answer = [](const QList<double> &xyz) {
+        return QList<ScriptedReply> {i1d2Answer(numbersText(xyz, ' ') + '\n')};
+    };
+    const double luminance = CEyeOneDisplaySensor::kHighestLuminance;
+    const double illuminance = CEyeOneDisplaySensor::kHighestIlluminance;
+    const struct
+    {
+        bool ambient;
+        QList<double> xyz;
+        bool taken;
+    } readings[] = {
+        {false, {1e300, 1e300, 1e300}, false},
+        {false, {-1e300, -1e300, -1e300}, false},
+        {false, {0.95 * 2 * luminance, 2 * luminance, 1.09 * 2 * luminance}, false},
+        {false, {-50, -60, -70}, false},
+        {false, {0.95 * luminance, luminance, 1.09 * luminance}, true},
+        {false, {-0.02, 0.01, -0.03}, true},
+        {true, {0.95 * illuminance, illuminance, 1.09 * illuminance}, true},
+        {true, {0, 2 * illuminance, 0}, false},
+    };
+    for (const auto &r : readings)
+        QTest::addRow("%s %s: %g %g %g", r.taken ? "taken" : "refused",
+                      r.ambient ? "ambient" : "display", r.xyz[0], r.xyz[1], r.xyz[2])
+            << r.ambient << answer(r.xyz) << (r.taken ? SensorCode::kOk : SensorCode::kFailed)
+            << QByteArray("m\n") << (r.taken ? r.xyz : none);
 }
 
 void TestEyeOneDisplaySensor::measure()
@@ -396,6 +433,56 @@ void TestEyeOneDisplaySensor::unconnectedSensorSendsNothing()
     QCOMPARE(connected.sensor->ZeroCal(), SensorCode::kOk);
     QVERIFY(!connected.sensor->IsZeroCalibrated());
     QCOMPARE(connected.sentCount(), identified);
+}
+
+void TestEyeOneDisplaySensor::aStuckProgramIsReplaced_data()
+{
+    // The first program answers one command with a byte every 90 ms, never
+    // silent long enough to end its reply; the ones started after it answer
+    // everything.
+    QTest::addColumn<QByteArray>("stuckOn");
+    QTest::addColumn<SensorCall>("call");
+    QTest::addColumn<int>("failed");
+    // From sending the command: its first wait and 3 s.
+    QTest::addColumn<long long>("deadlineMs");
+    // What the fresh program is told: identification, the mode and screen
+    // type set before, the call's own command.
+    QTest::addColumn<QByteArray>("sent");
+
+    const SensorCall measure = [](CEyeOneDisplaySensor &s) { return s.Measure(1); };
+    const SensorCall ambient = [](CEyeOneDisplaySensor &s) { return s.MeasureAmbientLight(); };
+    const SensorCall mode = [](CEyeOneDisplaySensor &s) {
+        return s.SetSensorMeasurementMode(CSensor::kModeAmbientLight);
+    };
+    const SensorCall screen = [](CEyeOneDisplaySensor &s) {
+        return s.SetScreenType(CSensor::kScreenCRT, CTargetDisplay::kGamutStandardCCFL);
+    };
+    const QByteArray fresh = "i\ns\ne\nl\n";
+    const int noReply = SensorCode::kNoSensor;
+    QTest::newRow("measurement") << QByteArray("m\n") << measure << noReply << 13000LL
+                                 << fresh + "m\n";
+    QTest::newRow("ambient measurement")
+        << QByteArray("m\n") << ambient << noReply << 23000LL << fresh + "m\n";
+    QTest::newRow("measurement mode")
+        << QByteArray("a\n") << mode << noReply << 5000LL << fresh + "a\n";
+    QTest::newRow("screen type") << QByteArray("c\n") << screen << noReply << 5000LL
+                                 << fresh + "c\n";
+}
+
+void TestEyeOneDisplaySensor::aStuckProgramIsReplaced()
+{
+    QFETCH(QByteArray, stuckOn);
+    QFETCH(SensorCall, call);
+    QFETCH(int, failed);
+    QFETCH(long long, deadlineMs);
+    QFETCH(QByteArray, sent);
+
+    ProgramRig<CEyeOneDisplaySensor> rig(firstProgramAnswers(i1d2Script(), stuckOn, dribbled(90)));
+    QVERIFY(rig.sensor->connected);
+    QCOMPARE(rig.sensor->SetSensorMeasurementMode(CSensor::kModeDisplay), SensorCode::kOk);
+    QCOMPARE(rig.sensor->SetScreenType(CSensor::kScreenLCD, CTargetDisplay::kGamutStandardCCFL),
+             SensorCode::kOk);
+    verifyStuckProgramReplaced(rig, stuckOn, call, failed, deadlineMs, int(SensorCode::kOk), sent);
 }
 
 void TestEyeOneDisplaySensor::destruction_data()

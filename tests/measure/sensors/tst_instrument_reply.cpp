@@ -6,6 +6,73 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <ctime>
+#include <functional>
+
+namespace {
+
+// A program writing a long reply as fast as the pipe takes it: the output is
+// there at once and read in pieces of a fixed size.
+class PiecesProcess final : public lumenvale::InstrumentProcess
+{
+public:
+    PiecesProcess(QByteArray output, qsizetype pieceBytes)
+        : m_output(std::move(output))
+        , m_pieceBytes(pieceBytes)
+    { }
+    bool start(const QString &, int) override { return true; }
+    bool isRunning() const override { return true; }
+    bool write(const QByteArray &) override { return true; }
+    bool waitForOutput(int) override { return m_read < m_output.size(); }
+    QByteArray readAvailable() override
+    {
+        const QByteArray piece = m_output.mid(m_read, m_pieceBytes);
+        m_read += piece.size();
+        return piece;
+    }
+    bool waitForFinished(int) override { return true; }
+
+private:
+    QByteArray m_output;
+    qsizetype m_pieceBytes;
+    qsizetype m_read = 0;
+};
+
+// What a driver does with one reply: read it through the seam, take the
+// statuses, read its lines as readings.
+void parseLikeADriver(const QByteArray &output, qsizetype pieceBytes)
+{
+    PiecesProcess process(output, pieceBytes);
+    const QStringList lines = lumenvale::readReply(process, 2000, {1000, "Command:"});
+    QVERIFY(!lines.isEmpty());
+    (void)lumenvale::replyStatus(lines);
+    (void)lumenvale::firstNonNegativeStatus(lines);
+    std::array<double, 3> values {};
+    for (const QString &line : lines)
+        (void)lumenvale::parseReadingLine(line, values);
+}
+
+// The least CPU time this thread spends on some work in a few runs, in
+// nanoseconds: what the work costs, without what a loaded machine adds.
+qint64 leastCpuNs(const std::function<void()> &work)
+{
+    auto now = [] {
+        timespec t {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+    };
+    qint64 least = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < 5; ++run) {
+        const qint64 start = now();
+        work();
+        least = std::min(least, now() - start);
+    }
+    return least;
+}
+
+} // namespace
+
 class TestInstrumentReply : public QObject
 {
     Q_OBJECT
@@ -21,6 +88,8 @@ private slots:
     void reader_data();
     void reader();
     void endlessOutputIsCutOff();
+    void costGrowsWithLengthAlone_data();
+    void costGrowsWithLengthAlone();
     void sendingDropsLateOutput();
 };
 
@@ -124,28 +193,41 @@ void TestInstrumentReply::reader_data()
     QTest::addColumn<int>("followUpMs");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<long long>("elapsedMs");
+    QTest::addColumn<bool>("overran");
 
     const QString prompt = QStringLiteral("Command:");
     QTest::newRow("nothing within the first wait")
-        << ScriptedReply {{2500, "late\n"}} << prompt << 1000 << QStringList() << 2000LL;
+        << ScriptedReply {{2500, "late\n"}} << prompt << 1000 << QStringList() << 2000LL << false;
     QTest::newRow("prompt ends at once")
         << ScriptedReply {{20, "Status: 0\nCommand:"}, {30, "more\n"}} << prompt << 1000
-        << QStringList {"Status: 0", "Command:"} << 20LL;
+        << QStringList {"Status: 0", "Command:"} << 20LL << false;
     QTest::newRow("pieces within the follow-up")
         << ScriptedReply {{20, "Status: 0\n1.5 2"}, {900, ".5 3\n"}, {1800, "Command:"}} << prompt
-        << 1000 << QStringList {"Status: 0", "1.5 2.5 3", "Command:"} << 1800LL;
-    QTest::newRow("prompt never comes") << ScriptedReply {{20, "Status: 0\n"}, {1500, "1 2 3\n"}}
-                                        << prompt << 1000 << QStringList {"Status: 0"} << 1020LL;
+        << 1000 << QStringList {"Status: 0", "1.5 2.5 3", "Command:"} << 1800LL << false;
+    QTest::newRow("prompt never comes")
+        << ScriptedReply {{20, "Status: 0\n"}, {1500, "1 2 3\n"}} << prompt << 1000
+        << QStringList {"Status: 0"} << 1020LL << false;
     QTest::newRow("prompt not at the end")
         << ScriptedReply {{20, "Command:\nStatus: 0\n"}} << prompt << 1000
-        << QStringList {"Command:", "Status: 0"} << 1020LL;
+        << QStringList {"Command:", "Status: 0"} << 1020LL << false;
     // Without a prompt a reply is complete after a silence.
     QTest::newRow("silence: bursts close together")
         << ScriptedReply {{20, "Status: 0\n"}, {90, "serial\n"}, {150, "x\n"}} << QString() << 100
-        << QStringList {"Status: 0", "serial", "x"} << 250LL;
+        << QStringList {"Status: 0", "serial", "x"} << 250LL << false;
     QTest::newRow("silence: a burst after the silence")
         << ScriptedReply {{20, "Status: 0\n"}, {130, "serial\n"}} << QString() << 100
-        << QStringList {"Status: 0"} << 120LL;
+        << QStringList {"Status: 0"} << 120LL << false;
+    // The first wait is 2000 ms; whatever comes, the reply is over 3000 ms
+    // after it.
+    QTest::newRow("prompt just before the deadline")
+        << (dribbled(900).mid(0, 5) << ScriptedOutput {4999, "\nCommand:"}) << prompt << 1000
+        << QStringList {"xxxxx", "Command:"} << 4999LL << false;
+    QTest::newRow("dribbles without a prompt")
+        << dribbled(900) << prompt << 1000 << QStringList() << 5000LL << true;
+    QTest::newRow("dribbles lines without a prompt")
+        << dribbled(900, "Status: 0\n") << prompt << 1000 << QStringList() << 5000LL << true;
+    QTest::newRow("silence: dribbles faster than the silence")
+        << dribbled(90) << QString() << 100 << QStringList() << 5000LL << true;
 }
 
 void TestInstrumentReply::reader()
@@ -155,14 +237,19 @@ void TestInstrumentReply::reader()
     QFETCH(int, followUpMs);
     QFETCH(QStringList, lines);
     QFETCH(long long, elapsedMs);
+    QFETCH(bool, overran);
 
     VirtualClock clock;
+    VirtualSleeper sleeper(clock);
     InstrumentScript script;
     script.banner = output;
     ScriptedInstrument device(script, clock);
     QVERIFY(device.start("program", 0));
-    QCOMPARE(lumenvale::readReply(device, 2000, {followUpMs, prompt}), lines);
+    bool stuck = !overran;
+    QCOMPARE(lumenvale::readReply(device, 2000, {followUpMs, prompt}, &stuck), lines);
     QCOMPARE(clock.nowMs, elapsedMs);
+    QCOMPARE(stuck, overran);
+    QCOMPARE(sleeper.waits, std::vector<int>());
 }
 
 void TestInstrumentReply::endlessOutputIsCutOff()
@@ -176,6 +263,45 @@ void TestInstrumentReply::endlessOutputIsCutOff()
     const QStringList lines = lumenvale::readReply(device, 2000, {1000, "Command:"});
     QVERIFY(lines.size() >= 64 * 1024 / 101);
     QVERIFY(lines.size() < 700);
+}
+
+void TestInstrumentReply::costGrowsWithLengthAlone_data()
+{
+    // A reply of 64 KiB, '#' standing for the letter: 0xDF (a letter whose
+    // upper case is two letters), against the same reply of 'a' in one piece.
+    QTest::addColumn<QByteArray>("shape");
+    QTest::addColumn<int>("pieceBytes");
+
+    const qsizetype size = 64 * 1024;
+    QByteArray lines;
+    while (lines.size() < size)
+        lines += QByteArray(255, '#') + '\n';
+    QTest::newRow("one line") << QByteArray(size, '#') << int(size);
+    QTest::newRow("lines of 255") << lines << int(size);
+    QTest::newRow("after a status prefix")
+        << QByteArray("Status: " + QByteArray(size - 8, '#')) << int(size);
+    QTest::newRow("status, then one line")
+        << QByteArray("Status: 0\n" + QByteArray(size - 10, '#')) << int(size);
+    QTest::newRow("one line in 16-byte pieces") << QByteArray(size, '#') << 16;
+    QTest::newRow("lines in 16-byte pieces") << lines << 16;
+}
+
+void TestInstrumentReply::costGrowsWithLengthAlone()
+{
+    QFETCH(QByteArray, shape);
+    QFETCH(int, pieceBytes);
+
+    QByteArray hostile = shape;
+    hostile.replace('#', '\xDF');
+    QByteArray plain = shape;
+    plain.replace('#', 'a');
+    const qint64 plainNs = leastCpuNs([&] { parseLikeADriver(plain, plain.size()); });
+    const qint64 hostileNs = leastCpuNs([&] { parseLikeADriver(hostile, pieceBytes); });
+    // Work in proportion to the length costs about the same for both; case
+    // conversion of whole lines, or cutting the reply afresh at every piece,
+    // costs hundreds of times more.
+    QVERIFY2(hostileNs <= 20 * plainNs + 5000000,
+             qPrintable(QStringLiteral("%1 ns against %2 ns").arg(hostileNs).arg(plainNs)));
 }
 
 void TestInstrumentReply::sendingDropsLateOutput()

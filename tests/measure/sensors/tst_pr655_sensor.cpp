@@ -18,6 +18,9 @@
 
 using SerialChange = std::function<void(SerialScript &)>;
 Q_DECLARE_METATYPE(SerialChange)
+// An operation of the driver, its outcome as text.
+using SensorCall = std::function<QString(CPR655 &)>;
+Q_DECLARE_METATYPE(SensorCall)
 
 namespace {
 
@@ -70,6 +73,8 @@ private slots:
     void measure_data();
     void measure();
     void aReadingIsHandedOverOnce();
+    void aReplyWithoutEndFailsAtItsDeadline_data();
+    void aReplyWithoutEndFailsAtItsDeadline();
     void serialNumber_data();
     void serialNumber();
     void whatTheInstrumentDoesNotOffer();
@@ -232,6 +237,27 @@ void TestPR655Sensor::measure_data()
         << ScriptedReply {{20, "00000,0,12.5,40.1,8.0\r"}} << false << SensorCode::kFailed << none;
     // A device that sends without end is cut off after 1 KiB.
     QTest::newRow("bytes without end") << ScriptedReply() << true << SensorCode::kFailed << none;
+
+    // Light no instrument of the family measures is no reading; light at
+    // the ends of what it measures is.
+    const double highest = CPR655::kHighestLuminance;
+    const struct
+    {
+        QList<double> xyz;
+        bool taken;
+    } readings[] = {
+        {{1e300, 1e300, 1e300}, false},
+        {{-1e300, -1e300, -1e300}, false},
+        {{0.95 * 2 * highest, 2 * highest, 1.09 * 2 * highest}, false},
+        {{-50, -60, -70}, false},
+        {{12.5, 40.1, 1e300}, false},
+        {{0.95 * highest, highest, 1.09 * highest}, true},
+        {{-0.02, 0.01, -0.03}, true},
+    };
+    for (const auto &r : readings)
+        QTest::addRow("%s: %g %g %g", r.taken ? "taken" : "refused", r.xyz[0], r.xyz[1], r.xyz[2])
+            << pr655Answer("00000,0," + numbersText(r.xyz, ',')) << false
+            << (r.taken ? SensorCode::kOk : SensorCode::kFailed) << (r.taken ? r.xyz : none);
 }
 
 void TestPR655Sensor::measure()
@@ -270,6 +296,58 @@ void TestPR655Sensor::aReadingIsHandedOverOnce()
     // A refused measurement leaves no earlier reading behind.
     QCOMPARE(rig.sensor->Measure(1), SensorCode::kFailed);
     QCOMPARE(rig.sensor->GetXYZData(reading), SensorCode::kFailed);
+}
+
+void TestPR655Sensor::aReplyWithoutEndFailsAtItsDeadline_data()
+{
+    // The instrument answers a command once with a byte every 900 ms up to
+    // the deadline and never a line feed, then as it should.
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QByteArray>("model");
+    QTest::addColumn<SensorCall>("call");
+    QTest::addColumn<QString>("failed");
+    // From the start of the call: sending the command (50 ms a byte), the
+    // wait for the first byte and 3 s.
+    QTest::addColumn<long long>("deadlineMs");
+    QTest::addColumn<QString>("answered");
+
+    const SensorCall measure = [](CPR655 &s) { return QString::number(s.Measure(1)); };
+    QTest::newRow("measurement") << QByteArray("M2\r") << QByteArray("PR-655") << measure << "-1003"
+                                 << 150LL + 17000 + 3000 << "0";
+    QTest::newRow("measurement of a slow model")
+        << QByteArray("M2\r") << QByteArray("PR-740") << measure << "-1003" << 150LL + 245000 + 3000
+        << "0";
+    QTest::newRow("serial number") << QByteArray("D110\r") << QByteArray("PR-655")
+                                   << SensorCall([](CPR655 &s) { return s.GetSerialNumber(); })
+                                   << QString() << 250LL + 1000 + 3000 << "65512345";
+}
+
+void TestPR655Sensor::aReplyWithoutEndFailsAtItsDeadline()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, model);
+    QFETCH(SensorCall, call);
+    QFETCH(QString, failed);
+    QFETCH(long long, deadlineMs);
+    QFETCH(QString, answered);
+
+    Rig rig(
+        [&](SerialScript &s) {
+            // Times count from the command's last byte.
+            const long long lastByteMs = 50 * (command.size() - 1);
+            ScriptedReply dribbling;
+            for (int t = 900; t <= deadlineMs - lastByteMs; t += 900)
+                dribbling.append({t, "x"});
+            s.replies[command].prepend(dribbling);
+        },
+        1, model);
+    QVERIFY(rig.sensor->connected);
+    const long long before = rig.clock.nowMs;
+    QCOMPARE(call(*rig.sensor), failed);
+    QCOMPARE(rig.clock.nowMs - before, deadlineMs);
+    // The port stays open, and the next command gets its answer.
+    QVERIFY(rig.access->last->open);
+    QCOMPARE(call(*rig.sensor), answered);
 }
 
 void TestPR655Sensor::serialNumber_data()

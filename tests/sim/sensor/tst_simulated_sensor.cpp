@@ -63,7 +63,7 @@ void TestSimulatedSensor::init()
 {
     QString error;
     auto model = MonitorModel::fromFile(
-        QStringLiteral(LUMENVALE_SOURCE_DIR "/sim/models/kv-2760.json"), &error);
+        QStringLiteral(LUMENVALE_SOURCE_DIR "/sim/models/kv-2420.json"), &error);
     QVERIFY2(model, qPrintable(error));
     m_desk = std::make_unique<SimulatedDesk>();
     m_monitor = &m_desk->addI2cMonitor(kBus, *model, QStringLiteral("left"));

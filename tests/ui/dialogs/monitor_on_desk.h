@@ -51,19 +51,7 @@ inline void refuseWrites(lumenvale::sim::SimulatedMonitor &monitor, std::uint16_
     }
 }
 
-// The display-interface table the program's objects reach the desk through,
-// installed for its lifetime.
-class InterfaceTable
-{
-public:
-    InterfaceTable() { pCMonAPIDummy = &m_table; }
-    ~InterfaceTable() { pCMonAPIDummy = nullptr; }
-    InterfaceTable(const InterfaceTable &) = delete;
-    InterfaceTable &operator=(const InterfaceTable &) = delete;
-
-private:
-    CMonAPIDummy m_table;
-};
+using desktest::InterfaceTable;
 
 class MonitorOnDesk
 {

@@ -2,7 +2,8 @@
 // every write: what it reads at opening, the live writes, OK storing only
 // what changed, Cancel writing the opening values back in its order and
 // storing them, Escape and the close control leaving the changes live and
-// unstored, and the controls of settings the monitor does not answer.
+// unstored, and the controls of settings the monitor does not answer. Then
+// every simulated model, offered what its model class has.
 
 #include "dialog_test_support.h"
 #include "monitor_on_desk.h"
@@ -12,6 +13,7 @@
 #include "ui/dialogs/lw_monitor_settings_dialog.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLayout>
 #include <QRadioButton>
@@ -75,7 +77,32 @@ void changeAll(QWidget &d)
     levelSlider(d)->setValue(4);
 }
 
+// What the power LED's brightness is to a monitor: not offered, a level, or
+// on and off.
+enum class LedBrightness { None, Level, OnOff };
+
+// The settings each model class has: the professional series all four, the
+// large-format Dravik Gelvar a power LED that is on or off, the others none.
+struct Offer
+{
+    bool ledColour = false;
+    LedBrightness ledBrightness = LedBrightness::None;
+    bool veltrona = false;
+    bool level = false;
+};
+
+Offer offerOfType(int type)
+{
+    if ((type >= 8 && type <= 16) || type == 18)
+        return {true, LedBrightness::Level, true, true};
+    if (type == 17)
+        return {false, LedBrightness::OnOff, false, false};
+    return {};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(LedBrightness)
 
 class TestMonitorSettingsDialog : public QObject
 {
@@ -98,6 +125,8 @@ private slots:
     void failedWriteKeepsTheLastValueTheMonitorTook();
     void withoutMonitorNothingIsWritten();
     void whiteBackgroundOnTheTargetDisplayOnly();
+    void everyModelOffersWhatItsClassHas_data();
+    void everyModelOffersWhatItsClassHas();
 };
 
 void TestMonitorSettingsDialog::opensWithTheMonitorsValues()
@@ -290,8 +319,8 @@ void TestMonitorSettingsDialog::escapeAndCloseLeaveChangesLiveAndUnstored()
 
 void TestMonitorSettingsDialog::settingsTheMonitorDoesNotAnswer()
 {
-    // The first professional model offers none of the four.
-    MonitorOnDesk desk(desktest::loadModel("dastel.json"));
+    // A Kalvo offers none of the four.
+    MonitorOnDesk desk(desktest::loadModel("kalvo.json"));
     lw_monitor_settings_dialog dialog;
     QVERIFY(!shown(dialog, "monitor_settings_led_on_off_widget"));
     QVERIFY(!brightnessSlider(dialog)->isEnabled());
@@ -389,6 +418,84 @@ void TestMonitorSettingsDialog::whiteBackgroundOnTheTargetDisplayOnly()
     }
     QVERIFY(!manager.isVisible());
     QVERIFY(desk.writes().empty());
+}
+
+void TestMonitorSettingsDialog::everyModelOffersWhatItsClassHas_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("ledColour");
+    QTest::addColumn<LedBrightness>("ledBrightness");
+    QTest::addColumn<bool>("veltrona");
+    QTest::addColumn<bool>("level");
+    const QDir models(QStringLiteral(LUMENVALE_SOURCE_DIR "/sim/models"));
+    for (const QString &file : models.entryList({QStringLiteral("*.json")}, QDir::Files)) {
+        const auto model = desktest::loadModel(file.toLatin1().constData());
+        const int type = model.expect.value(QLatin1String("displayType")).toInt();
+        if (type == 0)
+            continue; // another maker's: no monitor object to open the dialog on
+        const Offer o = offerOfType(type);
+        QTest::newRow(qPrintable(file))
+            << file << o.ledColour << o.ledBrightness << o.veltrona << o.level;
+    }
+}
+
+// Each setting offered is shown, takes a change at once and is stored with
+// OK; each one not offered stays disabled or hidden.
+void TestMonitorSettingsDialog::everyModelOffersWhatItsClassHas()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, ledColour);
+    QFETCH(LedBrightness, ledBrightness);
+    QFETCH(bool, veltrona);
+    QFETCH(bool, level);
+    MonitorOnDesk desk(desktest::loadModel(file.toLatin1().constData()));
+    lw_monitor_settings_dialog dialog;
+
+    QRadioButton *green = radio(dialog, "monitor_settings_LED_color_green_radioButton");
+    QRadioButton *blue = radio(dialog, "monitor_settings_LED_color_blue_radioButton");
+    QCOMPARE(green->isEnabled(), ledColour);
+    QCOMPARE(blue->isEnabled(), ledColour);
+    QCOMPARE(shown(dialog, "monitor_settings_led_brightness_widget")
+                 && brightnessSlider(dialog)->isEnabled(),
+             ledBrightness == LedBrightness::Level);
+    QCOMPARE(shown(dialog, "monitor_settings_led_on_off_widget"),
+             ledBrightness == LedBrightness::OnOff);
+    QCOMPARE(shown(dialog, "monitor_settings_use_veltrona_checkBox"), veltrona);
+    if (veltrona && !veltronaBox(dialog)->isChecked())
+        veltronaBox(dialog)->click();
+    QCOMPARE(levelControlsEnabled(dialog), level);
+
+    // The monitor holds each change as it is made.
+    if (veltrona)
+        QCOMPARE(desk.vcp(kVeltrona), 2u);
+    if (ledColour) {
+        QRadioButton *other = green->isChecked() ? blue : green;
+        other->click();
+        QCOMPARE(desk.vcp(kLedColor), other == green ? 1u : 2u);
+    }
+    if (ledBrightness == LedBrightness::Level) {
+        QSlider *slider = brightnessSlider(dialog);
+        slider->setValue(slider->value() == slider->maximum() ? slider->minimum()
+                                                              : slider->maximum());
+        QCOMPARE(desk.vcp(kLedBrightness), unsigned(slider->value()));
+    }
+    if (ledBrightness == LedBrightness::OnOff) {
+        QRadioButton *on = radio(dialog, "monitor_settings_LED_on_radioButton");
+        QRadioButton *off = radio(dialog, "monitor_settings_LED_off_radioButton");
+        QRadioButton *other = on->isChecked() ? off : on;
+        other->click();
+        QCOMPARE(desk.vcp(kLedBrightness), other == on ? 1u : 2u);
+    }
+    if (level) {
+        QSlider *slider = levelSlider(dialog);
+        slider->setValue(slider->value() == slider->maximum() ? slider->minimum()
+                                                              : slider->maximum());
+        QCOMPARE(desk.vcp(kLevel), unsigned(slider->value()));
+    }
+    const bool offered = ledColour || ledBrightness != LedBrightness::None || veltrona || level;
+    QCOMPARE(desk.writes().empty(), !offered);
+    clickButtonBox(dialog, QDialogButtonBox::Ok);
+    QCOMPARE(desk.saves(), offered ? 1 : 0);
 }
 
 QTEST_MAIN(TestMonitorSettingsDialog)
