@@ -7,6 +7,7 @@
 // run with a home folder of its own.
 
 #include "app/lumenvale_main.h"
+#include "cut_off_texts.h"
 #include "modal_answer.h"
 #include "picture_folder.h"
 #include "run_support.h"
@@ -15,12 +16,18 @@
 #include <QAction>
 #include <QFontDatabase>
 #include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
 #include <memory>
+#include <set>
 
 using namespace runtest;
 
@@ -84,6 +91,128 @@ RunTexts runAndReadTexts(unsigned char languageIndex)
     return status == 0 ? shown : RunTexts();
 }
 
+// Every window a tour of the main window's menus opens, looked at as it
+// shows and then closed: what each window (and each page of its tabs) cuts
+// off, and the windows seen. Message boxes are answered yes (or OK), so that
+// a command goes on to its window; the target editor opens its three
+// sub-editors first.
+class WindowTour : public QObject
+{
+public:
+    explicit WindowTour(QString code)
+        : m_code(std::move(code))
+    {
+        m_timer.setInterval(20);
+        connect(&m_timer, &QTimer::timeout, this, &WindowTour::lookForWindows);
+        m_timer.start();
+    }
+
+    // No window waits to be looked at.
+    bool idle() const { return !m_busy && !nextWindow(); }
+
+    std::set<QString> seen;
+    QStringList cutOff;
+
+private:
+    QWidget *nextWindow() const
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && !m_looked.contains(widget)
+                && !qobject_cast<LW_Main_Dialog *>(widget) && !widget->inherits("QMenu")
+                && !widget->inherits("QSplashScreen") && !widget->inherits("QTipLabel")
+                && !widget->inherits("QComboBoxPrivateContainer"))
+                return widget;
+        }
+        return nullptr;
+    }
+
+    void look(QWidget &window, const QString &name)
+    {
+        for (const QString &text : cutoff::cutOffTexts(window))
+            cutOff << m_code + QLatin1Char(' ') + name + QStringLiteral(": ") + text;
+        picturefolder::save(window,
+                            QStringLiteral("window-%1-%2-%3")
+                                .arg(m_code)
+                                .arg(m_looked.size(), 2, 10, QLatin1Char('0'))
+                                .arg(name));
+    }
+
+    void lookForWindows()
+    {
+        if (m_busy)
+            return;
+        QWidget *window = nextWindow();
+        if (!window)
+            return;
+        m_busy = true;
+        m_looked << window;
+        const QPointer<QWidget> guard = window;
+        const QString name = QString::fromLatin1(window->metaObject()->className());
+        seen.insert(name);
+        // A monitor operation's progress ends by itself.
+        if (!window->inherits("LW_restore_monitor_settings_dialog")
+            && QTest::qWaitForWindowExposed(window) && guard) {
+            look(*window, name);
+            for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+                for (int i = 1; i < tabs->count() && guard; ++i) {
+                    tabs->setCurrentIndex(i);
+                    QApplication::processEvents();
+                    look(*window, name + QStringLiteral("-tab%1").arg(i));
+                }
+            }
+            if (guard)
+                close(window);
+        }
+        m_busy = false;
+    }
+
+    void close(QWidget *window)
+    {
+        if (window->inherits("LW_edit_target_dialog")) {
+            // Its sub-editors are modal: they are opened once this look is
+            // over, and each is looked at and closed in its turn.
+            const QPointer<QWidget> editor = window;
+            QTimer::singleShot(0, editor, [editor] {
+                editor
+                    ->findChild<QAbstractButton *>(
+                        QStringLiteral("target_Custom_Curve_radioButton"))
+                    ->click();
+                for (const char *name : {"target_Edit_White_Point_pushButton",
+                                         "target_Edit_Custom_Gamma_Curve_pushButton",
+                                         "target_Edit_color_gamut_pushButton"}) {
+                    if (!editor)
+                        return;
+                    if (auto *button = editor->findChild<QPushButton *>(QLatin1String(name));
+                        button && button->isEnabled())
+                        button->click();
+                }
+                if (editor)
+                    static_cast<QDialog *>(editor.data())->reject();
+            });
+        } else if (auto *box = qobject_cast<QMessageBox *>(window)) {
+            QAbstractButton *go = nullptr;
+            for (QAbstractButton *button : box->buttons()) {
+                const QMessageBox::ButtonRole role = box->buttonRole(button);
+                if (!go && (role == QMessageBox::AcceptRole || role == QMessageBox::YesRole))
+                    go = button;
+            }
+            if (go)
+                go->click();
+            else
+                box->done(0);
+        } else if (auto *dialog = qobject_cast<QDialog *>(window)) {
+            dialog->reject();
+        } else {
+            window->close();
+        }
+    }
+
+    QString m_code;
+    QTimer m_timer;
+    QSet<QWidget *> m_looked;
+    bool m_busy = false;
+};
+
 } // namespace
 
 class TestLanguageRun : public QObject
@@ -99,6 +228,8 @@ private slots:
     void languageOfTheSystem();
     void pictures_data();
     void pictures();
+    void everyWindowShowsItsTextsWhole_data();
+    void everyWindowShowsItsTextsWhole();
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;
@@ -231,6 +362,69 @@ void TestLanguageRun::pictures()
     QCOMPARE(RunLumenvale({QStringLiteral("lumenvale")}), 0);
     seen->stop();
     QVERIFY(*taken);
+}
+
+void TestLanguageRun::everyWindowShowsItsTextsWhole_data()
+{
+    pictures_data();
+}
+
+// Every window the menus open, at the size it takes, in the languages with
+// the longest texts (German, Russian) and other glyphs (Chinese). Run by the
+// CTest entry tst_language_run.windows on the default desk, whose first
+// monitor offers every target editor.
+void TestLanguageRun::everyWindowShowsItsTextsWhole()
+{
+    QFETCH(int, index);
+    QFETCH(QString, code);
+    if (qEnvironmentVariableIsEmpty("LUMENVALE_TEST_WINDOW_TOUR"))
+        QSKIP("runs on the default desk (CTest tst_language_run.windows)");
+    if (code == QLatin1String("zh")
+        && QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
+        QSKIP("No font with Chinese glyphs (scripts/install-deps --test installs one)");
+    storeSettingsWithLanguage(static_cast<unsigned char>(index));
+
+    WindowTour tour(code);
+    // Commands that open the toolkit's file dialogs, start a measurement or
+    // go to the network stay out.
+    const QStringList left = {"action_Open_Target",          "action_Save_Target_As",
+                              "action_Generate_ICC_Profile", "actionValidate_Calibration",
+                              "actionCheck_for_updates",     "actionE_xit"};
+    auto taken = std::make_shared<bool>(false);
+    whileRunning([&tour, left, taken] {
+        LW_Main_Dialog *window = mainWindowReady();
+        if (*taken || !window || !tour.idle())
+            return false;
+        *taken = true;
+        tour.seen.insert(QStringLiteral("LW_Main_Dialog"));
+        for (const QString &text : cutoff::cutOffTexts(*window))
+            tour.cutOff << QStringLiteral("LW_Main_Dialog: ") + text;
+        QTimer::singleShot(0, window, [window, &tour, left] {
+            for (QAction *menu : window->menuBar()->actions()) {
+                for (QAction *command : menu->menu()->actions()) {
+                    if (command->isSeparator() || !command->isEnabled()
+                        || left.contains(command->objectName()))
+                        continue;
+                    command->trigger();
+                    (void)QTest::qWaitFor([&tour] { return tour.idle(); }, 20000);
+                }
+            }
+            QCoreApplication::quit();
+        });
+        return true;
+    });
+    QCOMPARE(RunLumenvale({QStringLiteral("lumenvale")}), 0);
+    QVERIFY(*taken);
+
+    for (const char *name :
+         {"LW_About_Dialog", "LW_Preferences_Dialog", "LW_Display_Configuration_Dialog",
+          "LW_edit_target_dialog", "LW_Custom_White_Point_Dialog", "LW_Custom_Gamma_Curve_Dialog",
+          "lw_custom_color_gamut_dialog", "LW_Information_Dialog", "LW_colorimeter_dialog",
+          "lw_color_sensor_setup_dialog", "lw_monitor_settings_dialog", "LW_Open_MCS_File_Dialog",
+          "lw_test_pattern_dialog", "LW_Calibrate_Dialog", "lw_six_axis_color_adjust_dialog",
+          "lw_diagnostics_dialog"})
+        QVERIFY2(tour.seen.count(QLatin1String(name)), name);
+    QVERIFY2(tour.cutOff.isEmpty(), qPrintable(tour.cutOff.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestLanguageRun)
