@@ -109,6 +109,29 @@ void puck(QPainter &p, QPointF centre, double w, bool diffuser)
     p.drawLine(QPointF(centre.x(), centre.y() - h / 2), QPointF(centre.x(), centre.y() - h * 2));
 }
 
+// The i1Display 3 hanging from its cable in the middle of a display.
+void i1d3OnDisplay(QPainter &p)
+{
+    display(p);
+    p.setPen(QPen(QColor(30, 30, 30), 3));
+    p.drawLine(QPointF(160, 20), QPointF(160, 80));
+    sensor(p, QPointF(160, 110), 34, false);
+}
+
+// The i1Display 2 in the middle of an LCD, held by its cable over the top of
+// the screen.
+void ioneDisplayOnLcd(QPainter &p)
+{
+    display(p);
+    p.setPen(QPen(QColor(30, 30, 30), 3));
+    p.drawLine(QPointF(160, 6), QPointF(160, 90));
+    p.setPen(QPen(QColor(35, 35, 40), 3));
+    p.setBrush(QColor(200, 202, 210));
+    p.drawEllipse(QPointF(160, 112), 30, 30);
+    p.setBrush(QColor(60, 62, 70));
+    p.drawEllipse(QPointF(160, 112), 10, 10);
+}
+
 // A green disc with a white tick: the sensor is ready.
 void ready(QPainter &p, QPointF centre, double r)
 {
@@ -149,13 +172,7 @@ int main(int argc, char **argv)
     }
     g_folder = QString::fromLocal8Bit(argv[1]);
 
-    // Hanging from its cable in the middle of a display.
-    draw(QStringLiteral("i1d3 on display.png"), 320, 240, [](QPainter &p) {
-        display(p);
-        p.setPen(QPen(QColor(30, 30, 30), 3));
-        p.drawLine(QPointF(160, 20), QPointF(160, 80));
-        sensor(p, QPointF(160, 110), 34, false);
-    });
+    draw(QStringLiteral("i1d3 on display.png"), 320, 240, i1d3OnDisplay);
     // On a desk, diffuser up, facing the room's light.
     draw(QStringLiteral("i1d3 placement ambient.png"), 240, 240, [](QPainter &p) {
         p.setPen(QPen(QColor(120, 90, 60), 4));
@@ -175,17 +192,7 @@ int main(int argc, char **argv)
         turn(p, QPointF(120, 120), 100, true);
     });
 
-    // In the middle of an LCD, held by its cable over the top of the screen.
-    draw(QStringLiteral("Kyv_ione_displayv2_on_lcd.png"), 320, 240, [](QPainter &p) {
-        display(p);
-        p.setPen(QPen(QColor(30, 30, 30), 3));
-        p.drawLine(QPointF(160, 6), QPointF(160, 90));
-        p.setPen(QPen(QColor(35, 35, 40), 3));
-        p.setBrush(QColor(200, 202, 210));
-        p.drawEllipse(QPointF(160, 112), 30, 30);
-        p.setBrush(QColor(60, 62, 70));
-        p.drawEllipse(QPointF(160, 112), 10, 10);
-    });
+    draw(QStringLiteral("Kyv_ione_displayv2_on_lcd.png"), 320, 240, ioneDisplayOnLcd);
     // Face down on a table: no light reaches the lens.
     draw(QStringLiteral("ione display v1 zero cal.png"), 240, 200, [](QPainter &p) {
         p.setPen(QPen(QColor(120, 90, 60), 4));
@@ -228,21 +235,11 @@ int main(int argc, char **argv)
     });
     // Ready to measure: each sensor in its place, with a tick.
     draw(QStringLiteral("i1d3 ready.png"), 320, 240, [](QPainter &p) {
-        display(p);
-        p.setPen(QPen(QColor(30, 30, 30), 3));
-        p.drawLine(QPointF(160, 20), QPointF(160, 80));
-        sensor(p, QPointF(160, 110), 34, false);
+        i1d3OnDisplay(p);
         ready(p, QPointF(250, 160), 30);
     });
     draw(QStringLiteral("ione display ready.png"), 320, 240, [](QPainter &p) {
-        display(p);
-        p.setPen(QPen(QColor(30, 30, 30), 3));
-        p.drawLine(QPointF(160, 6), QPointF(160, 90));
-        p.setPen(QPen(QColor(35, 35, 40), 3));
-        p.setBrush(QColor(200, 202, 210));
-        p.drawEllipse(QPointF(160, 112), 30, 30);
-        p.setBrush(QColor(60, 62, 70));
-        p.drawEllipse(QPointF(160, 112), 10, 10);
+        ioneDisplayOnLcd(p);
         ready(p, QPointF(250, 160), 30);
     });
     // Aimed at the target in the middle of the display, from a distance.

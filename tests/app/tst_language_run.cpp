@@ -56,6 +56,11 @@ RunTexts cataloguedTexts(const QString &code)
             continueButton.isEmpty() ? kEnglish.continueButton : continueButton};
 }
 
+bool hasChineseGlyphs()
+{
+    return !QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty();
+}
+
 // The settings of a run: no update check, the launch check, the language.
 void storeSettingsWithLanguage(unsigned char languageIndex)
 {
@@ -232,6 +237,10 @@ private slots:
     void everyWindowShowsItsTextsWhole();
 
 private:
+    // A run with the language index stored shows the texts of the language
+    // `code` in its main window and its calibration window.
+    void runShowsItsLanguage(unsigned char languageIndex, const QString &code);
+
     std::unique_ptr<QTemporaryDir> m_home;
 };
 
@@ -271,15 +280,7 @@ void TestLanguageRun::languageOfTheSettings()
 {
     QFETCH(int, index);
     QFETCH(QString, code);
-    const RunTexts expected = cataloguedTexts(code);
-    if (code != QLatin1String("en")) {
-        // A text its catalogue leaves in English would prove nothing.
-        QVERIFY2(expected.calibrate != kEnglish.calibrate, "Calibrate is not translated");
-        QVERIFY2(expected.continueButton != kEnglish.continueButton, "Continue is not translated");
-    }
-    const RunTexts shown = runAndReadTexts(static_cast<unsigned char>(index));
-    QCOMPARE(shown.calibrate, expected.calibrate);
-    QCOMPARE(shown.continueButton, expected.continueButton);
+    runShowsItsLanguage(static_cast<unsigned char>(index), code);
 }
 
 void TestLanguageRun::languageOfTheSystem()
@@ -291,10 +292,18 @@ void TestLanguageRun::languageOfTheSystem()
     if (code.isEmpty())
         QSKIP("runs with LANG set (CTest tst_language_run.system_language)");
     QCOMPARE(QLocale::system().name().left(2), code);
+    runShowsItsLanguage(0, code);
+}
+
+void TestLanguageRun::runShowsItsLanguage(unsigned char languageIndex, const QString &code)
+{
     const RunTexts expected = cataloguedTexts(code);
-    QVERIFY2(expected.calibrate != kEnglish.calibrate, "Calibrate is not translated");
-    QVERIFY2(expected.continueButton != kEnglish.continueButton, "Continue is not translated");
-    const RunTexts shown = runAndReadTexts(0);
+    if (code != QLatin1String("en")) {
+        // A text its catalogue leaves in English would prove nothing.
+        QVERIFY2(expected.calibrate != kEnglish.calibrate, "Calibrate is not translated");
+        QVERIFY2(expected.continueButton != kEnglish.continueButton, "Continue is not translated");
+    }
+    const RunTexts shown = runAndReadTexts(languageIndex);
     QCOMPARE(shown.calibrate, expected.calibrate);
     QCOMPARE(shown.continueButton, expected.continueButton);
 }
@@ -314,8 +323,7 @@ void TestLanguageRun::pictures()
     QFETCH(QString, code);
     if (picturefolder::folder().isEmpty())
         QSKIP("Set LUMENVALE_GRAPH_PNG_DIR to a folder to keep pictures of the windows");
-    if (code == QLatin1String("zh")
-        && QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
+    if (code == QLatin1String("zh") && !hasChineseGlyphs())
         QSKIP("No font with Chinese glyphs (scripts/install-deps --test installs one)");
     const auto save = [code](QWidget *window, const QString &name) {
         QVERIFY(window);
@@ -379,8 +387,7 @@ void TestLanguageRun::everyWindowShowsItsTextsWhole()
     QFETCH(QString, code);
     if (qEnvironmentVariableIsEmpty("LUMENVALE_TEST_WINDOW_TOUR"))
         QSKIP("runs on the default desk (CTest tst_language_run.windows)");
-    if (code == QLatin1String("zh")
-        && QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
+    if (code == QLatin1String("zh") && !hasChineseGlyphs())
         QSKIP("No font with Chinese glyphs (scripts/install-deps --test installs one)");
     storeSettingsWithLanguage(static_cast<unsigned char>(index));
 

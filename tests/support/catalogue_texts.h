@@ -76,6 +76,24 @@ inline bool extract(const QString &lupdate, const QStringList &sources, std::set
     return true;
 }
 
+// The lookups lupdate does not extract from the sources, one line each; the
+// reason alone when lupdate fails.
+inline QStringList notExtracted(const QString &lupdate, const QStringList &sources,
+                                const std::set<Key> &lookups)
+{
+    std::set<Key> extracted;
+    QString error;
+    if (!extract(lupdate, sources, extracted, error))
+        return {error};
+    QStringList missing;
+    for (const Key &lookup : lookups) {
+        if (!extracted.count(lookup))
+            missing << QStringLiteral("%1: \"%2\" (%3)")
+                           .arg(std::get<0>(lookup), std::get<1>(lookup), std::get<2>(lookup));
+    }
+    return missing;
+}
+
 // Records every lookup in the given contexts and translates nothing.
 class LookupRecorder : public QTranslator
 {

@@ -725,19 +725,12 @@ void TestOpenMcsFileDialog::reportTextsAreInTheCatalogues()
     QCoreApplication::removeTranslator(&recorder);
     QVERIFY(!recorder.lookups.empty());
 
-    std::set<cataloguetexts::Key> extracted;
-    QString error;
-    QVERIFY2(
-        cataloguetexts::extract(
-            QStringLiteral(LUMENVALE_LUPDATE),
-            {QStringLiteral(LUMENVALE_SOURCE_DIR "/src/ui/reports/calibration_report.cpp"),
-             QStringLiteral(LUMENVALE_SOURCE_DIR "/src/ui/reports/lw_open_mcs_file_dialog.cpp")},
-            extracted, error),
-        qPrintable(error));
-    for (const cataloguetexts::Key &lookup : std::as_const(recorder.lookups))
-        QVERIFY2(extracted.count(lookup),
-                 qPrintable(QStringLiteral("not in the catalogues: \"%1\" (%2)")
-                                .arg(std::get<1>(lookup), std::get<2>(lookup))));
+    const QStringList missing = cataloguetexts::notExtracted(
+        QStringLiteral(LUMENVALE_LUPDATE),
+        {QStringLiteral(LUMENVALE_SOURCE_DIR "/src/ui/reports/calibration_report.cpp"),
+         QStringLiteral(LUMENVALE_SOURCE_DIR "/src/ui/reports/lw_open_mcs_file_dialog.cpp")},
+        recorder.lookups);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
 #endif
 }
 
