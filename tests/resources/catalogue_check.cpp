@@ -391,7 +391,9 @@ Result check(const QString &tsPath, const QString &formsFolder)
                                             message.translation};
                 continue;
             }
-            if (keys.isEmpty())
+            // The string table's texts ("QObject") belong to many different
+            // windows: keys they share say nothing.
+            if (keys.isEmpty() || context.name == QLatin1String("QObject"))
                 continue;
             QHash<QChar, QString> &menu = taken[menus.menuOfText.value(message.source)];
             const auto other = menu.constFind(keys.constFirst());

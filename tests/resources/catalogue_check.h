@@ -34,7 +34,9 @@ QString faultName(Fault fault);
 // Checks the catalogue at `tsPath`. The forms under `formsFolder` tell which
 // entries of a window share a menu: an accelerator must be unique among the
 // entries of one drop-down menu, and among the rest of the window (its menu
-// bar's titles and its own controls); a context without a form is one window.
+// bar's titles and its own controls); a context without a form is one
+// window, except the string table's ("QObject"), whose texts are shown in
+// many different windows.
 struct Result
 {
     QString error; // the catalogue or a form could not be read

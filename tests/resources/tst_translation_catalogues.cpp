@@ -83,6 +83,9 @@ QList<Entry> fixtureTable()
         // Another context is another window: its &Close takes no key of the
         // dialog.
         {"another context", QStringLiteral("OtherDialog"), text("&Close"), {}},
+        // The string table's texts are shown in many windows.
+        {"string table", QStringLiteral("QObject"), text("&Retry"), {}},
+        {"string table, same key", QStringLiteral("QObject"), text("&Restore"), {}},
     };
 }
 
