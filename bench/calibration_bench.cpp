@@ -254,13 +254,9 @@ int main(int argc, char **argv)
             return CCIEXYZ();
         return reading;
     };
-    const CCIEYxy white = measure(Qt::white).GetCIEYxy();
-    const enginetest::Tracking t = enginetest::greyTracking(
-        measure, 0.3127, 0.3290, 120.0, [](double v) { return std::pow(v, 2.2); });
-    std::printf("white x %.4f y %.4f (dx %+.4f dy %+.4f) Y %.2f cd/m2 (target 120)\n", white.x,
-                white.y, white.x - 0.3127, white.y - 0.3290, white.Y);
-    std::printf("grey tracking: average dE00 %.2f, maximum %.2f; fitted gamma %.3f\n",
-                t.averageDeltaE, t.maximumDeltaE, t.fittedGamma);
+    std::printf(
+        "%s",
+        qPrintable(enginetest::accuracyText(target, enginetest::measureAccuracy(measure, target))));
     pMasterControl = nullptr;
     pCMonAPIDummy = nullptr;
     lumenvale::setSleeper(nullptr);

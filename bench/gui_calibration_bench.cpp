@@ -14,24 +14,16 @@
 // Run it through bench/gui-calibration-bench.sh, which starts the X server
 // and the stand-in.
 
-#include "accuracy.h"
 #include "bench_support.h"
 #include "calibration_run_support.h"
 
 #include "app/lumenvale_main.h"
-#include "colour/preferences.h"
 #include "display/ddc/sleeper.h"
-#include "sim/monitor/simulated_desk.h"
-#include "sim/sensor/desk_sensor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTemporaryDir>
 
-#include <cmath>
 #include <cstdio>
 
 using namespace calibrationrun;
@@ -43,46 +35,17 @@ int main(int argc, char **argv)
     qputenv("HOME", QFile::encodeName(home.path()));
     QApplication app(argc, argv);
 
-    const QString deskPath = qEnvironmentVariable("SIMDESK_FILE");
-    if (deskPath.isEmpty())
-        return bench::fail("gui_calibration_bench", "run under the stand-in (simdesk-run)");
     if (qEnvironmentVariableIsEmpty("SIMDESK_READINGS_LOG"))
         return bench::fail("gui_calibration_bench",
                            "SIMDESK_READINGS_LOG must name the instrument's readings log");
-    QFile deskFile(deskPath);
-    if (!deskFile.open(QIODevice::ReadOnly))
-        return bench::fail("gui_calibration_bench", "desk file unreadable");
     QString error;
-    const auto sensors =
-        lumenvale::sim::sensorsOfDesk(QJsonDocument::fromJson(deskFile.readAll()).object(), &error);
-    const auto deskSensor = sensors
-        ? lumenvale::sim::firstSensorOfType(*sensors, QStringLiteral("i1d3"))
-        : std::nullopt;
-    if (!deskSensor)
-        return bench::fail("gui_calibration_bench", "no i1d3 on the desk");
-    QString output;
-    {
-        auto desk = lumenvale::sim::SimulatedDesk::fromFile(
-            deskPath, qEnvironmentVariable("SIMDESK_STATE_DIR"), &error);
-        if (!desk)
-            return bench::fail("gui_calibration_bench", qPrintable(error));
-        for (const auto &p : desk->placements()) {
-            if (p.name == deskSensor->monitor)
-                output = p.output;
-        }
-    }
+    const auto instrument = deskInstrument(&error);
+    if (!instrument)
+        return bench::fail("gui_calibration_bench", qPrintable(error));
+    const QString output = instrument->output;
     if (!screenNamed(output))
         return bench::fail("gui_calibration_bench", "the sensor's output is not on the X server");
-
-    {
-        // A first start that asks nothing before a calibration.
-        CPreferences prefs;
-        prefs.SetAutoCheckForUpdates(false);
-        prefs.SetCheckCalibrationStatusOnLaunch(0);
-        for (unsigned int id : {1U, 2U, 3U})
-            prefs.SetDontShowAgainMessageSet(id);
-        prefs.SetICCAfterCalibration(true);
-    }
+    storeQuietSettings();
 
     bench::CountingSleeper sleeper;
     lumenvale::setSleeper(&sleeper);
@@ -99,8 +62,7 @@ int main(int argc, char **argv)
     long long waitsMs = 0;
     int readingsBefore = 0;
     int readingsOfCommand = 0;
-    CCIEXYZ white;
-    enginetest::Tracking tracking;
+    enginetest::Accuracy accuracy;
     // A calibration takes minutes in real time; a run that hangs ends after
     // half an hour.
     driveRun(
@@ -122,15 +84,8 @@ int main(int argc, char **argv)
                 waitsMs = sleeper.total;
                 readingsOfCommand = int(readings().size()) - readingsBefore;
                 valid = window && window->currentResult().valid;
-                if (valid) {
-                    auto measure = [&output](const QColor &c) {
-                        return measureOnOutput(output, c);
-                    };
-                    white = measure(Qt::white);
-                    tracking = enginetest::greyTracking(
-                        measure, target.whitePoint.x(), target.whitePoint.y(), target.luminance,
-                        [&target](double v) { return std::pow(v, target.gamma); });
-                }
+                if (valid)
+                    accuracy = accuracyOnOutput(output, target);
                 phase = Phase::Done;
                 leaveRun(window);
                 return true;
@@ -146,7 +101,7 @@ int main(int argc, char **argv)
     if (phase != Phase::Done)
         return bench::fail("gui_calibration_bench", "the run ended before the calibration did");
 
-    const double measuringMs = double(readingsOfCommand) * deskSensor->measuringTimeMs;
+    const double measuringMs = double(readingsOfCommand) * instrument->sensor.measuringTimeMs;
     const double jobMs = double(engines.jobMs());
     const double required = double(waitsMs) + measuringMs;
     std::printf("calibration: %s; %d readings; message: %s\n", valid ? "valid" : "NOT valid",
@@ -158,14 +113,8 @@ int main(int argc, char **argv)
                 jobMs / required);
     if (!valid)
         return 1;
-    const CCIEYxy w = white.GetCIEYxy();
-    std::printf("target: x %.4f y %.4f, %.0f cd/m2, gamma %.2f\n", target.whitePoint.x(),
-                target.whitePoint.y(), target.luminance, target.gamma);
-    std::printf("white x %.4f y %.4f (dx %+.4f dy %+.4f) Y %.2f cd/m2\n", w.x, w.y,
-                w.x - target.whitePoint.x(), w.y - target.whitePoint.y(), w.Y);
-    std::printf("grey tracking: average dE00 %.2f, maximum %.2f; fitted gamma %.3f\n",
-                tracking.averageDeltaE, tracking.maximumDeltaE, tracking.fittedGamma);
-    if (tracking.maximumDeltaE > 2.0)
-        std::printf("%s", qPrintable(tracking.report));
+    std::printf("%s", qPrintable(enginetest::accuracyText(target, accuracy)));
+    if (accuracy.greys.maximumDeltaE > 2.0)
+        std::printf("%s", qPrintable(accuracy.greys.report));
     return status;
 }

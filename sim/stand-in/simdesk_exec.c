@@ -3,11 +3,20 @@
  * /proc/self/exe), so no search path can redirect them: execve and execv are
  * interposed instead. A program of one of those names is replaced by the
  * simulated one in SIMDESK_INSTRUMENT_DIR, or else in the folder of this
- * library, while SIMDESK_FILE names a desk. QProcess calls these from a
- * vfork-like child sharing the parent's memory, so they neither allocate nor
- * look up symbols (both are done when the library is loaded), call nothing a
- * sanitizer intercepts, and are built without sanitizers: its marks on the
- * shared stack would outlive the child. */
+ * library, when SIMDESK_FILE named a desk as the library was loaded.
+ *
+ * The toolkit's QProcess calls these in a child made with clone(CLONE_VM |
+ * CLONE_VFORK) whose stack is a 4 KiB array in the parent's own frame (the
+ * frame that makes the clone call); the toolkit's code in the child already
+ * takes part of it. Whatever the child pushes beyond the array's end lands on
+ * the parent's live frames below it, the return address of the clone call
+ * among them, and the parent, resumed once the child has run execve, returns
+ * to garbage. So everything the replacement needs, the full paths included,
+ * is prepared when the library is loaded; in the child these functions only
+ * compare names and pick one of those paths, with a few bytes of stack. They
+ * allocate nothing, look up no symbol, call nothing a sanitizer intercepts,
+ * and are built without sanitizers: their marks on the shared memory would
+ * outlive the child. */
 
 #define _GNU_SOURCE
 
@@ -21,42 +30,47 @@
 typedef int (*execve_function)(const char *, char *const[], char *const[]);
 typedef int (*execv_function)(const char *, char *const[]);
 
+enum { instrument_count = 2 };
+
+static const char *const instrument_names[instrument_count] = {"i1d2", "i1d3"};
+
 static execve_function real_execve;
 static execv_function real_execv;
-static char instrument_dir[PATH_MAX];
+/* The simulated program of each name; empty when no desk is named or the
+ * path does not fit. */
+static char instrument_paths[instrument_count][PATH_MAX];
 
-static const char *const instrument_names[] = {"i1d2", "i1d3"};
+/* The folder of the simulated programs, without a trailing slash, into dir;
+ * 0 when there is none. */
+static int instrument_folder(char *dir, size_t size)
+{
+    const char *given = getenv("SIMDESK_INSTRUMENT_DIR");
+    if (given && *given)
+        return snprintf(dir, size, "%s", given) < (int)size;
+    Dl_info info;
+    if (!dladdr((void *)instrument_folder, &info) || !info.dli_fname
+        || snprintf(dir, size, "%s", info.dli_fname) >= (int)size)
+        return 0;
+    char *slash = strrchr(dir, '/');
+    if (!slash)
+        return 0;
+    *slash = '\0';
+    return 1;
+}
 
 __attribute__((constructor)) static void simdesk_exec_init(void)
 {
     real_execve = (execve_function)dlsym(RTLD_NEXT, "execve");
     real_execv = (execv_function)dlsym(RTLD_NEXT, "execv");
-    const char *dir = getenv("SIMDESK_INSTRUMENT_DIR");
-    if (dir && *dir) {
-        snprintf(instrument_dir, sizeof instrument_dir, "%s", dir);
+    const char *desk = getenv("SIMDESK_FILE");
+    static char dir[PATH_MAX];
+    if (!desk || !*desk || !instrument_folder(dir, sizeof dir))
         return;
+    for (int i = 0; i < instrument_count; ++i) {
+        char *path = instrument_paths[i];
+        if (snprintf(path, PATH_MAX, "%s/%s", dir, instrument_names[i]) >= PATH_MAX)
+            path[0] = '\0';
     }
-    Dl_info info;
-    if (dladdr((void *)simdesk_exec_init, &info) && info.dli_fname) {
-        snprintf(instrument_dir, sizeof instrument_dir, "%s", info.dli_fname);
-        char *slash = strrchr(instrument_dir, '/');
-        if (slash)
-            *slash = '\0';
-        else
-            instrument_dir[0] = '\0';
-    }
-}
-
-/* Appends text at buffer[*used]; 0 when it does not fit. */
-static int append(char *buffer, size_t size, size_t *used, const char *text)
-{
-    for (; *text; ++text) {
-        if (*used + 1 >= size)
-            return 0;
-        buffer[(*used)++] = *text;
-    }
-    buffer[*used] = '\0';
-    return 1;
 }
 
 static int same(const char *a, const char *b)
@@ -68,41 +82,30 @@ static int same(const char *a, const char *b)
     return *a == *b;
 }
 
-/* The simulated program that stands for path, written into buffer; NULL to
- * run path itself. */
-static const char *stand_in_for(const char *path, char *buffer, size_t size)
+/* The simulated program that stands for path, or path itself. */
+static const char *stand_in_for(const char *path)
 {
-    const char *desk = getenv("SIMDESK_FILE");
-    if (!path || !desk || !*desk || !instrument_dir[0])
-        return NULL;
+    if (!path)
+        return path;
     const char *name = path;
     for (const char *p = path; *p; ++p) {
         if (*p == '/')
             name = p + 1;
     }
-    for (size_t i = 0; i < sizeof instrument_names / sizeof instrument_names[0]; ++i) {
-        if (!same(name, instrument_names[i]))
-            continue;
-        size_t used = 0;
-        buffer[0] = '\0';
-        if (!append(buffer, size, &used, instrument_dir) || !append(buffer, size, &used, "/")
-            || !append(buffer, size, &used, instrument_names[i]) || same(buffer, path))
-            return NULL;
-        return buffer;
+    for (int i = 0; i < instrument_count; ++i) {
+        const char *ours = instrument_paths[i];
+        if (ours[0] && same(name, instrument_names[i]))
+            return ours;
     }
-    return NULL;
+    return path;
 }
 
 int execve(const char *path, char *const argv[], char *const envp[])
 {
-    char buffer[PATH_MAX];
-    const char *ours = stand_in_for(path, buffer, sizeof buffer);
-    return real_execve(ours ? ours : path, argv, envp);
+    return real_execve(stand_in_for(path), argv, envp);
 }
 
 int execv(const char *path, char *const argv[])
 {
-    char buffer[PATH_MAX];
-    const char *ours = stand_in_for(path, buffer, sizeof buffer);
-    return real_execv(ours ? ours : path, argv);
+    return real_execv(stand_in_for(path), argv);
 }

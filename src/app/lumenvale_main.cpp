@@ -16,12 +16,17 @@ constexpr int kTraceLevel = 3;
 
 } // namespace
 
-int LumenvaleMain(int argc, char **argv)
+void PrepareToolkit(bool ownStyle)
 {
     verbosity = kTraceLevel;
     UseDevicePixelsForDesktopGeometry();
-    if (Startup::UsesOwnStyle(argc))
+    if (ownStyle)
         QApplication::setStyle(QStyleFactory::create(QLatin1String(Startup::kNoArgumentStyle)));
+}
+
+int LumenvaleMain(int argc, char **argv)
+{
+    PrepareToolkit(Startup::UsesOwnStyle(argc));
     QApplication application(argc, argv);
     return RunLumenvale(QApplication::arguments());
 }

@@ -5,9 +5,14 @@
 
 #include <QStringList>
 
-// Prepares the toolkit (the trace level, device pixels, the style when the
-// program was started without arguments, the application object) and runs
-// the program. Returns the exit status.
+// What is prepared before the application object exists: the trace level,
+// device pixels for the desktop's geometry and, with ownStyle, the style the
+// program has when started without arguments.
+void PrepareToolkit(bool ownStyle);
+
+// Prepares the toolkit (as above, the style when the program was started
+// without arguments), makes the application object and runs the program.
+// Returns the exit status.
 int LumenvaleMain(int argc, char **argv);
 
 // The run itself, once an application object exists: the language of the

@@ -192,6 +192,13 @@ private:
     bool adoptTarget(const CTargetValue &target, bool takeFilesTarget);
     // The refreshes after a command changed the target or the result.
     void refreshAfterTargetChange();
+    // Reads a target file as the window takes it: a native white point with
+    // a luminance value comes back at the Maximum intensity, as the target
+    // editor makes it (`adjusted` tells). 0, or the open or read error.
+    static int readTargetFile(const QString &path, CTargetValue &target, bool *adjusted = nullptr);
+    // Tells the user that a target's native white point took the Maximum
+    // intensity in place of `luminance`.
+    void showNativeWhiteTakesMaximum(double luminance);
     // The file name of a target named `name`: the name with ".tgt" (unless it
     // ends with it), made safe as a file name.
     static QString targetFileNameOf(const QString &name);

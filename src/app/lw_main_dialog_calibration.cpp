@@ -155,6 +155,15 @@ void LW_Main_Dialog::calibrate()
 {
     if (!m_currentTarget.IsValidValue())
         return;
+    // Target files are read as the editor makes them; a history file or a
+    // monitor record may still pair a native white point with a luminance,
+    // which the calibration would never aim at. It aims at the maximum, and
+    // the user is told before it starts.
+    if (m_currentTarget.TakeMaximumIntensityForNativeWhite()) {
+        showNativeWhiteTakesMaximum(m_currentTarget.luminance);
+        onCreateTargetList();
+        UpdateTargetUI();
+    }
     CPreferences *prefs = settings();
     const bool makeProfile = prefs && prefs->ICCAfterCalibration;
     if (makeProfile && CheckProfilePermissions(this) < 0)

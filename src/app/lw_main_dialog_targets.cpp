@@ -9,6 +9,7 @@
 #include "services/file_names.h"
 #include "services/folders.h"
 #include "services/string_resource.h"
+#include "ui/calibration/display_units.h"
 #include "ui/dialogs/lw_edit_target_dialog.h"
 #include "ui/dialogs/wait_cursor.h"
 #include "ui/widgets/my_custom_message_box.h"
@@ -77,6 +78,26 @@ QString LW_Main_Dialog::targetFileNameOf(const QString &name)
     return MakeFileName(stem, targetExtension());
 }
 
+int LW_Main_Dialog::readTargetFile(const QString &path, CTargetValue &target, bool *adjusted)
+{
+    const int code = target.ReadFile(path);
+    const bool changed = code == 0 && target.TakeMaximumIntensityForNativeWhite();
+    if (adjusted)
+        *adjusted = changed;
+    return code;
+}
+
+void LW_Main_Dialog::showNativeWhiteTakesMaximum(double luminance)
+{
+    DisplayMessage(this,
+                   tr("This target has the Native white point, with which the display is "
+                      "calibrated to its maximum possible intensity. Its intensity of %1 has "
+                      "been replaced by Maximum.",
+                      "target with the native white point and an intensity value")
+                       .arg(CandelasToDisplayText(luminance, 1, true)),
+                   QMessageBox::Information, false, 0, false);
+}
+
 bool LW_Main_Dialog::DoesCurrentTargetMatchCalibratedTarget() const
 {
     return m_currentTarget == m_calibratedTarget;
@@ -97,7 +118,7 @@ void LW_Main_Dialog::onCreateTargetList()
     // In reverse name order, each put first: the list ends in name order.
     for (const QFileInfo &file : targetFiles(GetTargetsFolder(true), QDir::Name | QDir::Reversed)) {
         CTargetValue target;
-        if (target.ReadFile(file.filePath()) != 0)
+        if (readTargetFile(file.filePath(), target) != 0)
             continue;
         if (target.colorGamutType != CTargetValue::ColorGamutSRGB || sRGBSelectable) {
             int status = 0;
@@ -125,12 +146,16 @@ void LW_Main_Dialog::onTargetSelectionChanged(int index)
     const QString path =
         GetTargetsFolder(true) + m_ui->main_Target_comboBox->itemData(index).toString();
     CTargetValue picked;
-    const int code = picked.ReadFile(path);
+    bool adjusted = false;
+    const int code = readTargetFile(path, picked, &adjusted);
     if (code == FileError::kOpen)
         return;
     if (code != 0) {
         DisplayErrorMessage(this, FileError::kRead, false, 0);
     } else {
+        // Told once: a target opened a moment ago is picked again as it was.
+        if (adjusted && !(picked == m_currentTarget))
+            showNativeWhiteTakesMaximum(picked.luminance);
         m_currentTarget = picked;
         CPreferences *prefs = mainwindow::settings();
         if (prefs && prefs->AutoLoadMCSOnTargetChange) {
@@ -195,7 +220,7 @@ QString LW_Main_Dialog::findEqualTargetFile(const CTargetValue &target, CTargetV
 {
     for (const QFileInfo &file : targetFiles(GetTargetsFolder(true), QDir::Name)) {
         CTargetValue candidate;
-        if (candidate.ReadFile(file.filePath()) == 0 && candidate == target) {
+        if (readTargetFile(file.filePath(), candidate) == 0 && candidate == target) {
             if (found)
                 *found = candidate;
             return file.filePath();
@@ -277,15 +302,18 @@ void LW_Main_Dialog::on_main_Target_Open_pushButton_clicked()
     if (chosen.isEmpty())
         return;
     CTargetValue opened;
-    const int code = opened.ReadFile(chosen);
+    bool adjusted = false;
+    const int code = readTargetFile(chosen, opened, &adjusted);
     if (code != 0) {
         DisplayErrorMessage(this, code == FileError::kOpen ? FileError::kOpen : FileError::kRead,
                             false, 0);
         return;
     }
+    if (adjusted)
+        showNativeWhiteTakesMaximum(opened.luminance);
     m_currentTarget = opened;
     if (findEqualTargetFile(opened).isEmpty()) {
-        // Kept as it came, name included, under a name no other target file
+        // Kept as read, name included, under a name no other target file
         // (and no preset) has.
         const QString name = freeTargetFileName(QFileInfo(chosen).completeBaseName());
         if (!name.isEmpty())

@@ -125,6 +125,14 @@ bool CTargetValue::IsValidValue() const
     return true;
 }
 
+bool CTargetValue::TakeMaximumIntensityForNativeWhite()
+{
+    if (!whitePoint.isNative() || intensityType != IntensityValue)
+        return false;
+    intensityType = IntensityMaximum;
+    return true;
+}
+
 int CTargetValue::GetSixAxisColorHueOffsetValue(unsigned int axis, int &value) const
 {
     return getAxis(sixAxisHue, axis, value);

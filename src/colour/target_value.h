@@ -68,6 +68,12 @@ public:
     // "Default". Always 0.
     [[nodiscard]] int CreateDefault();
     bool IsValidValue() const;
+    // A native white point is calibrated at the most the monitor gives: the
+    // white-point loop, which also sets the luminance, does not run for it.
+    // So the target editor pairs it with the Maximum intensity; a target
+    // that pairs it with a luminance value is brought to that. True when
+    // the target changed.
+    bool TakeMaximumIntensityForNativeWhite();
 
     // 0, or -1 (reference untouched) for an axis above 5.
     [[nodiscard]] virtual int GetSixAxisColorHueOffsetValue(unsigned int axis, int &value) const;

@@ -348,13 +348,18 @@ int CDDCMonitor::GetMonitorEDIDColorCoordinates(CCIEYxy *primaries)
     return 0;
 }
 
-int CDDCMonitor::GetMonitorMPUVersion(char *text)
+int CDDCMonitor::GetMonitorMPUVersion(char *text, unsigned int size)
 {
+    if (text == nullptr || size == 0)
+        return kBadArgument;
     if (!hasControl())
         return kNoControlObject;
     if (const int rc = ensureCapabilityString(); rc != 0)
         return rc;
-    std::strcpy(text, m_capabilityParser.mpuVersion());
+    const char *version = m_capabilityParser.mpuVersion();
+    const std::size_t length = std::min<std::size_t>(std::strlen(version), size - 1);
+    std::memcpy(text, version, length);
+    text[length] = '\0';
     return 0;
 }
 

@@ -136,7 +136,9 @@ public:
     virtual QString GetMonitorSerialNumber();
     virtual QString GetMonitorModelName();
     virtual int GetMonitorEDIDColorCoordinates(CCIEYxy *primaries);
-    virtual int GetMonitorMPUVersion(char *text);
+    // Copies the firmware text into `text`, cut to `size` - 1 characters and
+    // always terminated; kBadArgument for no buffer or a size of 0.
+    virtual int GetMonitorMPUVersion(char *text, unsigned int size);
     virtual QString GetMonitorMPUVersion();
     virtual int GetMonitorMPUVersion(unsigned int *first, unsigned int *second, unsigned int *third,
                                      unsigned int *fourth);

@@ -6,19 +6,26 @@
 // what the engine asked to be shown, what the simulated instrument saw
 // (SIMDESK_READINGS_LOG), and readings of the calibrated output afterwards
 // through the program's own sensor. Shared by tst_calibration_run and
-// bench/gui_calibration_bench; the run helpers of run_support.h go with it.
+// bench/gui_calibration_bench and show/calibration_show; the run helpers of
+// run_support.h go with it.
 
+#include "accuracy.h"
 #include "app/lw_main_dialog.h"
+#include "colour/preferences.h"
 #include "measure/calibration/calibrate_thread.h"
 #include "measure/sensors/sensor.h"
 #include "measure/sensors/target_sensor.h"
 #include "run_support.h"
+#include "sim/monitor/simulated_desk.h"
+#include "sim/sensor/desk_sensor.h"
 #include "ui/calibration/lw_calibrate_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QMutex>
 #include <QPushButton>
@@ -29,11 +36,69 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace calibrationrun {
 
 using runtest::mainWindow;
 using runtest::whileRunning;
+
+// The settings of a first start that asks nothing before a calibration: no
+// update check, no launch check, the questions before a calibration (sensor
+// preparation, warm-up) and the exit question answered for good, and a
+// profile made after each calibration.
+inline void storeQuietSettings()
+{
+    CPreferences prefs;
+    prefs.SetAutoCheckForUpdates(false);
+    prefs.SetCheckCalibrationStatusOnLaunch(0);
+    for (unsigned int id : {1U, 2U, 3U})
+        prefs.SetDontShowAgainMessageSet(id);
+    prefs.SetICCAfterCalibration(true);
+}
+
+// The desk's first i1d3 (the desk SIMDESK_FILE names, its monitors' state
+// in SIMDESK_STATE_DIR) and the X output of the monitor it sits on.
+struct DeskInstrument
+{
+    lumenvale::sim::DeskSensor sensor;
+    QString output;
+};
+
+// The instrument, or nullopt with the reason in `error`.
+inline std::optional<DeskInstrument> deskInstrument(QString *error)
+{
+    const QString deskPath = qEnvironmentVariable("SIMDESK_FILE");
+    if (deskPath.isEmpty()) {
+        *error = QStringLiteral("run under the stand-in (simdesk-run)");
+        return std::nullopt;
+    }
+    QFile deskFile(deskPath);
+    if (!deskFile.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("desk file unreadable: ") + deskPath;
+        return std::nullopt;
+    }
+    const auto sensors =
+        lumenvale::sim::sensorsOfDesk(QJsonDocument::fromJson(deskFile.readAll()).object(), error);
+    const auto sensor = sensors
+        ? lumenvale::sim::firstSensorOfType(*sensors, QStringLiteral("i1d3"))
+        : std::nullopt;
+    if (!sensor) {
+        if (sensors)
+            *error = QStringLiteral("no i1d3 on the desk");
+        return std::nullopt;
+    }
+    auto desk = lumenvale::sim::SimulatedDesk::fromFile(
+        deskPath, qEnvironmentVariable("SIMDESK_STATE_DIR"), error);
+    if (!desk)
+        return std::nullopt;
+    for (const auto &p : desk->placements()) {
+        if (p.name == sensor->monitor)
+            return DeskInstrument {*sensor, p.output};
+    }
+    *error = QStringLiteral("the sensor's monitor has no output");
+    return std::nullopt;
+}
 
 // The readings the simulated instrument has taken so far, one line each:
 // the output, then every distinct pixel it saw as rrggbb.
@@ -245,6 +310,14 @@ inline CCIEXYZ measureOnOutput(const QString &output, const QColor &color)
     if (sensor->Measure(1) != 0 || sensor->GetXYZData(reading) != 0)
         return CCIEXYZ();
     return reading;
+}
+
+// The accuracy of a calibration to `target`, measured afresh on the output
+// through the program's own sensor.
+inline enginetest::Accuracy accuracyOnOutput(const QString &output, const CTargetValue &target)
+{
+    return enginetest::measureAccuracy(
+        [&output](const QColor &c) { return measureOnOutput(output, c); }, target);
 }
 
 } // namespace calibrationrun

@@ -11,6 +11,7 @@
 #include "display/ddc_monitor.h"
 #include "display/monitor_tracker.h"
 #include "display/target_display.h"
+#include "mcs_fixtures.h"
 #include "measure/sensors/target_sensor.h"
 #include "modal_answer.h"
 #include "scripted_engine.h"
@@ -144,6 +145,8 @@ private slots:
     void calibrationWithoutProfile();
     void intensityNotReached_data();
     void intensityNotReached();
+    void nativeWhiteWithALuminanceIsCalibratedAtMaximum_data();
+    void nativeWhiteWithALuminanceIsCalibratedAtMaximum();
     void failedCalibrationSwitchesTheRecordOff();
     void cancelledCalibration();
     void calibrationWithProfile();
@@ -372,6 +375,93 @@ void TestCalibrationCommands::intensityNotReached()
                              "cd/m2.")
                   .arg(measured, 0, 'f', 1);
     QCOMPARE(box.text, expected);
+}
+
+void TestCalibrationCommands::nativeWhiteWithALuminanceIsCalibratedAtMaximum_data()
+{
+    // How a target with the native white point and 120 cd/m2 became the
+    // window's: from a target file (told as it is opened), or from a history
+    // file (told when the calibration is asked for).
+    QTest::addColumn<bool>("fromHistory");
+    QTest::newRow("target file opened") << false;
+    QTest::newRow("history file loaded") << true;
+}
+
+void TestCalibrationCommands::nativeWhiteWithALuminanceIsCalibratedAtMaximum()
+{
+    QFETCH(bool, fromHistory);
+    CTargetValue crafted = m_window->currentTarget();
+    crafted.name = QStringLiteral("Native 120");
+    crafted.whitePoint = CColorTemperature(0);
+    crafted.intensityType = CTargetValue::IntensityValue;
+    crafted.luminance = 120.0;
+    // A native-white calibration leaves the display at its maximum.
+    const CAdjustValue result = calibrated(349.5);
+
+    auto told = std::make_shared<SeenMessageBox>();
+    if (fromHistory) {
+        const QString path = QDir::homePath() + QStringLiteral("/native.mcs");
+        QVERIFY(mcsfixture::writeHistory(path, crafted, result));
+        // Restored as it stands: the window takes the file's target.
+        auto seen = answerModalsInTurn({});
+        (void)m_window->LoadMCSFile(path);
+        seen->stop();
+        QCOMPARE(*seen, QStringList());
+        QCOMPARE(m_window->currentTarget().name, crafted.name);
+        QCOMPARE(int(m_window->currentTarget().intensityType), int(CTargetValue::IntensityValue));
+    } else {
+        const QString path = QDir::homePath() + QStringLiteral("/Native 120.tgt");
+        QCOMPARE(crafted.WriteFile(path), 0);
+        auto seen = answerModalsInTurn({chooseFile(path), pressButton(QMessageBox::Ok, told)});
+        m_window->on_main_Target_Open_pushButton_clicked();
+        seen->stop();
+        QCOMPARE(seen->size(), 2);
+    }
+
+    m_engines->setScript([result](ScriptedEngine &e, unsigned int) {
+        e.adjustValue = result;
+        emit e.CalibrationComplete();
+    });
+    SeenMessageBox message;
+    {
+        ContinueCalibrationWindows continuing;
+        QList<QMessageBox::StandardButton> buttons {QMessageBox::Ok};
+        if (fromHistory)
+            buttons << QMessageBox::Ok;
+        auto seen = answerMessageBoxes(buttons);
+        m_window->calibrate();
+        seen->stop();
+        QCOMPARE(int(seen->size()), buttons.size());
+        if (fromHistory)
+            *told = seen->front();
+        message = seen->back();
+    }
+    QVERIFY2(told->text.contains(QStringLiteral("Native white point"))
+                 && told->text.contains(QStringLiteral("120.0 cd/m2")),
+             qPrintable(told->text));
+
+    // The calibration aimed at the maximum, and its records say so.
+    QCOMPARE(m_engines->made, 1);
+    QCOMPARE(int(m_engines->lastTarget.intensityType), int(CTargetValue::IntensityMaximum));
+    QVERIFY(m_engines->lastTarget.whitePoint.isNative());
+    QCOMPARE(message.text, kGreenFirst + QStringLiteral("Calibration complete"));
+    QCOMPARE(int(m_window->currentTarget().intensityType), int(CTargetValue::IntensityMaximum));
+    QVERIFY(m_window->calibratedTarget() == m_window->currentTarget());
+    _MonitorTrackerRecord record;
+    record.vendorProductCode = kCode;
+    record.serialNumber = kSerial;
+    QVERIFY(m_records->GetMonitorTrackerRecord(record) >= 0);
+    QCOMPARE(int(record.target.intensityType), int(CTargetValue::IntensityMaximum));
+    CTargetValue fileTarget;
+    CAdjustValue fileResult;
+    const QStringList files = historyFiles();
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(ReadMCSFile(QDir::homePath()
+                             + QStringLiteral("/Kyv/Lumenvale II/Calibration Settings/")
+                             + files.front(),
+                         fileTarget, fileResult),
+             0);
+    QCOMPARE(int(fileTarget.intensityType), int(CTargetValue::IntensityMaximum));
 }
 
 void TestCalibrationCommands::failedCalibrationSwitchesTheRecordOff()

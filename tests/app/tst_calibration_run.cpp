@@ -50,18 +50,6 @@ namespace {
 const char *const kCalibratedOutput = "DUMMY0";
 const char *const kOtherOutput = "DUMMY1";
 
-// The settings of a first start, with the questions before a calibration
-// (sensor preparation, warm-up) and the exit question answered for good, no
-// launch check and no update check.
-void storeSettings()
-{
-    runtest::storeSettings(0);
-    CPreferences prefs;
-    for (unsigned int id : {1U, 2U, 3U})
-        prefs.SetDontShowAgainMessageSet(id);
-    prefs.SetICCAfterCalibration(true);
-}
-
 // The CIE94 colour difference of a measured white from the target's white
 // at the target's luminance, both in Lab against that target white.
 double whiteDeltaE94(const CCIEXYZ &measured, const CTargetValue &target)
@@ -188,7 +176,7 @@ void TestCalibrationRun::init()
     QGuiApplication::setQuitOnLastWindowClosed(true);
     xtest::deleteOutputProperty(kCalibratedOutput, "_ICC_PROFILE");
     xtest::deleteOutputProperty(kOtherOutput, "_ICC_PROFILE");
-    storeSettings();
+    storeQuietSettings();
 }
 
 void TestCalibrationRun::cleanup()
@@ -279,7 +267,9 @@ void TestCalibrationRun::calibrateAndValidateFromTheMainWindow()
     const QList<PatchRequest> requests = patches.requests();
     const QStringList taken = readings();
     QVERIFY(requestsOfCalibration > 20);
-    QVERIFY(requests.size() > requestsOfCalibration);
+    QVERIFY2(requests.size() > requestsOfCalibration,
+             qPrintable(QStringLiteral("the validation asked for no patch; it said: ")
+                        + validationMessages.join(QLatin1String(" | "))));
     QVERIFY(readingsOfCalibration > requestsOfCalibration / 2);
     QCOMPARE(taken.size(), readingsOfValidation + 1);
     const auto expectedAt = [&](int r) {

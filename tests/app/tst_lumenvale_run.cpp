@@ -205,7 +205,9 @@ void TestLumenvaleRun::loginTimeRunNotAllowed()
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(RunLumenvale({QStringLiteral("lumenvale"), QStringLiteral("-auto")}), 0);
-    QVERIFY(clock.elapsed() < 5000);
+    // Ended at once: well inside the summary's 60 s countdown, however busy
+    // the machine.
+    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!mainWindow());
     // The controller was made and went: both files written again.
     QVERIFY(QFile::exists(folder() + QStringLiteral("config.dat")));

@@ -1,10 +1,15 @@
 // The main window's calibration history files on a simulated desk in this
 // process: the target list's status pictures from the history files,
 // loading a history file into the monitor (through the open-previous-
-// calibration dialog and directly), the overdue question, and the history
-// file a six-axis change adds without touching the earlier one.
+// calibration dialog and directly), the overdue question, the history file
+// a six-axis change adds without touching the earlier one, and history files
+// that never replace what holds their name nor stay behind empty when the
+// disk is full.
 
 #include "main_window_fixture.h"
+
+#include "file_write_conditions.h"
+#include "ui/widgets/calibration_helpers.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -34,6 +39,13 @@ CTargetValue presetTarget(const QString &file)
     if (target.ReadFile(targetsFolder() + file) != 0)
         qFatal("no preset %s", qPrintable(file));
     return target;
+}
+
+// Every name in a folder: files, links (dangling ones too), folders.
+QStringList everythingIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
+                                  | QDir::NoDotAndDotDot);
 }
 
 // The monitor records as config.dat would hold them.
@@ -77,12 +89,16 @@ private slots:
     void statusPictures_data();
     void statusPictures();
     void openPreviousCalibration();
+    void pickingATargetLoadsItsCalibrationOnce();
     void loadCreatesTheMissingTarget_data();
     void loadCreatesTheMissingTarget();
     void loadKeepsATargetFileTheListLeavesOut();
     void decliningTheOverdueQuestionChangesNothing();
     void failedRestoreStillTakesTheFile();
     void historyFilesAreNeverOverwritten();
+    void historyNameTakenByALink_data();
+    void historyNameTakenByALink();
+    void failedHistoryWriteLeavesNoFile();
     void sixAxisChange_data();
     void sixAxisChange();
 
@@ -197,6 +213,52 @@ void TestMainWindowHistory::openPreviousCalibration()
     QVERIFY(desk.shell.storedRecord(0, record));
     QVERIFY(record.result.calibrationOn);
     QCOMPARE(record.target.name, QStringLiteral("Studio"));
+}
+
+void TestMainWindowHistory::pickingATargetLoadsItsCalibrationOnce()
+{
+    HistoryDesk desk;
+    desk.shell.preferences.SetAutoLoadMCSOnTargetChange(true);
+    // Two calibrations of the Studio target: the newer one counts.
+    Calibration older = calibrationOf(desk.data(), 5, QStringLiteral("Studio"));
+    older.result.brightness = 30;
+    writeHistoryFile(QStringLiteral("older.mcs"), older);
+    Calibration newer = calibrationOf(desk.data(), 2, QStringLiteral("Studio"));
+    writeHistoryFile(QStringLiteral("newer.mcs"), newer);
+    writeTargetFile(QStringLiteral("Studio.tgt"), newer.target);
+    MainWindow window;
+    window.startup_complete();
+    QCOMPARE(desk.shell.setBrightness(0, 20), 0);
+    const int saves = desk.monitor.state().settingsSaves;
+    auto pick = [&window](const char *file) {
+        const int index = window.targets()->findData(QLatin1String(file));
+        QVERIFY(index >= 0);
+        window.onTargetSelectionChanged(index);
+    };
+
+    auto seen = answerModalsInTurn({});
+    pick("Studio.tgt");
+    seen->stop();
+    QCOMPARE(*seen, QStringList());
+    // The monitor holds the newer calibration again.
+    QCOMPARE(desk.vcp(kBrightness), 64);
+    const int savesAfterLoad = desk.monitor.state().settingsSaves;
+    QVERIFY(savesAfterLoad > saves);
+    QCOMPARE(window.currentResult().calibrationDateTime, newer.result.calibrationDateTime);
+    QVERIFY(window.currentResult().calibrationOn);
+
+    // Another target without a calibration, then Studio again: the
+    // calibration in use is not loaded a second time.
+    QCOMPARE(desk.shell.setBrightness(0, 20), 0);
+    seen = answerModalsInTurn({});
+    pick("Photo Editing.tgt");
+    QCOMPARE(window.currentTarget().name, QStringLiteral("Photo Editing"));
+    pick("Studio.tgt");
+    seen->stop();
+    QCOMPARE(*seen, QStringList());
+    QCOMPARE(window.currentTarget().name, QStringLiteral("Studio"));
+    QCOMPARE(desk.vcp(kBrightness), 20);
+    QCOMPARE(desk.monitor.state().settingsSaves, savesAfterLoad);
 }
 
 void TestMainWindowHistory::loadCreatesTheMissingTarget_data()
@@ -380,6 +442,65 @@ void TestMainWindowHistory::historyFilesAreNeverOverwritten()
     CAdjustValue result;
     QCOMPARE(ReadMCSFile(historyFolder() + stem + QStringLiteral(" (2).mcs"), target, result), 0);
     QCOMPARE(target.name, QStringLiteral("Another name"));
+}
+
+void TestMainWindowHistory::historyNameTakenByALink_data()
+{
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("dangling link") << true;
+    QTest::newRow("link to a file elsewhere") << false;
+}
+
+void TestMainWindowHistory::historyNameTakenByALink()
+{
+    QFETCH(bool, dangling);
+    HistoryDesk desk;
+    MainWindow window;
+    Calibration c = calibrationOf(desk.data(), 0);
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString pointedAt = elsewhere.filePath(QStringLiteral("someone else's.mcs"));
+    if (!dangling) {
+        QFile kept(pointedAt);
+        QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write("kept") == 4);
+    }
+    QVERIFY(QDir().mkpath(historyFolder()));
+    const QString first = CreateMCSFileName(&c.target, &c.result, 1);
+    QVERIFY(QFile::link(pointedAt, historyFolder() + first));
+
+    // The calibration's history is kept under the next number; the link and
+    // what it points at (or does not) stay as they were.
+    QCOMPARE(window.CreateMCSFile(&c.target, &c.result), 0);
+    const QString second = CreateMCSFileName(&c.target, &c.result, 2);
+    CTargetValue target;
+    CAdjustValue result;
+    QCOMPARE(ReadMCSFile(historyFolder() + second, target, result), 0);
+    QVERIFY(target == c.target);
+    QCOMPARE(result.calibrationDateTime, c.result.calibrationDateTime);
+    QCOMPARE(QFileInfo(historyFolder() + first).symLinkTarget(), pointedAt);
+    if (dangling)
+        QVERIFY(!QFileInfo::exists(pointedAt));
+    else
+        QCOMPARE(bytesOf(pointedAt), QByteArray("kept"));
+    QCOMPARE(everythingIn(historyFolder()).size(), 2);
+}
+
+void TestMainWindowHistory::failedHistoryWriteLeavesNoFile()
+{
+    HistoryDesk desk;
+    MainWindow window;
+    Calibration c = calibrationOf(desk.data(), 0);
+    {
+        // The disk fills up after the name was claimed.
+        FileSizeLimit full(64);
+        QCOMPARE(window.CreateMCSFile(&c.target, &c.result), FileError::kWrite);
+    }
+    QCOMPARE(everythingIn(historyFolder()), QStringList());
+    // With room again, the calibration gets the plain name: no empty file
+    // took it.
+    QCOMPARE(window.CreateMCSFile(&c.target, &c.result), 0);
+    QCOMPARE(filesIn(historyFolder()).keys(),
+             QStringList {CreateMCSFileName(&c.target, &c.result, 1)});
 }
 
 void TestMainWindowHistory::sixAxisChange_data()

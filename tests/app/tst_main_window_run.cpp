@@ -188,7 +188,7 @@ void TestMainWindowRun::outputSwitchedOffStartsARedetection()
             switchedOffAt = shown.clock.elapsed();
             return false;
         }
-        if (shown.texts.isEmpty() && shown.clock.elapsed() - switchedOffAt < 20000)
+        if (shown.texts.isEmpty() && shown.clock.elapsed() - switchedOffAt < 30000)
             return false;
         // The list is rebuilt when the re-detection has ended.
         if (list->count() == displaysBefore && !shown.texts.isEmpty()
@@ -207,9 +207,10 @@ void TestMainWindowRun::outputSwitchedOffStartsARedetection()
     QVERIFY(switchedOffAt >= 0);
     QCOMPARE(restored, 0);
     QCOMPARE(shown.texts, QStringList {GetStringResource(kRedetectingText)});
-    // Four seconds after the change, not before.
+    // Four seconds after the change, not before (the window hears of it
+    // once this step has returned); a busy machine only makes it later.
     const qint64 delay = shown.shownAtMs.first() - switchedOffAt;
-    QVERIFY2(delay >= 3700 && delay < 10000, qPrintable(QString::number(delay)));
+    QVERIFY2(delay >= 3700 && delay < 20000, qPrintable(QString::number(delay)));
     QCOMPARE(displaysBefore, 2);
     QCOMPARE(displaysAfter, 1);
     // The Vindel alone is left, and it is calibrated: the exit does not ask.

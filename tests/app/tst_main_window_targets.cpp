@@ -1,7 +1,9 @@
 // The main window's target list and target files on a simulated desk in this
 // process: what the list shows and leaves out, Open Target (never over
-// another target's file), saving under a reserved name, and the Edit command
-// with the target editor.
+// another target's file), saving under a reserved name, the Edit command
+// with the target editor, which of two files holding one target stays
+// selected, and the gamut row of the Target Settings by the display's gamut
+// choice, with the six-axis picture.
 
 #include "main_window_fixture.h"
 #include "picture_folder.h"
@@ -66,10 +68,16 @@ private slots:
     void openTarget_data();
     void openTarget();
     void openTargetCancelled();
+    void nativeWhiteWithALuminanceTakesMaximum_data();
+    void nativeWhiteWithALuminanceTakesMaximum();
     void reservedNameIsRefusedAndAskedAgain();
     void editTarget_data();
     void editTarget();
     void everyTargetNameShownWhole();
+    void equalTargetsTheNameDecides_data();
+    void equalTargetsTheNameDecides();
+    void gamutRow_data();
+    void gamutRow();
 
 private:
     QTemporaryDir m_home;
@@ -212,6 +220,79 @@ void TestMainWindowTargets::openTargetCancelled()
     QCOMPARE(desk.window.currentTarget().name, QStringLiteral("Photo Editing"));
 }
 
+void TestMainWindowTargets::nativeWhiteWithALuminanceTakesMaximum_data()
+{
+    // How a target file with the native white point and 120 cd/m2 reaches
+    // the window. The target editor makes no such file: a native white point
+    // always has the Maximum intensity.
+    QTest::addColumn<bool>("inTargetsFolder");
+    QTest::addColumn<bool>("open"); // else picked in the list
+    QTest::newRow("opened from elsewhere") << false << true;
+    QTest::newRow("opened from the Targets folder") << true << true;
+    QTest::newRow("picked in the list") << true << false;
+}
+
+void TestMainWindowTargets::nativeWhiteWithALuminanceTakesMaximum()
+{
+    QFETCH(bool, inTargetsFolder);
+    QFETCH(bool, open);
+    TargetDesk desk;
+    CTargetValue crafted = presetTarget(QStringLiteral("Photo Editing.tgt"));
+    crafted.name = QStringLiteral("Native 120");
+    crafted.whitePoint = CColorTemperature(0);
+    crafted.intensityType = CTargetValue::IntensityValue;
+    crafted.luminance = 120.0;
+    CTargetValue expected = crafted;
+    expected.intensityType = CTargetValue::IntensityMaximum;
+    const QString file = QStringLiteral("Native 120.tgt");
+    const QString path = inTargetsFolder ? targetsFolder() + file : m_outside.filePath(file);
+    QCOMPARE(crafted.WriteFile(path), 0);
+    const QByteArray craftedBytes = bytesOf(path);
+    desk.window.onCreateTargetList();
+
+    auto notice = std::make_shared<SeenMessageBox>();
+    QList<ModalAnswer> answers;
+    if (open)
+        answers << chooseFile(path);
+    answers << pressButton(QMessageBox::Ok, notice);
+    auto seen = answerModalsInTurn(answers);
+    if (open)
+        desk.window.on_main_Target_Open_pushButton_clicked();
+    else
+        desk.window.targets()->setCurrentIndex(desk.window.targets()->findData(file));
+    // Told once, also when Open goes on to pick the file in the list.
+    seen->stop();
+    QCOMPARE(seen->size(), answers.size());
+    QVERIFY2(notice->text.contains(QStringLiteral("Native white point"))
+                 && notice->text.contains(QStringLiteral("120.0 cd/m2"))
+                 && notice->text.contains(QStringLiteral("replaced by Maximum")),
+             qPrintable(notice->text));
+    QCOMPARE(notice->icon, QMessageBox::Information);
+
+    // The window holds what the editor would have made, and shows it.
+    QVERIFY(desk.window.currentTarget() == expected);
+    QCOMPARE(desk.window.currentTarget().name, crafted.name);
+    QCOMPARE(desk.window.text("main_Target_Intensity_Text"), QStringLiteral("Maximum"));
+    QCOMPARE(desk.window.selectedTargetFile(), file);
+    // A file the user put in the Targets folder is left as it is; one opened
+    // from elsewhere is kept there as the window took it.
+    CTargetValue stored;
+    QCOMPARE(stored.ReadFile(targetsFolder() + file), 0);
+    if (inTargetsFolder) {
+        QCOMPARE(bytesOf(targetsFolder() + file), craftedBytes);
+    } else {
+        QCOMPARE(int(stored.intensityType), int(CTargetValue::IntensityMaximum));
+        QCOMPARE(stored.luminance, 120.0);
+    }
+
+    // Picked again: nothing more to tell.
+    auto again = answerModalsInTurn({});
+    desk.window.onTargetSelectionChanged(desk.window.targets()->findData(file));
+    again->stop();
+    QCOMPARE(*again, QStringList());
+    QVERIFY(desk.window.currentTarget() == expected);
+}
+
 void TestMainWindowTargets::reservedNameIsRefusedAndAskedAgain()
 {
     TargetDesk desk;
@@ -343,6 +424,98 @@ void TestMainWindowTargets::everyTargetNameShownWhole()
     }
     picturefolder::save(*rows->window(), QStringLiteral("target-list"));
     list->hidePopup();
+}
+
+void TestMainWindowTargets::equalTargetsTheNameDecides_data()
+{
+    // The name of the display's stored target; Alpha.tgt and Beta.tgt hold
+    // that target under the names Alpha and Beta.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("Beta") << "Beta"
+                          << "Beta.tgt";
+    QTest::newRow("letter case aside") << "BETA"
+                                       << "Beta.tgt";
+    QTest::newRow("Alpha") << "Alpha"
+                           << "Alpha.tgt";
+    // No file of that name: the first equal one by file name.
+    QTest::newRow("neither") << "Gamma"
+                             << "Alpha.tgt";
+}
+
+void TestMainWindowTargets::equalTargetsTheNameDecides()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, selected);
+    ShellDesk shell;
+    shell.addI2c("vindel.json", QStringLiteral("vindel"));
+    shell.detect();
+    Calibration c = calibrationOf(shell.monitors.GetMonitorData(0), 1, name);
+    c.target.gamma = 2.4;
+    storeRecord(shell, c);
+    writeTargetFile(QStringLiteral("Alpha.tgt"), withGamma(c.target, 2.4, QStringLiteral("Alpha")));
+    writeTargetFile(QStringLiteral("Beta.tgt"), withGamma(c.target, 2.4, QStringLiteral("Beta")));
+    MainWindow window;
+    window.startup_complete();
+    QCOMPARE(window.currentTarget().name, name);
+    QCOMPARE(window.selectedTargetFile(), selected);
+    // The list made again keeps it.
+    window.onCreateTargetList();
+    QCOMPARE(window.selectedTargetFile(), selected);
+}
+
+void TestMainWindowTargets::gamutRow_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("gamut"); // the target's gamut type
+    QTest::addColumn<bool>("sixAxis");
+    QTest::addColumn<bool>("enabled");
+    const int native = CTargetValue::ColorGamutNative;
+    const int sRGB = CTargetValue::ColorGamutSRGB;
+    const int dci = CTargetValue::ColorGamutDCI;
+    // By the display's gamut choice: none (Vindel), native and sRGB (the
+    // two auto-luminance generations), every preset (Dastel).
+    QTest::newRow("no choice, native") << "vindel.json" << native << false << true;
+    QTest::newRow("no choice, sRGB") << "vindel.json" << sRGB << false << false;
+    QTest::newRow("no choice, native with six-axis offsets")
+        << "vindel.json" << native << true << true;
+    QTest::newRow("native and sRGB, sRGB") << "vindel-al.json" << sRGB << false << true;
+    QTest::newRow("native and sRGB, DCI") << "vindel-al.json" << dci << false << false;
+    QTest::newRow("native and sRGB (2), sRGB") << "vindel-al2.json" << sRGB << false << true;
+    QTest::newRow("native and sRGB (2), DCI") << "vindel-al2.json" << dci << false << false;
+    QTest::newRow("every preset, DCI") << "dastel.json" << dci << false << true;
+    QTest::newRow("every preset, DCI with six-axis offsets")
+        << "dastel.json" << dci << true << true;
+}
+
+void TestMainWindowTargets::gamutRow()
+{
+    QFETCH(QString, model);
+    QFETCH(int, gamut);
+    QFETCH(bool, sixAxis);
+    QFETCH(bool, enabled);
+    ShellDesk shell;
+    shell.addI2c(model.toLatin1().constData(), QStringLiteral("only"));
+    shell.detect();
+    Calibration c = calibrationOf(shell.monitors.GetMonitorData(0), 1, QStringLiteral("Trim"));
+    c.target.colorGamutType = CTargetValue::typeColorGamutType(gamut);
+    if (sixAxis) {
+        c.target.sixAxisHue[1] = 4;
+        c.target.sixAxisOffset[3] = -2;
+    }
+    storeRecord(shell, c);
+    MainWindow window;
+    window.startup_complete();
+    QVERIFY(window.currentTarget() == c.target);
+    window.UpdateTargetUI();
+
+    for (const char *name : {"main_Target_Color_Gamut_Text", "main_Target_Color_Gamut_label",
+                             "main_Target_Color_Gamut_icon"})
+        QVERIFY2(window.control(name)->isEnabled() == enabled, name);
+    const QString text = window.text("main_Target_Color_Gamut_Text");
+    QVERIFY(text.startsWith(c.target.GetColorGamutString()));
+    QCOMPARE(text.contains(QLatin1String("<img src=\":/images/Resources/6axis_small.png\">")),
+             sixAxis);
 }
 
 QTEST_MAIN(TestMainWindowTargets)

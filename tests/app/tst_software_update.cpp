@@ -18,6 +18,10 @@
 
 namespace {
 
+// The transfer timeout of the checks that meet a hanging server: the server
+// that answers does so in milliseconds, also on a busy machine.
+constexpr int kHangMs = 2000;
+
 // What one address of the test server does with a request.
 struct Answer
 {
@@ -257,14 +261,14 @@ void TestSoftwareUpdate::hangingServerEndsAsANetworkError()
 {
     m_server->answers[QStringLiteral("/primary.txt")] = {200, {}, true};
     m_server->answers[QStringLiteral("/backup.txt")] = {200, list(170331)};
-    const Result result = run(MakeUpdateInitInfo({}), 500);
+    const Result result = run(MakeUpdateInitInfo({}), kHangMs);
     QCOMPARE(result.status, 2);
 
     // Both hang: the check still ends, as a failure, and the next one works.
     m_server->answers[QStringLiteral("/backup.txt")] = {200, {}, true};
-    QCOMPARE(run(MakeUpdateInitInfo({}), 500).status, 3);
+    QCOMPARE(run(MakeUpdateInitInfo({}), kHangMs).status, 3);
     m_server->answers[QStringLiteral("/primary.txt")] = {200, list(170400)};
-    QCOMPARE(run(MakeUpdateInitInfo({}), 500).status, 1);
+    QCOMPARE(run(MakeUpdateInitInfo({}), kHangMs).status, 1);
 }
 
 void TestSoftwareUpdate::tooLargeAnswerIsRefused()

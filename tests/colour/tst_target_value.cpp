@@ -140,6 +140,8 @@ private slots:
     void defaultsAndCreateDefault();
     void validity_data();
     void validity();
+    void nativeWhiteTakesMaximumIntensity_data();
+    void nativeWhiteTakesMaximumIntensity();
     void copyKeepsEveryField();
 
     void writesTheRecordLayout_data();
@@ -235,6 +237,44 @@ void TestTargetValue::validity()
     t.gammaType = static_cast<CTargetValue::typeGammaCurve>(gammaType);
     t.gamma = gamma;
     QCOMPARE(t.IsValidValue(), valid);
+}
+
+void TestTargetValue::nativeWhiteTakesMaximumIntensity_data()
+{
+    QTest::addColumn<bool>("native");
+    QTest::addColumn<int>("intensityType");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("intensityAfter");
+
+    QTest::newRow("native, 120 cd/m2") << true << 3 << true << 1;
+    QTest::newRow("native at maximum") << true << 1 << false << 1;
+    QTest::newRow("D65, 120 cd/m2") << false << 3 << false << 3;
+    QTest::newRow("D65 at maximum") << false << 1 << false << 1;
+}
+
+void TestTargetValue::nativeWhiteTakesMaximumIntensity()
+{
+    QFETCH(bool, native);
+    QFETCH(int, intensityType);
+    QFETCH(bool, changed);
+    QFETCH(int, intensityAfter);
+
+    CTargetValue t;
+    t.whitePoint = native ? CColorTemperature(0) : CColorTemperature(6504);
+    QCOMPARE(t.whitePoint.isNative(), native);
+    t.intensityType = static_cast<CTargetValue::typeIntensity>(intensityType);
+    t.luminance = 120.0;
+    CTargetValue expected = t;
+    expected.intensityType = static_cast<CTargetValue::typeIntensity>(intensityAfter);
+
+    QCOMPARE(t.TakeMaximumIntensityForNativeWhite(), changed);
+    QCOMPARE(int(t.intensityType), intensityAfter);
+    // Nothing else moves: the luminance stays for an editor to offer again.
+    QCOMPARE(t.luminance, 120.0);
+    QVERIFY(t == expected);
+    QCOMPARE(t.name, expected.name);
+    // Once is enough.
+    QVERIFY(!t.TakeMaximumIntensityForNativeWhite());
 }
 
 void TestTargetValue::copyKeepsEveryField()

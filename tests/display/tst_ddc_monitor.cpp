@@ -144,6 +144,8 @@ private slots:
     void identityFromEdid();
     void edidCopiesRefuseMoreThan256Bytes();
     void mpuVersionAsNumbers();
+    void mpuVersionIntoABuffer_data();
+    void mpuVersionIntoABuffer();
     void mpuVersionOfAStringWithoutVcpList();
     void everyCodeGoesThroughThePagedCommands();
 
@@ -336,6 +338,36 @@ void TestDdcMonitor::mpuVersionAsNumbers()
     QCOMPARE(size, 0x400u);
 }
 
+void TestDdcMonitor::mpuVersionIntoABuffer_data()
+{
+    QTest::addColumn<unsigned>("size");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("text");
+
+    // The firmware text is "2.10.7"; what the buffer holds after it.
+    QTest::newRow("room to spare") << 64u << 0 << QByteArray("2.10.7");
+    QTest::newRow("exactly the text and its end") << 7u << 0 << QByteArray("2.10.7");
+    QTest::newRow("one short: cut, still ended") << 6u << 0 << QByteArray("2.10.");
+    QTest::newRow("room for the end only") << 1u << 0 << QByteArray("");
+    QTest::newRow("no room at all") << 0u << int(CDDCMonitor::kBadArgument) << QByteArray();
+}
+
+void TestDdcMonitor::mpuVersionIntoABuffer()
+{
+    QFETCH(unsigned, size);
+    QFETCH(int, result);
+    QFETCH(QByteArray, text);
+    standardDesk();
+    TestMonitor &m = bind("full");
+    // Bytes beyond what the call may write keep their '#'.
+    QByteArray buffer(80, '#');
+    QCOMPARE(m.GetMonitorMPUVersion(buffer.data(), size), result);
+    QByteArray expected(80, '#');
+    if (size > 0)
+        expected.replace(0, text.size() + 1, text + '\0');
+    QCOMPARE(buffer, expected);
+}
+
 void TestDdcMonitor::mpuVersionOfAStringWithoutVcpList()
 {
     // The string reads but does not parse: the text form still gives the
@@ -352,7 +384,7 @@ void TestDdcMonitor::mpuVersionOfAStringWithoutVcpList()
     // The forms with a result report the parse error of their own read.
     TestMonitor &other = bind("plain");
     char text[64] = "x";
-    QCOMPARE(other.GetMonitorMPUVersion(text), kCapsNoVcpList);
+    QCOMPARE(other.GetMonitorMPUVersion(text, sizeof text), kCapsNoVcpList);
     QCOMPARE(text[0], 'x');
 }
 

@@ -4,9 +4,11 @@
 # The desk clock under the stand-in: Monquery's port test on the four-monitor
 # desk, in real time and on the virtual clock. Both runs print the same and
 # ask for the same waits in the same order, neither makes a monitor notice a
-# request or a reply too soon, and the virtual run takes a fraction of the
-# real one's time (no absolute bound: a loaded machine slows both). Programs on one desk share the virtual clock. Monquery's search of
-# the desk with a monitor of every class keeps every monitor's time too.
+# request or a reply too soon, and the virtual run takes less time than its
+# waits, which no run that sleeps them can (a loaded machine only makes a run
+# longer, so the bound is the loosest that still proves it). Programs on one
+# desk share the virtual clock. Monquery's search of the desk with a monitor
+# of every class keeps every monitor's time too.
 set -euo pipefail
 monquery=$1
 sim=$2
@@ -47,7 +49,7 @@ if grep -h ' timing: ' "$work/real.log" "$work/virtual.log"; then
 fi
 waits_ns=$(awk '{ sum += $1 } END { printf "%.0f", sum }' "$work/real.sleeps")
 ((real_ns >= waits_ns)) || fail "the real run took less than its waits"
-((virtual_ns * 2 < real_ns)) || fail "the virtual run is not much faster than the real one"
+((virtual_ns < waits_ns)) || fail "the virtual run took as long as its waits: it slept them"
 
 # The shared desk clock holds at least the waits of the run, and the log
 # stamps of the virtual run follow it, not the wall.
@@ -59,7 +61,7 @@ last=$(tail -n 1 "$work/virtual.log" | awk '{ printf "%.0f", $1 * 1e9 }')
 # A second program on the same desk moves the same clock on.
 start=$(now_ns)
 run virtual virtual sleep 30
-((($(now_ns) - start) < 15000000000)) || fail "a 30 s sleep was slept on the virtual clock"
+((($(now_ns) - start) < 30000000000)) || fail "a 30 s sleep was slept in real time"
 after=$(od -An -t d8 "$work/virtual-state/.clock" | tr -d ' ')
 ((after - clock == 30000000000)) || fail "the clock moved by $((after - clock)) ns, not 30 s"
 # Every model class answers Monquery in time.

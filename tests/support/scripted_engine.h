@@ -83,8 +83,9 @@ public:
     explicit ScriptedEngineFactory(ScriptedEngine::Script script = {})
         : m_script(std::move(script))
     {
-        m_previous =
-            LW_Calibrate_Dialog::setEngineFactory([this](const CTargetValue &, CTargetDisplay *) {
+        m_previous = LW_Calibrate_Dialog::setEngineFactory(
+            [this](const CTargetValue &target, CTargetDisplay *) {
+                lastTarget = target;
                 auto *engine = new ScriptedEngine;
                 engine->script = m_script;
                 last = engine;
@@ -105,6 +106,8 @@ public:
     }
 
     ScriptedEngine *last = nullptr;
+    // The target the latest engine was made for.
+    CTargetValue lastTarget;
     std::shared_ptr<EngineLog> lastLog;
     int made = 0;
 

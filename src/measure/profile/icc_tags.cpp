@@ -98,11 +98,13 @@ bool CIccTagvcgt::Read(uint32_t size, CIccIO *io)
     if (position < 0 || uint64_t(io->GetLength() - position) < tableBytes)
         return false;
 
+    // No channels or no entries: a header alone, and no table whose empty
+    // storage a copy could be handed.
     std::vector<uint8_t> table(tableBytes);
-    if (entrySize == 1) {
-        if (tableBytes > 0 && io->Read8(table.data(), int(tableBytes)) != int(tableBytes))
+    if (tableBytes > 0 && entrySize == 1) {
+        if (io->Read8(table.data(), int(tableBytes)) != int(tableBytes))
             return false;
-    } else {
+    } else if (tableBytes > 0) {
         const int entries = int(tableBytes / 2);
         std::vector<uint16_t> values(entries);
         if (io->Read16(values.data(), entries) != entries)

@@ -1,7 +1,8 @@
 // The Dravik Gelvar series against its simulated models (3072 entries when
 // the capability string names no size, 768 at the channel bases, old
 // firmware): a stored calibration restored and checked where the class
-// addresses its table, software gains in the last 64 entries of each
+// addresses its table, a table of any other size written as one run that
+// ends with a short chunk, software gains in the last 64 entries of each
 // channel, the firmware rule of the table reset, the set-up before a
 // calibration, and sizes the table cannot have.
 
@@ -37,6 +38,8 @@ class TestDravikGelvarSeries : public QObject
 private slots:
     void restoreThenCheck_data();
     void restoreThenCheck();
+    void oneRunEndsWithAShortChunk_data();
+    void oneRunEndsWithAShortChunk();
     void softwareGainTails_data();
     void softwareGainTails();
     void firmwareRuleOfTheReset_data();
@@ -140,6 +143,46 @@ void TestDravikGelvarSeries::restoreThenCheck()
     QCOMPARE(later->IsAdjustedToSettings(&result, &target), 1);
     b.sim->faults().add(alwaysOnVcp(FaultKind::NoReply, 0x1A));
     QCOMPARE(later->IsAdjustedToSettings(&result, &target), -1);
+}
+
+void TestDravikGelvarSeries::oneRunEndsWithAShortChunk_data()
+{
+    QTest::addColumn<unsigned>("size");
+    QTest::addColumn<unsigned>("lastStart");
+    QTest::addColumn<unsigned>("lastCount");
+    // Any size but 768 is one run from index 0; what is left after the
+    // whole chunks goes in one short chunk.
+    QTest::newRow("3000") << 3000u << 2992u << 8u;
+    QTest::newRow("1020") << 1020u << 1008u << 12u;
+    QTest::newRow("3072, whole chunks") << 3072u << 3056u << 16u;
+}
+
+void TestDravikGelvarSeries::oneRunEndsWithAShortChunk()
+{
+    QFETCH(unsigned, size);
+    QFETCH(unsigned, lastStart);
+    QFETCH(unsigned, lastCount);
+    Bench b(loadModel("dravik.json"), QStringLiteral("Dravik"));
+    auto &dravik = b.as<CDDCMonitor_LCDDravikGelvarSeries>();
+    const std::vector<std::uint16_t> before = b.sim->state().gammaTable;
+    std::vector<unsigned int> table(size);
+    for (unsigned i = 0; i < size; ++i)
+        table[i] = (i * 37 + 5) % 4081;
+    b.clear();
+
+    QCOMPARE(dravik.WriteGammaTableData(table), 0);
+    const auto chunks = tableChunks(b.requests());
+    QCOMPARE(chunks.size(), std::size_t((size + 15) / 16));
+    for (std::size_t k = 0; k + 1 < chunks.size(); ++k)
+        QCOMPARE(chunks[k], (std::pair<unsigned, unsigned>(unsigned(k) * 16, 16)));
+    QCOMPARE(chunks.back(), (std::pair<unsigned, unsigned>(lastStart, lastCount)));
+    QCOMPARE(b.reported(), int(chunks.size()));
+    // Every value at its own index, nothing written past the table.
+    const auto &memory = b.sim->state().gammaTable;
+    for (unsigned i = 0; i < memory.size(); ++i)
+        QCOMPARE(unsigned(memory[i]), i < size ? table[i] : unsigned(before[i]));
+    QCOMPARE(b.sim->state().refusedWrites, 0);
+    QCOMPARE(dravik.VerifyGammaTableData(table), 1);
 }
 
 void TestDravikGelvarSeries::softwareGainTails_data()

@@ -242,16 +242,21 @@ void TestSefnaSeries::softwareGains()
 void TestSefnaSeries::fullScaleReadOnce_data()
 {
     QTest::addColumn<bool>("unreadable");
+    QTest::addColumn<unsigned>("held"); // what 0x2CA holds
     QTest::addColumn<unsigned>("fullScale");
-    QTest::newRow("0x2CA") << false << kFullScale;
-    QTest::newRow("unsupported") << true << 1023u;
+    QTest::newRow("0x2CA") << false << kFullScale << kFullScale;
+    QTest::newRow("unsupported") << true << kFullScale << 1023u;
+    // A full scale of 0 would make every table black.
+    QTest::newRow("0x2CA reads 0") << false << 0u << 1023u;
 }
 
 void TestSefnaSeries::fullScaleReadOnce()
 {
     QFETCH(bool, unreadable);
+    QFETCH(unsigned, held);
     QFETCH(unsigned, fullScale);
     Bench b(loadModel("sefna.json"), QStringLiteral("Sefna"));
+    b.sim->mutableState().vcp[0x2CA] = quint16(held);
     if (unreadable)
         b.sim->faults().add(alwaysOnVcp(FaultKind::Unsupported, 0x2CA));
     QCOMPARE(sefna(b).GetLUTHeight(), fullScale);

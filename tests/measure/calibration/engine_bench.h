@@ -43,8 +43,9 @@ using lumenvale::sim::DeskSensor;
 using lumenvale::sim::SimulatedMonitor;
 
 // The in-process sensor with hooks a test sets before a job: a measurement
-// that fails, a reading not handed over, a reading changed on its way out.
-// The hooks run on the engine's thread.
+// that fails, a reading not handed over, a reading changed on its way out,
+// and whether it counts as accurate on a wide-gamut display. The hooks run
+// on the engine's thread.
 class HookedSensor : public CSimulatedSensor
 {
 public:
@@ -77,6 +78,7 @@ public:
         std::lock_guard lock(m_mutex);
         return counts;
     }
+    bool IsSensorAccurateOnWideGamutDisplays() override { return accurateOnWideGamut; }
 
     // call number (from 1) and the patch shown: a non-zero code fails it.
     std::function<int(int, QColor)> measureFault;
@@ -84,6 +86,8 @@ public:
     std::function<bool(int)> handOverFault;
     std::function<void(QColor, CCIEXYZ &)> alter;
     std::atomic<int> measureCalls {0};
+    // What the sensor says of its readings on a wide-gamut display.
+    std::atomic<bool> accurateOnWideGamut {true};
 
 private:
     mutable std::mutex m_mutex;
@@ -324,12 +328,11 @@ private:
     QObject m_window;
 };
 
-// Grey tracking of the bench's display, measured by its sensor.
-inline Tracking greyTracking(Bench &bench, double whiteX, double whiteY, double whiteLuminance,
-                             const std::function<double(double)> &toneCurve)
+// Grey tracking of the bench's display against the target, measured by its
+// sensor.
+inline Tracking greyTracking(Bench &bench, const CTargetValue &target)
 {
-    return greyTracking([&bench](const QColor &c) { return bench.measure(c); }, whiteX, whiteY,
-                        whiteLuminance, toneCurve);
+    return greyTracking([&bench](const QColor &c) { return bench.measure(c); }, target);
 }
 
 } // namespace enginetest

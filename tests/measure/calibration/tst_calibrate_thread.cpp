@@ -120,6 +120,8 @@ private slots:
     void gainLoopClipsAtZero();
     void gainLoopWithoutLuminanceTarget();
     void gainLoopConfirmsAReachedWhite();
+    void gainLoopWhiteLeavingDuringTheConfirmation();
+    void gainLoopEndsAfterTooManyRefusedWrites();
     void gainLoopRefusesAZeroTarget();
     void leastErrorKeepsTheEarlierOfATie();
     void videoRangeCheck_data();
@@ -679,6 +681,54 @@ void TestCalibrateThread::gainLoopConfirmsAReachedWhite()
     QCOMPARE(loop.engine->m_readings.size(), 2);
     QCOMPARE(loop.engine->m_readings.last().error, 0.0f);
     QCOMPARE(loop.engine->GetLeastRGBErrorGainSettings(), 1);
+}
+
+void TestCalibrateThread::gainLoopWhiteLeavingDuringTheConfirmation()
+{
+    GainLoop loop;
+    loop.gains(200, 200, 200);
+    loop.ratios(1.0, 1.0, 1.0);
+    const CCIEYxy white = loop.reading.GetCIEYxy();
+    // The white drifts off while the display settles: blue 3 % high.
+    loop.bench.clock.onSleep = [&loop](int ms) {
+        if (ms == 5000)
+            loop.ratios(1.0, 1.0, 1.03);
+    };
+    const int rc = loop.iterate({0.3127, 0.3290, white.Y + 0.5});
+    loop.bench.clock.onSleep = nullptr;
+    QVERIFY(std::abs(loop.reading.GetCIEYxy().x - white.x) > 0.0005);
+    // Not reached: the loop goes on, and the confirmation is no reading of
+    // its own.
+    QCOMPARE(rc, 1);
+    QCOMPARE(loop.bench.sensor->measureCalls.load(), 2);
+    QCOMPARE(loop.engine->m_readings.size(), 1);
+    // The gains follow the first reading, which needed no change.
+    QCOMPARE(loop.engine->m_redGain, 200u);
+    QCOMPARE(loop.engine->m_greenGain, 200u);
+    QCOMPARE(loop.engine->m_blueGain, 200u);
+}
+
+void TestCalibrateThread::gainLoopEndsAfterTooManyRefusedWrites()
+{
+    GainLoop loop;
+    lumenvale::sim::FaultRule refuse;
+    refuse.kind = lumenvale::sim::FaultKind::WriteFailure;
+    refuse.match.opcode = 0xC8;
+    refuse.match.vcp = 0x16;
+    refuse.times = lumenvale::sim::FaultRule::kAlways;
+    loop.bench.sim->faults().add(refuse);
+    const unsigned held = loop.bench.vcp(0x16);
+    // Red 10 % low every time: one refused red write an iteration, 6 up
+    // each (the gain counts as written), far from the maximum and the
+    // iteration limit.
+    loop.gains(50, 200, 200);
+    loop.ratios(0.90, 1.0, 1.0);
+    for (int i = 1; i <= 23; ++i)
+        QCOMPARE(loop.iterate(), 1);
+    QCOMPARE(loop.engine->m_redGain, 50u + 23u * 6u);
+    // The 24th refusal ends the loop with the monitor's refusal.
+    QCOMPARE(loop.iterate(), CalibrationCode::kMonitorRefused);
+    QCOMPARE(loop.bench.vcp(0x16), held);
 }
 
 void TestCalibrateThread::gainLoopRefusesAZeroTarget()

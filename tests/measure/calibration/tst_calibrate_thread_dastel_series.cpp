@@ -41,8 +41,8 @@ int sign(double v)
 }
 
 // The engine with hooks for the tests: a count of white-point passes with a
-// call after each, readings from a script instead of the sensor, and its
-// loop state open.
+// call after each, readings from a script instead of the sensor, its loop
+// state open, and a job of the test's own.
 class ProbeEngine : public CalibrateThread_DastelSeries
 {
 public:
@@ -89,6 +89,19 @@ public:
     std::function<void(int)> afterWhitePoint;
     bool scripted = false;
     QList<CCIEXYZ> script;
+    // A job of the test's own, run on the engine's thread in place of the
+    // operation, and what it returned.
+    std::function<int(ProbeEngine &)> job;
+    int jobResult = 0;
+
+protected:
+    void run() override
+    {
+        if (job)
+            jobResult = job(*this);
+        else
+            CalibrateThread_DastelSeries::run();
+    }
 };
 
 CCIEXYZ readingAt(double x, double y, double luminance = 120)
@@ -162,6 +175,8 @@ private slots:
     void whiteLoopFailsAtTheThirdClamp();
     void whiteWithinToleranceIsConfirmed();
     void luminanceLoopStopsAtTheLowerLimit();
+    void blackTweak_data();
+    void blackTweak();
 
     void recalibrationWritesTheMeasuredNatives_data();
     void recalibrationWritesTheMeasuredNatives();
@@ -608,6 +623,60 @@ void TestCalibrateThreadDastelSeries::luminanceLoopStopsAtTheLowerLimit()
     QCOMPARE(engine.AdjustLuminanceToTarget(100.0, 0.75), 1);
     QCOMPARE(engine.AdjustLuminanceToTarget(100.0, 0.75), kLuminanceAdjustmentFailed);
     QCOMPARE(engine.AdjustLuminanceToTarget(0.0, 0.75), -1);
+}
+
+void TestCalibrateThreadDastelSeries::blackTweak_data()
+{
+    // From 5 towards a black of 0.5 cd/m2 (the control in tenths): the
+    // black read at the start, and one step away when one is tried.
+    QTest::addColumn<unsigned>("start");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("second");
+    QTest::addColumn<QList<unsigned>>("written");
+    QTest::addColumn<int>("setting");
+    QTest::newRow("within half a tenth") << 5u << 0.53125 << 0.0 << QList<unsigned> {} << 5;
+    QTest::newRow("too bright, one lower is closer")
+        << 5u << 0.625 << 0.5625 << QList<unsigned> {4} << 4;
+    QTest::newRow("too dark, one higher is closer")
+        << 5u << 0.375 << 0.4375 << QList<unsigned> {6} << 6;
+    // Only a reading strictly closer keeps the step.
+    QTest::newRow("one lower, as far off") << 5u << 0.625 << 0.375 << QList<unsigned> {4, 5} << 5;
+    QTest::newRow("one higher, further off") << 5u << 0.375 << 0.25 << QList<unsigned> {6, 5} << 5;
+    // Nothing below 0: nothing is tried and nothing stored.
+    QTest::newRow("too bright at 0") << 0u << 0.625 << 0.0 << QList<unsigned> {} << -1;
+}
+
+void TestCalibrateThreadDastelSeries::blackTweak()
+{
+    QFETCH(unsigned, start);
+    QFETCH(double, first);
+    QFETCH(double, second);
+    QFETCH(QList<unsigned>, written);
+    QFETCH(int, setting);
+    Bench bench("dastel.json");
+    bench.monitor().mutableState().vcp[0x1054] = std::uint16_t(start);
+    ProbeEngine engine;
+    engine.adjustValue.blackLevelSetting = -1;
+    engine.scripted = true;
+    engine.script << readingAt(kD65x, kD65y, first);
+    if (!written.isEmpty())
+        engine.script << readingAt(kD65x, kD65y, second);
+    engine.job = [start](ProbeEngine &e) { return e.tweakBlackLevel(start, 0.5); };
+    bench.clearWrites();
+    const Outcome o =
+        bench.run(engine, CalibrateThread::OperationCalibrate, target(kD65x, kD65y, 120, 240));
+    QCOMPARE(engine.jobResult, 0);
+    QVERIFY(engine.script.isEmpty());
+    QList<unsigned> blackWrites;
+    for (const Write &w : bench.writes()) {
+        if (w.code == 0x1054)
+            blackWrites << w.value;
+    }
+    QCOMPARE(blackWrites, written);
+    QCOMPARE(int(engine.adjustValue.blackLevelSetting), setting);
+    QCOMPARE(bench.vcp(0x1054), written.isEmpty() ? start : written.last());
+    // 1 s on the black before the first reading, 3 s after a step.
+    QCOMPARE(o.sleeps, written.isEmpty() ? QList<int> {1000} : (QList<int> {1000, 3000}));
 }
 
 // --- the internal recalibration ---------------------------------------------------------

@@ -1,9 +1,11 @@
 // Whole calibrations on simulated monitors of each model class: they
 // complete, the monitor holds what the result says by the means its class
 // uses, and the display measured afresh afterwards shows the target reached.
-// Then the order of tasks and waits, the faults that end a calibration, and
-// the sRGB preset. Last, one model of every class, each driven as the program
-// drives it.
+// Then the order of tasks and waits, the faults that end a calibration, the
+// sRGB preset, the monitor's colour feedback around the white point, the
+// menu lock set afterwards, and where a profile is to take its primaries
+// from. Last, one model of every class, each driven as the program drives
+// it.
 
 #include "engine_bench.h"
 
@@ -20,32 +22,6 @@ namespace {
 constexpr double kD65x = 0.3127;
 constexpr double kD65y = 0.3290;
 constexpr double kTargetLuminance = 120.0;
-
-// The DICOM grayscale standard display function (DICOM PS3.14): luminance of
-// a JND index, and the index of a luminance.
-double gsdfLuminance(double j)
-{
-    const double x = std::log(j);
-    const double num = -1.3011877 + 8.0242636e-2 * x + 1.3646699e-1 * x * x
-        - 2.5468404e-2 * x * x * x + 1.3635334e-3 * x * x * x * x;
-    const double den = 1.0 - 2.5840191e-2 * x - 1.0320229e-1 * x * x + 2.8745620e-2 * x * x * x
-        - 3.1978977e-3 * x * x * x * x + 1.2992634e-4 * x * x * x * x * x;
-    return std::pow(10.0, num / den);
-}
-
-double gsdfIndex(double luminance)
-{
-    const double l = std::log10(luminance);
-    const double c[] = {71.498068,  94.593053,   41.912053,  9.8247004,   0.28175407,
-                        -1.1878455, -0.18014349, 0.14710899, -0.017046845};
-    double j = 0.0;
-    double p = 1.0;
-    for (double k : c) {
-        j += k * p;
-        p *= l;
-    }
-    return j;
-}
 
 enum class Tone { Gamma22, Dicom, Native };
 
@@ -80,6 +56,47 @@ enum class Means {
 Q_DECLARE_METATYPE(Tone)
 Q_DECLARE_METATYPE(Means)
 
+namespace {
+
+// Where in the requests a VCP code (page * 256 + code) was set, and to what.
+struct VcpWrite
+{
+    std::size_t at = 0;
+    unsigned code = 0;
+    unsigned value = 0;
+};
+
+QList<VcpWrite> vcpWrites(const std::vector<desktest::Bytes> &requests)
+{
+    QList<VcpWrite> out;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const desktest::Bytes &r = requests[i];
+        if (r.size() == 5 && r[0] == 0xC8)
+            out.append({i, unsigned(r[1] << 8 | r[2]), unsigned(r[3] << 8 | r[4])});
+    }
+    return out;
+}
+
+QList<VcpWrite> writesOf(const QList<VcpWrite> &writes, std::initializer_list<unsigned> codes)
+{
+    QList<VcpWrite> out;
+    for (const VcpWrite &w : writes) {
+        if (std::find(codes.begin(), codes.end(), w.code) != codes.end())
+            out.append(w);
+    }
+    return out;
+}
+
+QList<unsigned> valuesOf(const QList<VcpWrite> &writes)
+{
+    QList<unsigned> out;
+    for (const VcpWrite &w : writes)
+        out.append(w.value);
+    return out;
+}
+
+} // namespace
+
 class TestCalibrationRuns : public QObject
 {
     Q_OBJECT
@@ -96,6 +113,12 @@ private slots:
     void cancelDuringAWait();
     void srgbPreset_data();
     void srgbPreset();
+    void colourFeedbackOffForATargetWhite_data();
+    void colourFeedbackOffForATargetWhite();
+    void menuLockAfterTheCalibration_data();
+    void menuLockAfterTheCalibration();
+    void primariesSource_data();
+    void primariesSource();
     void everyModelClassCalibrates_data();
     void everyModelClassCalibrates();
 };
@@ -220,23 +243,14 @@ void TestCalibrationRuns::calibratesToTarget()
     QVERIFY2(std::abs(white.y - kD65y) <= xyTolerance, qPrintable(whiteText));
     QVERIFY2(std::abs(white.Y - kTargetLuminance) <= 1.0, qPrintable(whiteText));
 
-    if (tone == Tone::Gamma22) {
-        const Tracking t = greyTracking(bench, kD65x, kD65y, kTargetLuminance,
-                                        [](double v) { return std::pow(v, 2.2); });
+    if (tone == Tone::Gamma22 || tone == Tone::Dicom) {
+        // Each grey as the target's tone curve asks, from the display's black
+        // to the target's white.
+        const Tracking t = greyTracking(bench, target);
         QVERIFY2(t.averageDeltaE <= 0.5 && t.maximumDeltaE <= 1.5, qPrintable(t.report));
-        QVERIFY2(std::abs(t.fittedGamma - 2.2) <= 0.03,
-                 qPrintable(QStringLiteral("gamma %1").arg(t.fittedGamma)));
-    } else if (tone == Tone::Dicom) {
-        // Equal steps of the JND index from the display's black to its
-        // white.
-        const double black = bench.measure(Qt::black).Y;
-        const double jBlack = gsdfIndex(black);
-        const double jWhite = gsdfIndex(white.Y);
-        const Tracking t = greyTracking(bench, kD65x, kD65y, kTargetLuminance, [&](double v) {
-            const double l = gsdfLuminance(jBlack + v * (jWhite - jBlack));
-            return (l - black) / (white.Y - black);
-        });
-        QVERIFY2(t.averageDeltaE <= 0.5 && t.maximumDeltaE <= 1.5, qPrintable(t.report));
+        if (tone == Tone::Gamma22)
+            QVERIFY2(std::abs(t.fittedGamma - 2.2) <= 0.03,
+                     qPrintable(QStringLiteral("gamma %1").arg(t.fittedGamma)));
     } else {
         // The display keeps its own response: no table was written and the
         // curves that would have built one are marked not valid.
@@ -664,6 +678,125 @@ void TestCalibrationRuns::srgbPreset()
     }
 }
 
+void TestCalibrationRuns::colourFeedbackOffForATargetWhite_data()
+{
+    QTest::addColumn<bool>("nativeWhite");
+    QTest::addColumn<QList<unsigned>>("feedback");
+    // Off before the gains move, on again once the readings settled.
+    QTest::newRow("target white") << false << QList<unsigned> {2, 1};
+    // No white point to adjust: the monitor's colour loop stays on.
+    QTest::newRow("native white") << true << QList<unsigned> {1};
+}
+
+void TestCalibrationRuns::colourFeedbackOffForATargetWhite()
+{
+    QFETCH(bool, nativeWhite);
+    QFETCH(QList<unsigned>, feedback);
+    Bench bench("tursk.json");
+    CTargetValue target = standardTarget();
+    if (nativeWhite)
+        target.whitePoint = CColorTemperature(0);
+    auto engine = bench.engine(target);
+    QVERIFY(bench.run(engine.get(), CalibrateThread::OperationCalibrate));
+    QCOMPARE(bench.errors(), QStringList());
+    QCOMPARE(bench.completions(), 1);
+
+    const QList<VcpWrite> writes = vcpWrites(bench.fx.log.requests());
+    const QList<VcpWrite> switched = writesOf(writes, {0x2A3});
+    QCOMPARE(valuesOf(switched), feedback);
+    const QList<VcpWrite> gains = writesOf(writes, {0x27E, 0x27F, 0x280});
+    QVERIFY(!gains.isEmpty());
+    // Every gain the calibration writes, the white-point loop's included,
+    // is written while the feedback is off.
+    if (!nativeWhite) {
+        QVERIFY(switched.first().at < gains.first().at);
+        QVERIFY(gains.last().at < switched.last().at);
+    }
+    QCOMPARE(bench.vcp(0x2A3), 1u);
+}
+
+void TestCalibrationRuns::menuLockAfterTheCalibration_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<unsigned>("e3");
+    QTest::addColumn<unsigned>("fb");
+    // The Vindel's codes: 0xE3 the menu, 0xFB all but brightness and
+    // contrast. The monitor starts with both set.
+    QTest::newRow("no lock") << 0 << 0u << 0u;
+    QTest::newRow("all but brightness and contrast") << 1 << 1u << 0u;
+    QTest::newRow("all") << 2 << 0u << 1u;
+}
+
+void TestCalibrationRuns::menuLockAfterTheCalibration()
+{
+    QFETCH(int, level);
+    QFETCH(unsigned, e3);
+    QFETCH(unsigned, fb);
+    Bench bench("vindel.json");
+    bench.sim->mutableState().vcp[0xE3] = 1;
+    bench.sim->mutableState().vcp[0xFB] = 1;
+    bench.preferences->SetOSDLockLevel(static_cast<unsigned char>(level));
+    CTargetValue target = standardTarget();
+    target.whitePoint = CColorTemperature(0);
+    auto engine = bench.engine(target);
+    QVERIFY(bench.run(engine.get(), CalibrateThread::OperationCalibrate));
+    QCOMPARE(bench.completions(), 1);
+    QCOMPARE(bench.vcp(0xE3), e3);
+    QCOMPARE(bench.vcp(0xFB), fb);
+    // Set once the monitor's settings are saved and the result measured.
+    const std::vector<desktest::Bytes> requests = bench.fx.log.requests();
+    std::size_t lastSave = 0;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        if (!requests[i].empty() && requests[i][0] == 0x0C)
+            lastSave = i;
+    }
+    QVERIFY(lastSave > 0);
+    const QList<VcpWrite> lock = writesOf(vcpWrites(requests), {0xE3, 0xFB});
+    QCOMPARE(lock.size(), 2);
+    QVERIFY(lock.first().at > lastSave);
+}
+
+void TestCalibrationRuns::primariesSource_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("srgbPreset");
+    QTest::addColumn<bool>("accurateSensor");
+    QTest::addColumn<int>("source"); // 1 the factory's primaries, 0 the sensor's
+
+    // Vindel: wide-gamut CCFL; Tursk: wide-gamut RGB LED; Sefna: standard
+    // gamut; Molvart 32: the further wide-gamut panels.
+    QTest::newRow("wide CCFL") << "vindel.json" << false << false << 1;
+    QTest::newRow("wide CCFL, sensor accurate there") << "vindel.json" << false << true << 0;
+    QTest::newRow("standard gamut") << "sefna.json" << false << false << 0;
+    QTest::newRow("sRGB preset, wide CCFL") << "vindel-al.json" << true << false << 1;
+    QTest::newRow("sRGB preset, wide RGB LED") << "tursk.json" << true << false << 1;
+    // The sRGB preset counts only the first two wide gamuts.
+    QTest::newRow("sRGB preset, further wide gamut") << "dastel-4k2k.json" << true << false << 0;
+}
+
+void TestCalibrationRuns::primariesSource()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, srgbPreset);
+    QFETCH(bool, accurateSensor);
+    QFETCH(int, source);
+    Bench bench(model.toLatin1().constData());
+    bench.sensor->accurateOnWideGamut = accurateSensor;
+    CTargetValue target = standardTarget();
+    target.whitePoint = CColorTemperature(0);
+    if (srgbPreset)
+        target.colorGamutType = CTargetValue::ColorGamutSRGB;
+    std::unique_ptr<CalibrateThread> engine;
+    if (srgbPreset)
+        engine = bench.engine<CalibrateThread_sRGB_Preset>(target);
+    else
+        engine = bench.engine(target);
+    QVERIFY(bench.run(engine.get(), CalibrateThread::OperationCalibrate));
+    QCOMPARE(bench.errors(), QStringList());
+    QCOMPARE(bench.completions(), 1);
+    QCOMPARE(int(engine->adjustValue.automaticSensorColorPrimariesSource), source);
+}
+
 void TestCalibrationRuns::everyModelClassCalibrates_data()
 {
     QTest::addColumn<QString>("model");
@@ -733,8 +866,7 @@ void TestCalibrationRuns::everyModelClassCalibrates()
     QVERIFY2(std::abs(white.x - kD65x) <= 0.0015, qPrintable(whiteText));
     QVERIFY2(std::abs(white.y - kD65y) <= 0.0015, qPrintable(whiteText));
     QVERIFY2(std::abs(white.Y - kTargetLuminance) <= 1.5, qPrintable(whiteText));
-    const Tracking t = greyTracking(bench, kD65x, kD65y, kTargetLuminance,
-                                    [](double v) { return std::pow(v, 2.2); });
+    const Tracking t = greyTracking(bench, target);
     QVERIFY2(t.averageDeltaE <= 1.0 && t.maximumDeltaE <= 2.0, qPrintable(t.report));
 }
 

@@ -67,6 +67,8 @@ private slots:
     void vcgtCopiesAreIndependent();
     void vcgtReadRefuses_data();
     void vcgtReadRefuses();
+    void vcgtEmptyTableReads_data();
+    void vcgtEmptyTableReads();
     void vcgtDescribe();
     void mmodLayout();
     void mmodCopyAndDescribe();
@@ -170,6 +172,30 @@ void TestIccTags::vcgtReadRefuses()
     CIccMemIO io(bytes);
     QVERIFY(!tag.Read(tagSize, &io));
     QCOMPARE(written(tag), vcgtBytes(3, 1, 1, hex("040506")));
+}
+
+void TestIccTags::vcgtEmptyTableReads_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    // No channels or no entries: a header and nothing to copy.
+    QTest::newRow("no channels, 2-byte entries")
+        << hex("76636774 00000000 00000000 0000 0100 0002");
+    QTest::newRow("no entries, 2-byte entries") << vcgtBytes(3, 0, 2, QByteArray());
+    QTest::newRow("no channels, 1-byte entries") << vcgtBytes(0, 256, 1, QByteArray());
+}
+
+void TestIccTags::vcgtEmptyTableReads()
+{
+    QFETCH(QByteArray, bytes);
+    CIccMemIO io(bytes);
+    CIccTagvcgt tag;
+    QVERIFY(tag.Read(uint32_t(bytes.size()), &io));
+    icvcgtstruct got;
+    got.table = nullptr;
+    QVERIFY(tag.GetVCGT(&got));
+    QCOMPARE(uint64_t(got.channels) * got.entryCount, uint64_t(0));
+    QCOMPARE(written(tag), bytes);
 }
 
 void TestIccTags::vcgtDescribe()

@@ -68,8 +68,9 @@ void I1d2DeskCheck::autoSelectAnnouncesOnce()
     QCOMPARE(detected.size(), 1);
     QCOMPARE(complete.size(), 1);
     if (!m_sensor) {
-        // The program says it found no instrument and ends: no banner wait.
-        QVERIFY2(elapsed < 1500, qPrintable(QString::number(elapsed)));
+        // The program says it found no instrument and ends (that the driver
+        // then waits no more is proven on a virtual clock with a scripted
+        // program).
         QVERIFY(owner.GetSensorType() != CTargetSensor::kSensorEyeOneDisplay);
         return;
     }

@@ -8,7 +8,6 @@
 #include "measure/sensors/target_sensor.h"
 #include "running_desk.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -59,18 +58,16 @@ void I1d3DeskCheck::autoSelectAnnouncesOnce()
     CTargetSensor owner;
     QSignalSpy detected(&owner, &CTargetSensor::detectedSensor);
     QSignalSpy complete(&owner, &CTargetSensor::sensorDetectionComplete);
-    QElapsedTimer timer;
-    timer.start();
     QCOMPARE(owner.AutoSelect(), m_sensor.has_value());
-    const qint64 elapsed = timer.elapsed();
 
     QCOMPARE(detected.size(), 1);
     QCOMPARE(detected[0][0].toString(),
              m_sensor ? CEyeOneDisplay3Sensor::modelNameOf(m_sensor->modelNumber) : "-");
     QCOMPARE(complete.size(), 1);
     if (!m_sensor) {
-        // The simulated program answers at once that it found no instrument.
-        QVERIFY2(elapsed < 1500, qPrintable(QString::number(elapsed)));
+        // The simulated program answers that it found no instrument (how
+        // long the driver then waits is proven on a virtual clock with a
+        // scripted program).
         QVERIFY(!owner.sensor);
     } else {
         QCOMPARE(owner.sensor->GetSerialNumber(), m_sensor->serial);

@@ -85,8 +85,8 @@ struct InstrumentScript
     // A reply for commands that begin with a prefix (such as "f" or "t"),
     // used when the whole line has no entry.
     QMap<QByteArray, ScriptedReply> prefixReplies;
-    // The program ends once it has answered this many commands (-1: never)
-    // and on "q\n".
+    // The program ends once it has answered this many commands (-1: never;
+    // 0: right after its banner) and on "q\n".
     int exitAfterCommands = -1;
     QByteArray quitCommand = QByteArrayLiteral("q\n");
 };
@@ -131,6 +131,8 @@ public:
             return false;
         m_running = true;
         schedule(m_script.banner);
+        if (m_script.exitAfterCommands == 0)
+            m_exitAtMs = lastOutputMs();
         return true;
     }
 
@@ -234,13 +236,17 @@ private:
                 }
             }
         }
-        if (m_script.exitAfterCommands >= 0
-            && m_log->commands.size() >= m_script.exitAfterCommands) {
-            long long last = m_clock.nowMs;
-            for (const Pending &p : std::as_const(m_pending))
-                last = std::max(last, p.atMs);
-            m_exitAtMs = last;
-        }
+        if (m_script.exitAfterCommands >= 0 && m_log->commands.size() >= m_script.exitAfterCommands)
+            m_exitAtMs = lastOutputMs();
+    }
+
+    // When the last output still to come is due (now when none is).
+    long long lastOutputMs() const
+    {
+        long long last = m_clock.nowMs;
+        for (const Pending &p : std::as_const(m_pending))
+            last = std::max(last, p.atMs);
+        return last;
     }
 
     InstrumentScript m_script;

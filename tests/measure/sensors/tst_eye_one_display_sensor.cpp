@@ -81,6 +81,11 @@ void TestEyeOneDisplaySensor::identification_data()
         << 0LL;
     QTest::newRow("no banner") << ScriptChange([](InstrumentScript &s) { s.banner.clear(); })
                                << false << QByteArray() << 5000LL;
+    // The program says it found no instrument and ends: no second banner read.
+    QTest::newRow("no instrument, program ends") << ScriptChange([](InstrumentScript &s) {
+        s.banner = {{40, "Simulated i1d2 program\nno instrument found\n"}};
+        s.exitAfterCommands = 0;
+    }) << false << QByteArray() << 40LL;
     QTest::newRow("i status 3") << ScriptChange(
         [](InstrumentScript &s) { s.replies["i\n"] = {i1d2Answer("", 10, "3")}; })
                                 << false << QByteArray("i\n") << 5140LL + 110;

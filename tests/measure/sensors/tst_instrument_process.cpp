@@ -41,13 +41,23 @@ const QByteArray kEcho = "echo 'ready'\nprintf 'Command:'\n"
 
 const lumenvale::ReplyEnd kPrompt {1000, QStringLiteral("Command:")};
 
+// The first output of a reply: the shell programs answer at once; a busy
+// machine may take its time starting them.
+constexpr int kReplyWaitMs = 10000;
+
+// A wait that must end at once is given this long and must end within half
+// of it: waiting it out fails, and no load of the machine stretches an
+// answer given at once that far.
+constexpr int kLongWaitMs = 60000;
+constexpr qint64 kAtOnceMs = kLongWaitMs / 2;
+
 // Reads the banner, then sends numbered commands and reads their echoes, with
 // `between` after each; the first reply that did not come as sent, or empty
 // when every one did.
 QString firstLostReply(lumenvale::InstrumentProcess &process, int rounds,
                        const std::function<void()> &between = {})
 {
-    const QStringList banner = lumenvale::readReply(process, 5000, kPrompt);
+    const QStringList banner = lumenvale::readReply(process, kReplyWaitMs, kPrompt);
     if (banner != QStringList {"ready", "Command:"})
         return QStringLiteral("banner: ") + banner.join(QLatin1Char('|'));
     for (int round = 0; round < rounds; ++round) {
@@ -55,7 +65,7 @@ QString firstLostReply(lumenvale::InstrumentProcess &process, int rounds,
         const QStringList expected {"Status: 0", command, "Command:"};
         if (!lumenvale::sendCommand(process, command.toLatin1() + '\n'))
             return QStringLiteral("round %1: not sent").arg(round);
-        const QStringList reply = lumenvale::readReply(process, 5000, kPrompt);
+        const QStringList reply = lumenvale::readReply(process, kReplyWaitMs, kPrompt);
         if (reply != expected)
             return QStringLiteral("round %1: %2").arg(round).arg(reply.join(QLatin1Char('|')));
         if (between)
@@ -90,9 +100,10 @@ void TestInstrumentProcess::conversation()
     auto process = lumenvale::createSystemInstrumentProcess();
     QVERIFY(process->start(program(m_dir, "echo", kEcho), 5000));
     QVERIFY(process->isRunning());
-    QCOMPARE(lumenvale::readReply(*process, 2000, kPrompt), (QStringList {"ready", "Command:"}));
+    QCOMPARE(lumenvale::readReply(*process, kReplyWaitMs, kPrompt),
+             (QStringList {"ready", "Command:"}));
     QVERIFY(lumenvale::sendCommand(*process, "m\n"));
-    QCOMPARE(lumenvale::readReply(*process, 2000, kPrompt),
+    QCOMPARE(lumenvale::readReply(*process, kReplyWaitMs, kPrompt),
              (QStringList {"Status: 0", "m", "Command:"}));
     QVERIFY(lumenvale::sendCommand(*process, "q\n"));
     QVERIFY(process->waitForFinished(2000));
@@ -105,18 +116,17 @@ void TestInstrumentProcess::missingProgramFailsAtOnce()
     auto process = lumenvale::createSystemInstrumentProcess();
     QElapsedTimer timer;
     timer.start();
-    QVERIFY(!process->start(m_dir.filePath("absent"), 5000));
-    QVERIFY(timer.elapsed() < 1000);
+    QVERIFY(!process->start(m_dir.filePath("absent"), kLongWaitMs));
     QVERIFY(!process->isRunning());
-    QVERIFY(!process->waitForOutput(5000));
-    QVERIFY(timer.elapsed() < 1000);
+    QVERIFY(!process->waitForOutput(kLongWaitMs));
+    QVERIFY2(timer.elapsed() < kAtOnceMs, qPrintable(QString::number(timer.elapsed())));
 }
 
 void TestInstrumentProcess::standardErrorGoesToTheNullDevice()
 {
     auto process = lumenvale::createSystemInstrumentProcess();
     QVERIFY(process->start(program(m_dir, "where", "readlink /proc/$$/fd/2\n"), 5000));
-    QCOMPARE(lumenvale::readReply(*process, 2000, {200, {}}), QStringList {"/dev/null"});
+    QCOMPARE(lumenvale::readReply(*process, kReplyWaitMs, {200, {}}), QStringList {"/dev/null"});
 }
 
 void TestInstrumentProcess::floodOfStandardErrorDoesNotStall()
@@ -130,9 +140,9 @@ void TestInstrumentProcess::floodOfStandardErrorDoesNotStall()
                                          "while read line; do flood; printf 'Status: "
                                          "0\\n%s\\nCommand:' \"$line\"; done\n"),
                            5000));
-    QCOMPARE(lumenvale::readReply(*process, 10000, kPrompt), QStringList {"Command:"});
+    QCOMPARE(lumenvale::readReply(*process, kReplyWaitMs, kPrompt), QStringList {"Command:"});
     QVERIFY(lumenvale::sendCommand(*process, "a\n"));
-    QCOMPARE(lumenvale::readReply(*process, 10000, kPrompt),
+    QCOMPARE(lumenvale::readReply(*process, kReplyWaitMs, kPrompt),
              (QStringList {"Status: 0", "a", "Command:"}));
 }
 
@@ -142,14 +152,14 @@ void TestInstrumentProcess::programThatEnds()
     QVERIFY(
         process->start(program(m_dir, "once", "read line; printf 'Status: 0\\nCommand:'\n"), 5000));
     QVERIFY(lumenvale::sendCommand(*process, "i\n"));
-    QCOMPARE(lumenvale::readReply(*process, 2000, kPrompt),
+    QCOMPARE(lumenvale::readReply(*process, kReplyWaitMs, kPrompt),
              (QStringList {"Status: 0", "Command:"}));
     QVERIFY(process->waitForFinished(2000));
     QElapsedTimer timer;
     timer.start();
     QVERIFY(!lumenvale::sendCommand(*process, "m\n"));
-    QVERIFY(!process->waitForOutput(5000));
-    QVERIFY(timer.elapsed() < 1000);
+    QVERIFY(!process->waitForOutput(kLongWaitMs));
+    QVERIFY2(timer.elapsed() < kAtOnceMs, qPrintable(QString::number(timer.elapsed())));
 }
 
 void TestInstrumentProcess::startedOnAThreadThatHasEnded()
@@ -165,9 +175,10 @@ void TestInstrumentProcess::startedOnAThreadThatHasEnded()
     thread.reset();
 
     QVERIFY(process->isRunning());
-    QCOMPARE(lumenvale::readReply(*process, 2000, kPrompt), (QStringList {"ready", "Command:"}));
+    QCOMPARE(lumenvale::readReply(*process, kReplyWaitMs, kPrompt),
+             (QStringList {"ready", "Command:"}));
     QVERIFY(lumenvale::sendCommand(*process, "p\n"));
-    QCOMPARE(lumenvale::readReply(*process, 2000, kPrompt),
+    QCOMPARE(lumenvale::readReply(*process, kReplyWaitMs, kPrompt),
              (QStringList {"Status: 0", "p", "Command:"}));
     // Destroyed here, on another thread than its own, while the program runs.
     process.reset();

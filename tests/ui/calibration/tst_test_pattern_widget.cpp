@@ -479,7 +479,7 @@ void TestTestPatternWidget::controlsHideAfterTimeout()
 
     QSignalSpy controls(&widget, &LW_test_pattern_widget::show_controls);
     timer->start(1);
-    QVERIFY(controls.wait(2000));
+    QVERIFY(controls.wait(10000));
     QCOMPARE(controls.count(), 1);
     QCOMPARE(controls.at(0).at(0).toBool(), false);
     QVERIFY(!timer->isActive());

@@ -17,6 +17,11 @@
 
 namespace {
 
+// The longest wait for what a selector poll (every second) or the settling
+// after a move (half a second) brings: it comes far sooner, also on a busy
+// machine.
+constexpr int kPollWaitMs = 10000;
+
 // Widths of the two pictures the sensor's record names by path.
 constexpr int kZeroCalPictureWidth = 101;
 constexpr int kReadyPictureWidth = 106;
@@ -378,7 +383,7 @@ void TestColorSensorSetupDialog::zeroCalibrationThenSelectorOnAPolledSensor()
     dialog.open();
     QVERIFY(!okButton(dialog)->isEnabled());
     m_sensor->position = CSensor::kSelectorZeroCalibration;
-    QTRY_VERIFY_WITH_TIMEOUT(okButton(dialog)->isEnabled(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(okButton(dialog)->isEnabled(), kPollWaitMs);
 
     pressOk(dialog);
     QCOMPARE(m_sensor->zeroCalCalls, 1);
@@ -386,7 +391,7 @@ void TestColorSensorSetupDialog::zeroCalibrationThenSelectorOnAPolledSensor()
     QCOMPARE(shownPicture(dialog), ScriptedSensor::pictureWidth(wanted));
     QVERIFY(!okButton(dialog)->isEnabled());
     m_sensor->position = wanted;
-    QTRY_VERIFY_WITH_TIMEOUT(okButton(dialog)->isEnabled(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(okButton(dialog)->isEnabled(), kPollWaitMs);
 
     pressOk(dialog);
     QVERIFY(shownText(dialog).endsWith(kReadySentence));
@@ -403,22 +408,22 @@ void TestColorSensorSetupDialog::ambientSelectorFlashesUntilTurned()
 
     lw_color_sensor_setup_dialog dialog(true, false, nullptr);
     dialog.open();
-    QTRY_VERIFY_WITH_TIMEOUT(m_sensor->led.size() >= 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_sensor->led.size() >= 2, kPollWaitMs);
     QCOMPARE(m_sensor->led, QList<int>({1, 1}));
     QVERIFY(!okButton(dialog)->isEnabled());
 
     m_sensor->position = CSensor::kSelectorAmbient;
-    QTRY_VERIFY_WITH_TIMEOUT(okButton(dialog)->isEnabled(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(okButton(dialog)->isEnabled(), kPollWaitMs);
     QCOMPARE(m_sensor->led.last(), 0);
     QVERIFY(okButton(dialog)->hasFocus());
 
     // Turned away again, OK goes off and the LED flashes again.
     m_sensor->position = CSensor::kSelectorDisplay;
-    QTRY_VERIFY_WITH_TIMEOUT(!okButton(dialog)->isEnabled(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!okButton(dialog)->isEnabled(), kPollWaitMs);
     QCOMPARE(m_sensor->led.last(), 1);
 
     m_sensor->position = CSensor::kSelectorAmbient;
-    QTRY_VERIFY_WITH_TIMEOUT(okButton(dialog)->isEnabled(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(okButton(dialog)->isEnabled(), kPollWaitMs);
     pressOk(dialog);
     QVERIFY(shownText(dialog).endsWith(kReadySentence));
     pressOk(dialog);
@@ -435,18 +440,19 @@ void TestColorSensorSetupDialog::movedSelectorIsReadOnceSettled()
     QVERIFY(!okButton(dialog)->isEnabled());
     m_sensor->position = CSensor::kSelectorDisplay;
     const int readsBefore = m_sensor->positionReads;
-    // Several moves in a row give one look once the last has settled.
+    // Several moves in a row give one look once the last has settled (the
+    // first one handled before the second comes).
     m_sensor->announceSelectorMove();
-    QTest::qWait(100);
+    QCoreApplication::processEvents();
     m_sensor->announceSelectorMove();
-    QTRY_VERIFY_WITH_TIMEOUT(okButton(dialog)->isEnabled(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(okButton(dialog)->isEnabled(), kPollWaitMs);
     QTest::qWait(700);
     QCOMPARE(m_sensor->positionReads - readsBefore, 1);
     QCOMPARE(shownPicture(dialog), ScriptedSensor::pictureWidth(CSensor::kSelectorDisplay));
 
     m_sensor->position = CSensor::kSelectorAmbient;
     m_sensor->announceSelectorMove();
-    QTRY_VERIFY_WITH_TIMEOUT(!okButton(dialog)->isEnabled(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!okButton(dialog)->isEnabled(), kPollWaitMs);
 }
 
 void TestColorSensorSetupDialog::selectorIsCheckedOncePerPress()
@@ -458,7 +464,7 @@ void TestColorSensorSetupDialog::selectorIsCheckedOncePerPress()
     dialog.open();
     m_sensor->position = CSensor::kSelectorDisplay;
     m_sensor->announceSelectorMove();
-    QTRY_VERIFY_WITH_TIMEOUT(okButton(dialog)->isEnabled(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(okButton(dialog)->isEnabled(), kPollWaitMs);
 
     // Turned away unannounced: the press reads it and stays on this step.
     m_sensor->position = CSensor::kSelectorAmbient;
@@ -496,7 +502,7 @@ void TestColorSensorSetupDialog::failedSelectorReadStopsItsTimer()
     auto seen = answerNextMessageBox(QMessageBox::Ok);
     if (!polling)
         m_sensor->announceSelectorMove();
-    QTRY_VERIFY_WITH_TIMEOUT(seen->seen, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(seen->seen, kPollWaitMs);
     QCOMPARE(seen->text, ErrorMessageText(-1003));
     QVERIFY(!pollTimer(dialog)->isActive());
     // One box only: the timer does not come back on its own.
@@ -543,7 +549,7 @@ void TestColorSensorSetupDialog::closingTurnsTheLedOff()
     {
         lw_color_sensor_setup_dialog dialog(false, false, nullptr);
         dialog.open();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_sensor->led.isEmpty(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_sensor->led.isEmpty(), kPollWaitMs);
         QCOMPARE(m_sensor->led.last(), 1);
         QTest::keyClick(&dialog, Qt::Key_Escape);
     }

@@ -7,6 +7,7 @@
 #include "desk_fixture.h"
 #include "mcs_fixtures.h"
 #include "report_fixtures.h"
+#include "shown_text.h"
 
 #include "colour/mcs_file.h"
 #include "display/ddc/monapi2.h"
@@ -27,7 +28,6 @@
 #include <QRadioButton>
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
-#include <QTextDocument>
 #include <QTreeView>
 #include <QtTest>
 
@@ -555,20 +555,6 @@ void TestOpenMcsFileDialog::copyNamesThisDialog()
     QCOMPARE(graph->GetGraphLabelString(), QStringLiteral("CIE 1976 u'v'"));
 }
 
-namespace {
-
-// What a person reads in a label or tool tip that shows `text` in `format`.
-QString shownText(const QString &text, Qt::TextFormat format = Qt::AutoText)
-{
-    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text)))
-        return text;
-    QTextDocument document;
-    document.setHtml(text);
-    return document.toPlainText();
-}
-
-} // namespace
-
 void TestOpenMcsFileDialog::markupInAFileIsShownAsText()
 {
     // A history file is outside input: text in it that looks like markup is
@@ -601,17 +587,16 @@ void TestOpenMcsFileDialog::markupInAFileIsShownAsText()
     };
     for (const auto &[name, expected] : shown) {
         const QLabel *label = child<QLabel>(*dialog, name);
-        QCOMPARE(shownText(label->text(), label->textFormat()), expected);
+        QCOMPARE(shownText(label), expected);
     }
     const QLabel *sixAxis = child<QLabel>(*dialog, "summary_SixAxisColorTrim_label");
     QVERIFY(sixAxis->text().contains(QStringLiteral("<br>")));
-    QVERIFY(!shownText(sixAxis->text(), sixAxis->textFormat()).contains(QStringLiteral("<br>")));
+    QVERIFY(!shownText(sixAxis).contains(QStringLiteral("<br>")));
     // The description is cut to the label's width; its tool tip is the whole.
     const auto *description = child<MyElidedQLabel>(*dialog, "summary_IC_Profile_Description");
     QVERIFY(description->text() != result.profileDescription);
     QVERIFY(description->text().size() > 10);
-    QVERIFY(result.profileDescription.startsWith(
-        shownText(description->text(), description->textFormat()).chopped(1)));
+    QVERIFY(result.profileDescription.startsWith(shownText(description).chopped(1)));
     QCOMPARE(shownText(description->toolTip()), result.profileDescription);
 }
 

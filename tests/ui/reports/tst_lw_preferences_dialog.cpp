@@ -12,6 +12,7 @@
 #include "preferences_bench.h"
 #include "services/language.h"
 #include "services/string_resource.h"
+#include "shown_text.h"
 #include "ui/reports/lw_preferences_dialog.h"
 #include "ui/widgets/my_multi_line_label.h"
 
@@ -282,6 +283,8 @@ private slots:
     void unlistedPortPickedAsNone();
     void choosingASensor_data();
     void choosingASensor();
+    void sensorTextIsShownAsItReads_data();
+    void sensorTextIsShownAsItReads();
     void autoDetect_data();
     void autoDetect();
     void withoutASensorOwner();
@@ -898,6 +901,48 @@ void TestLwPreferencesDialog::choosingASensor()
     QCOMPARE(portRowVisible(dialog), portRow);
     QCOMPARE(int(bench.sensors.GetSensorType()), selected);
     QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestLwPreferencesDialog::sensorTextIsShownAsItReads_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("model");
+    QTest::addColumn<QByteArray>("serial");
+    QTest::addColumn<QString>("shown");
+
+    // The instrument names itself: whatever it answers is a name, never
+    // markup (a rich label would load the picture it names).
+    QTest::newRow("PR-655 model in bold")
+        << 3 << QByteArray("<b>PR</b>-655") << QByteArray() << "<b>PR</b>-655|65512345";
+    QTest::newRow("i1d3 serial naming a picture")
+        << 2 << QByteArray() << QByteArray("<img src=\"/path/x.png\">")
+        << "Kyv Lumenprobe Pro|<img src=\"/path/x.png\">";
+    QTest::newRow("i1d3 serial with an entity and a link")
+        << 2 << QByteArray() << QByteArray("&lt;<a href=\"x\">J1</a>")
+        << "Kyv Lumenprobe Pro|&lt;<a href=\"x\">J1</a>";
+}
+
+void TestLwPreferencesDialog::sensorTextIsShownAsItReads()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, model);
+    QFETCH(QByteArray, serial);
+    QFETCH(QString, shown);
+
+    InstrumentScript program = i1d3Script();
+    if (!serial.isEmpty())
+        program.replies[QByteArrayLiteral("s\n")] = {i1d3Answer(serial + "\n")};
+    SerialScript port = model.isEmpty() ? pr655Script() : pr655Script(model);
+    port.ports = {QStringLiteral("ttyUSB0")};
+    PreferencesBench bench(port, program);
+    bench.prefs->SetRS232COMPortIndex(1);
+    LW_Preferences_Dialog dialog;
+    chooseSensor(dialog, type);
+    QCOMPARE(int(bench.sensors.GetSensorType()), type);
+    QCOMPARE(shownText(child<QLabel>(dialog, "preferences_SensorModelName_label"))
+                 + QLatin1Char('|')
+                 + shownText(child<QLabel>(dialog, "preferences_SensorSerialNumber_label")),
+             shown);
 }
 
 void TestLwPreferencesDialog::autoDetect_data()

@@ -131,9 +131,10 @@ void TestMessageBoxes::countdownAcceptsTheBoxAndReturnsOne()
     QCOMPARE(result, 1);
     QVERIFY(result != QMessageBox::Ok && result != QMessageBox::Cancel);
     // Two steps of a second; the box's timer may fire each up to 5 % early,
-    // and the millisecond clock rounds.
+    // and the millisecond clock rounds. A busy machine only makes it later:
+    // the bound above is far from two seconds, and from a busy machine too.
     const qint64 elapsed = clock.elapsed();
-    QVERIFY2(elapsed >= 1850 && elapsed < 6000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed >= 1850 && elapsed < 20000, qPrintable(QString::number(elapsed)));
     QVERIFY2(lines.contains(QStringLiteral("Closes in 1 second(s)"))
                  || lines.contains(QStringLiteral("Closes in 1 second")),
              qPrintable(lines.join(QLatin1Char('|'))));

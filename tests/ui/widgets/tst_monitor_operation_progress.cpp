@@ -1,10 +1,10 @@
+#include "shown_text.h"
 #include "ui/widgets/monitor_operation_progress_dialog.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QProgressBar>
-#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -34,13 +34,7 @@ private:
     }
     QString shown(const char *name) const
     {
-        const auto *l = findChild<QLabel *>(QLatin1String(name));
-        if (l->textFormat() == Qt::PlainText
-            || (l->textFormat() == Qt::AutoText && !Qt::mightBeRichText(l->text())))
-            return l->text();
-        QTextDocument document;
-        document.setHtml(l->text());
-        return document.toPlainText();
+        return shownText(findChild<QLabel *>(QLatin1String(name)));
     }
 };
 
