@@ -5,6 +5,7 @@
 // and a translator that records every lookup. A lookup lupdate does not
 // extract under the same context would stay untranslated in every language.
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QString>
@@ -13,6 +14,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <set>
 #include <tuple>
 
@@ -115,5 +117,19 @@ public:
 private:
     QStringList m_contexts;
 };
+
+// The lookups in `context` while `run` runs that lupdate does not extract
+// from the sources; one line saying so when nothing was looked up.
+inline QStringList lookupsNotExtracted(const QString &lupdate, const QString &context,
+                                       const QStringList &sources, const std::function<void()> &run)
+{
+    LookupRecorder recorder({context});
+    QCoreApplication::installTranslator(&recorder);
+    run();
+    QCoreApplication::removeTranslator(&recorder);
+    if (recorder.lookups.empty())
+        return {QStringLiteral("nothing was looked up in ") + context};
+    return notExtracted(lupdate, sources, recorder.lookups);
+}
 
 } // namespace cataloguetexts

@@ -1204,23 +1204,17 @@ void TestInformationDialog::reportTextsAreInTheCatalogues()
 #ifndef LUMENVALE_LUPDATE
     QSKIP("lupdate was not found when the tests were configured");
 #else
-    cataloguetexts::LookupRecorder recorder({QStringLiteral("LW_Information_Dialog")});
-    QVERIFY(QCoreApplication::installTranslator(&recorder));
-    {
-        LW_Information_Dialog window;
-        Setup setup;
-        setup.target.gammaType = CTargetValue::GammaDICOM;
-        setup.result.colorValue.correctedGreySeries = greySeries(18, 300.0, 0.5);
-        refresh(window, setup);
-    }
-    QCoreApplication::removeTranslator(&recorder);
-    QVERIFY(!recorder.lookups.empty());
-
-    const QStringList missing = cataloguetexts::notExtracted(
-        QStringLiteral(LUMENVALE_LUPDATE),
+    const QStringList missing = cataloguetexts::lookupsNotExtracted(
+        QStringLiteral(LUMENVALE_LUPDATE), QStringLiteral("LW_Information_Dialog"),
         {QStringLiteral(LUMENVALE_SOURCE_DIR "/src/ui/reports/calibration_report.cpp"),
          QStringLiteral(LUMENVALE_SOURCE_DIR "/src/ui/reports/lw_information_dialog.cpp")},
-        recorder.lookups);
+        [&] {
+            LW_Information_Dialog window;
+            Setup setup;
+            setup.target.gammaType = CTargetValue::GammaDICOM;
+            setup.result.colorValue.correctedGreySeries = greySeries(18, 300.0, 0.5);
+            refresh(window, setup);
+        });
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
 #endif
 }

@@ -696,25 +696,19 @@ void TestOpenMcsFileDialog::reportTextsAreInTheCatalogues()
 #ifndef LUMENVALE_LUPDATE
     QSKIP("lupdate was not found when the tests were configured");
 #else
-    cataloguetexts::LookupRecorder recorder({QStringLiteral("LW_Open_MCS_File_Dialog")});
-    QVERIFY(QCoreApplication::installTranslator(&recorder));
-    {
-        CTargetValue target = sampleTarget();
-        target.gammaType = CTargetValue::GammaDICOM;
-        CAdjustValue result = sampleResult();
-        result.colorValue.correctedGreySeries = greySeries(18, 300.0, 0.5);
-        QVERIFY(mcsfixture::writeHistory(historyFolder() + "d.mcs", target, result));
-        auto dialog = openDialog();
-        QVERIFY(!text(*dialog, "dicom_Graph_Contrast_Response_label_2").isEmpty());
-    }
-    QCoreApplication::removeTranslator(&recorder);
-    QVERIFY(!recorder.lookups.empty());
-
-    const QStringList missing = cataloguetexts::notExtracted(
-        QStringLiteral(LUMENVALE_LUPDATE),
+    const QStringList missing = cataloguetexts::lookupsNotExtracted(
+        QStringLiteral(LUMENVALE_LUPDATE), QStringLiteral("LW_Open_MCS_File_Dialog"),
         {QStringLiteral(LUMENVALE_SOURCE_DIR "/src/ui/reports/calibration_report.cpp"),
          QStringLiteral(LUMENVALE_SOURCE_DIR "/src/ui/reports/lw_open_mcs_file_dialog.cpp")},
-        recorder.lookups);
+        [&] {
+            CTargetValue target = sampleTarget();
+            target.gammaType = CTargetValue::GammaDICOM;
+            CAdjustValue result = sampleResult();
+            result.colorValue.correctedGreySeries = greySeries(18, 300.0, 0.5);
+            QVERIFY(mcsfixture::writeHistory(historyFolder() + "d.mcs", target, result));
+            auto dialog = openDialog();
+            QVERIFY(!text(*dialog, "dicom_Graph_Contrast_Response_label_2").isEmpty());
+        });
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
 #endif
 }
