@@ -9,6 +9,7 @@
 #include <QConicalGradient>
 #include <QDir>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -523,16 +524,32 @@ void drawEmblem(QPainter &p, QRectF box)
     p.drawRect(QRectF(c.x() - s, c.y() - s * 0.75, 2 * s, 1.4 * s));
 }
 
+// The emblem and the name side by side, as much room on the right as on the
+// left.
 QImage logo()
 {
-    QImage image = blank(280, 72);
+    constexpr int kWidth = 280;
+    constexpr int kHeight = 72;
+    constexpr int kEdge = 6;
+    constexpr int kEmblem = kHeight - 2 * kEdge;
+    constexpr int kGap = 10;
+    const QString name = QStringLiteral("Lumenvale II");
+    int size = 34;
+    QRect text = QFontMetrics(font(size, true)).tightBoundingRect(name);
+    while (size > 8 && kEmblem + kGap + text.width() > kWidth - 2 * kEdge) {
+        --size;
+        text = QFontMetrics(font(size, true)).tightBoundingRect(name);
+    }
+    const int left = (kWidth - kEmblem - kGap - text.width()) / 2;
+    QImage image = blank(kWidth, kHeight);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    drawEmblem(p, QRectF(6, 6, 60, 60));
+    drawEmblem(p, QRectF(left, kEdge, kEmblem, kEmblem));
     p.setPen(QColor(40, 50, 70));
-    p.setFont(font(34, true));
-    p.drawText(QRectF(76, 0, 204, 72), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("Lumenvale II"));
+    p.setFont(font(size, true));
+    // The ink, not the pen position, starts after the gap.
+    const int x = left + kEmblem + kGap - text.left();
+    p.drawText(QRectF(x, 0, kWidth - x, kHeight), Qt::AlignVCenter | Qt::AlignLeft, name);
     return image;
 }
 

@@ -1,8 +1,9 @@
 // Draws the pictures that tell the user how to place and prepare the
 // sensors (how to place and turn the i1Display 3, how to place the
 // i1Display 2 and ready it for zero calibration and ambient light, the
-// target a spectroradiometer is aimed at) into resources/images. The pictures are committed; run
-// scripts/draw-images after changing a drawing here.
+// target a spectroradiometer is aimed at, and each sensor ready to measure)
+// into resources/images. The pictures are committed; run scripts/draw-images
+// after changing a drawing here.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -108,6 +109,58 @@ void puck(QPainter &p, QPointF centre, double w, bool diffuser)
     p.drawLine(QPointF(centre.x(), centre.y() - h / 2), QPointF(centre.x(), centre.y() - h * 2));
 }
 
+// The i1Display 3 hanging from its cable in the middle of a display.
+void i1d3OnDisplay(QPainter &p)
+{
+    display(p);
+    p.setPen(QPen(QColor(30, 30, 30), 3));
+    p.drawLine(QPointF(160, 20), QPointF(160, 80));
+    sensor(p, QPointF(160, 110), 34, false);
+}
+
+// The i1Display 2 in the middle of an LCD, held by its cable over the top of
+// the screen.
+void ioneDisplayOnLcd(QPainter &p)
+{
+    display(p);
+    p.setPen(QPen(QColor(30, 30, 30), 3));
+    p.drawLine(QPointF(160, 6), QPointF(160, 90));
+    p.setPen(QPen(QColor(35, 35, 40), 3));
+    p.setBrush(QColor(200, 202, 210));
+    p.drawEllipse(QPointF(160, 112), 30, 30);
+    p.setBrush(QColor(60, 62, 70));
+    p.drawEllipse(QPointF(160, 112), 10, 10);
+}
+
+// A green disc with a white tick: the sensor is ready.
+void ready(QPainter &p, QPointF centre, double r)
+{
+    p.setPen(QPen(QColor(20, 90, 30), r * 0.08));
+    p.setBrush(QColor(40, 160, 60));
+    p.drawEllipse(centre, r, r);
+    p.setPen(QPen(Qt::white, r * 0.22, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF {centre + QPointF(-r * 0.45, 0), centre + QPointF(-r * 0.12, r * 0.35),
+                              centre + QPointF(r * 0.5, -r * 0.35)});
+}
+
+// A spectroradiometer on a tripod, seen from the side, its lens to the left.
+void spectroradiometer(QPainter &p, QPointF lens)
+{
+    p.setPen(QPen(QColor(30, 30, 30), 3));
+    p.setBrush(QColor(60, 62, 68));
+    p.drawRoundedRect(QRectF(lens.x() + 18, lens.y() - 22, 70, 44), 6, 6);
+    p.setBrush(QColor(40, 40, 44));
+    p.drawRect(QRectF(lens.x(), lens.y() - 14, 20, 28));
+    p.setBrush(QColor(120, 160, 230));
+    p.drawEllipse(QPointF(lens.x(), lens.y()), 4, 12);
+    p.setPen(QPen(QColor(30, 30, 30), 4));
+    const QPointF head(lens.x() + 53, lens.y() + 22);
+    p.drawLine(head, head + QPointF(-30, 90));
+    p.drawLine(head, head + QPointF(0, 92));
+    p.drawLine(head, head + QPointF(30, 90));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -119,13 +172,7 @@ int main(int argc, char **argv)
     }
     g_folder = QString::fromLocal8Bit(argv[1]);
 
-    // Hanging from its cable in the middle of a display.
-    draw(QStringLiteral("i1d3 on display.png"), 320, 240, [](QPainter &p) {
-        display(p);
-        p.setPen(QPen(QColor(30, 30, 30), 3));
-        p.drawLine(QPointF(160, 20), QPointF(160, 80));
-        sensor(p, QPointF(160, 110), 34, false);
-    });
+    draw(QStringLiteral("i1d3 on display.png"), 320, 240, i1d3OnDisplay);
     // On a desk, diffuser up, facing the room's light.
     draw(QStringLiteral("i1d3 placement ambient.png"), 240, 240, [](QPainter &p) {
         p.setPen(QPen(QColor(120, 90, 60), 4));
@@ -145,17 +192,7 @@ int main(int argc, char **argv)
         turn(p, QPointF(120, 120), 100, true);
     });
 
-    // In the middle of an LCD, held by its cable over the top of the screen.
-    draw(QStringLiteral("Kyv_ione_displayv2_on_lcd.png"), 320, 240, [](QPainter &p) {
-        display(p);
-        p.setPen(QPen(QColor(30, 30, 30), 3));
-        p.drawLine(QPointF(160, 6), QPointF(160, 90));
-        p.setPen(QPen(QColor(35, 35, 40), 3));
-        p.setBrush(QColor(200, 202, 210));
-        p.drawEllipse(QPointF(160, 112), 30, 30);
-        p.setBrush(QColor(60, 62, 70));
-        p.drawEllipse(QPointF(160, 112), 10, 10);
-    });
+    draw(QStringLiteral("Kyv_ione_displayv2_on_lcd.png"), 320, 240, ioneDisplayOnLcd);
     // Face down on a table: no light reaches the lens.
     draw(QStringLiteral("ione display v1 zero cal.png"), 240, 200, [](QPainter &p) {
         p.setPen(QPen(QColor(120, 90, 60), 4));
@@ -195,6 +232,32 @@ int main(int argc, char **argv)
         p.drawLine(QPointF(2, 120), QPointF(238, 120));
         p.setBrush(QColor(200, 30, 30));
         p.drawEllipse(c, 6, 6);
+    });
+    // Ready to measure: each sensor in its place, with a tick.
+    draw(QStringLiteral("i1d3 ready.png"), 320, 240, [](QPainter &p) {
+        i1d3OnDisplay(p);
+        ready(p, QPointF(250, 160), 30);
+    });
+    draw(QStringLiteral("ione display ready.png"), 320, 240, [](QPainter &p) {
+        ioneDisplayOnLcd(p);
+        ready(p, QPointF(250, 160), 30);
+    });
+    // Aimed at the target in the middle of the display, from a distance.
+    draw(QStringLiteral("pr655 ready.png"), 320, 240, [](QPainter &p) {
+        p.save();
+        p.scale(0.7, 0.7);
+        display(p);
+        p.restore();
+        const QPointF c(112, 77);
+        for (int ring = 0; ring < 3; ++ring) {
+            p.setPen(QPen(ring % 2 ? QColor(255, 255, 255) : QColor(200, 30, 30), 4));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(c, 30 - ring * 10, 30 - ring * 10);
+        }
+        p.setPen(QPen(QColor(240, 200, 40), 2, Qt::DashLine));
+        p.drawLine(QPointF(222, 95), c);
+        spectroradiometer(p, QPointF(222, 95));
+        ready(p, QPointF(60, 195), 30);
     });
     return g_ok ? 0 : 1;
 }

@@ -113,32 +113,6 @@
     </message>
 </context>
 <context>
-    <name>CalibrationReport</name>
-    <message>
-        <source>Delta E (CIE94)</source>
-        <comment>graph x axis</comment>
-        <translation>Delta E (CIE94)</translation>
-    </message>
-    <message>
-        <source>Input Level</source>
-        <comment>graph x axis</comment>
-        <translation>Eingangswert</translation>
-    </message>
-    <message>
-        <source>Output Luminance</source>
-        <comment>graph y axis</comment>
-        <translation>Ausgangsleuchtdichte</translation>
-    </message>
-    <message>
-        <source>%L1%</source>
-        <translation>%L1 %</translation>
-    </message>
-    <message>
-        <source>at JND Index %1</source>
-        <translation>bei JND-Index %1</translation>
-    </message>
-</context>
-<context>
     <name>DiagnosticsReport</name>
     <message>
         <source>&lt;b&gt;&lt;u&gt;Lumenvale Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
@@ -226,7 +200,7 @@
     </message>
     <message>
         <source>&lt;u&gt;Display #%1 %2 S/N: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</source>
-        <translation>&lt;u&gt;Bildschirm Nr. %1 %2 S/N: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</translation>
+        <translation>&lt;u&gt;Bildschirm Nr. %1&#xa0;%2 S/N: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>EnumNum: %1&lt;br&gt;Location: (%2,%3)-(%4,%5)&lt;br&gt;</source>
@@ -282,7 +256,7 @@
     </message>
     <message>
         <source>VCG LUT sizes unequal or zero %1 %2 %3&lt;br&gt;</source>
-        <translation>VCG-LUT-Größen ungleich oder null %1 %2 %3&lt;br&gt;</translation>
+        <translation>VCG-LUT-Größen ungleich oder null %1&#xa0;%2&#xa0;%3&lt;br&gt;</translation>
     </message>
     <message>
         <source>VCG LUT [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</source>
@@ -833,8 +807,8 @@ Bei Betrachtung von Monitorbildern und Drucken:
 
 Bei Betrachtung ausschließlich von Monitorbildern:
 
-1. Die Leuchtdichte der Monitorumgebung sollte unter 20 % und möglichst sogar unter 3 % der Weißleuchtdichte (Helligkeit) des Monitors liegen.
-2. Die Umgebungsbeleuchtung sollte unter 25 % der Weißleuchtdichte (Helligkeit) des Monitors liegen.
+1. Die Leuchtdichte der Monitorumgebung sollte unter 20&#xa0;% und möglichst sogar unter 3&#xa0;% der Weißleuchtdichte (Helligkeit) des Monitors liegen.
+2. Die Umgebungsbeleuchtung sollte unter 25&#xa0;% der Weißleuchtdichte (Helligkeit) des Monitors liegen.
 </translation>
     </message>
     <message>
@@ -1179,6 +1153,25 @@ Bei Betrachtung ausschließlich von Monitorbildern:
         <source>Ctrl+C</source>
         <translation>Ctrl+C</translation>
     </message>
+    <message>
+        <source>Delta E (CIE94)</source>
+        <comment>graph x axis</comment>
+        <translation>Delta E (CIE94)</translation>
+    </message>
+    <message>
+        <source>Input Level</source>
+        <comment>graph x axis</comment>
+        <translation>Eingangswert</translation>
+    </message>
+    <message>
+        <source>Output Luminance</source>
+        <comment>graph y axis</comment>
+        <translation>Ausgangsleuchtdichte</translation>
+    </message>
+    <message>
+        <source>at JND Index %1</source>
+        <translation>bei JND-Index %1</translation>
+    </message>
 </context>
 <context>
     <name>LW_Main_Dialog</name>
@@ -1198,6 +1191,11 @@ Bei Betrachtung ausschließlich von Monitorbildern:
         <source>Proceed anyway</source>
         <translation>Trotzdem fortfahren</translation>
     </message>
+    <message>
+        <source>This target has the Native white point, with which the display is calibrated to its maximum possible intensity. Its intensity of %1 has been replaced by Maximum.</source>
+        <comment>target with the native white point and an intensity value</comment>
+        <translation>Dieses Ziel hat den Weißpunkt „Nativ“, mit dem der Bildschirm auf seine größtmögliche Helligkeit kalibriert wird. Seine Helligkeit von %1 wurde durch „Maximum“ ersetzt.</translation>
+    </message>
 </context>
 <context>
     <name>LW_Open_MCS_File_Dialog</name>
@@ -1208,6 +1206,29 @@ Bei Betrachtung ausschließlich von Monitorbildern:
     <message>
         <source>Ctrl+C</source>
         <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Delta E (CIE94)</source>
+        <comment>graph x axis</comment>
+        <translation>Delta E (CIE94)</translation>
+    </message>
+    <message>
+        <source>Input Level</source>
+        <comment>graph x axis</comment>
+        <translation>Eingangswert</translation>
+    </message>
+    <message>
+        <source>Output Luminance</source>
+        <comment>graph y axis</comment>
+        <translation>Ausgangsleuchtdichte</translation>
+    </message>
+    <message>
+        <source>at JND Index %1</source>
+        <translation>bei JND-Index %1</translation>
+    </message>
+    <message>
+        <source>%L1%</source>
+        <translation>%L1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -2414,15 +2435,15 @@ Bei Betrachtung ausschließlich von Monitorbildern:
     </message>
     <message>
         <source>25% Gray</source>
-        <translation>25 % Grau</translation>
+        <translation>25&#xa0;% Grau</translation>
     </message>
     <message>
         <source>50% Gray</source>
-        <translation>50 % Grau</translation>
+        <translation>50&#xa0;% Grau</translation>
     </message>
     <message>
         <source>75% Gray</source>
-        <translation>75 % Grau</translation>
+        <translation>75&#xa0;% Grau</translation>
     </message>
     <message>
         <source>White</source>
@@ -2870,7 +2891,7 @@ Bei Betrachtung ausschließlich von Monitorbildern:
     <message>
         <source>Maximum DICOM Contrast Response error: %L1% at JND index %2&lt;br&gt;</source>
         <comment>STR_RES_ID_VERIFICATION_DICOM_MAXIMUM_ERROR</comment>
-        <translation>Maximaler Fehler der DICOM-Kontrastantwort: %L1 % bei JND-Index %2&lt;br&gt;</translation>
+        <translation>Maximaler Fehler der DICOM-Kontrastantwort: %L1&#xa0;% bei JND-Index %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>Monitor is about to be reset. The screen will go blank for a few seconds.</source>

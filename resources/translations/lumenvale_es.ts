@@ -113,32 +113,6 @@
     </message>
 </context>
 <context>
-    <name>CalibrationReport</name>
-    <message>
-        <source>Delta E (CIE94)</source>
-        <comment>graph x axis</comment>
-        <translation>Delta E (CIE94)</translation>
-    </message>
-    <message>
-        <source>Input Level</source>
-        <comment>graph x axis</comment>
-        <translation>Nivel de entrada</translation>
-    </message>
-    <message>
-        <source>Output Luminance</source>
-        <comment>graph y axis</comment>
-        <translation>Luminancia de salida</translation>
-    </message>
-    <message>
-        <source>%L1%</source>
-        <translation>%L1 %</translation>
-    </message>
-    <message>
-        <source>at JND Index %1</source>
-        <translation>en el índice JND %1</translation>
-    </message>
-</context>
-<context>
     <name>DiagnosticsReport</name>
     <message>
         <source>&lt;b&gt;&lt;u&gt;Lumenvale Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
@@ -226,7 +200,7 @@
     </message>
     <message>
         <source>&lt;u&gt;Display #%1 %2 S/N: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</source>
-        <translation>&lt;u&gt;Pantalla n.º %1 %2 N/S: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</translation>
+        <translation>&lt;u&gt;Pantalla n.º %1&#xa0;%2 N/S: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>EnumNum: %1&lt;br&gt;Location: (%2,%3)-(%4,%5)&lt;br&gt;</source>
@@ -282,7 +256,7 @@
     </message>
     <message>
         <source>VCG LUT sizes unequal or zero %1 %2 %3&lt;br&gt;</source>
-        <translation>Tamaños de VCG LUT desiguales o nulos %1 %2 %3&lt;br&gt;</translation>
+        <translation>Tamaños de VCG LUT desiguales o nulos %1&#xa0;%2&#xa0;%3&lt;br&gt;</translation>
     </message>
     <message>
         <source>VCG LUT [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</source>
@@ -737,19 +711,19 @@
     </message>
     <message>
         <source>&lt;html&gt;Shows the Barten Model 10% limits used for primary class displays.&lt;/html&gt;</source>
-        <translation>&lt;html&gt;Muestra los límites del 10 % del modelo de Barten que se usan para pantallas de clase primaria (diagnóstico).&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;Muestra los límites del 10&#xa0;% del modelo de Barten que se usan para pantallas de clase primaria (diagnóstico).&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Show 10% Limits</source>
-        <translation>Mostrar límites del 10 %</translation>
+        <translation>Mostrar límites del 10&#xa0;%</translation>
     </message>
     <message>
         <source>&lt;html&gt;Shows the Barten Model 20% limits used for secondary class displays&lt;/html&gt;</source>
-        <translation>&lt;html&gt;Muestra los límites del 20 % del modelo de Barten que se usan para pantallas de clase secundaria (revisión).&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;Muestra los límites del 20&#xa0;% del modelo de Barten que se usan para pantallas de clase secundaria (revisión).&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Show 20% Limits</source>
-        <translation>Mostrar límites del 20 %</translation>
+        <translation>Mostrar límites del 20&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -833,8 +807,8 @@ Al ver imágenes en el monitor y copias impresas:
 
 Al ver solo imágenes en el monitor:
 
-1. La luminancia del área que rodea al monitor debe ser inferior al 20 %, y preferiblemente incluso inferior al 3 %, de la luminancia del blanco del monitor (intensidad).
-2. La iluminación ambiente debe ser inferior al 25 % de la luminancia del blanco del monitor (intensidad).
+1. La luminancia del área que rodea al monitor debe ser inferior al 20&#xa0;%, y preferiblemente incluso inferior al 3&#xa0;%, de la luminancia del blanco del monitor (intensidad).
+2. La iluminación ambiente debe ser inferior al 25&#xa0;% de la luminancia del blanco del monitor (intensidad).
 </translation>
     </message>
     <message>
@@ -1179,6 +1153,25 @@ Al ver solo imágenes en el monitor:
         <source>Ctrl+C</source>
         <translation>Ctrl+C</translation>
     </message>
+    <message>
+        <source>Delta E (CIE94)</source>
+        <comment>graph x axis</comment>
+        <translation>Delta E (CIE94)</translation>
+    </message>
+    <message>
+        <source>Input Level</source>
+        <comment>graph x axis</comment>
+        <translation>Nivel de entrada</translation>
+    </message>
+    <message>
+        <source>Output Luminance</source>
+        <comment>graph y axis</comment>
+        <translation>Luminancia de salida</translation>
+    </message>
+    <message>
+        <source>at JND Index %1</source>
+        <translation>en el índice JND %1</translation>
+    </message>
 </context>
 <context>
     <name>LW_Main_Dialog</name>
@@ -1198,6 +1191,11 @@ Al ver solo imágenes en el monitor:
         <source>Proceed anyway</source>
         <translation>Continuar de todos modos</translation>
     </message>
+    <message>
+        <source>This target has the Native white point, with which the display is calibrated to its maximum possible intensity. Its intensity of %1 has been replaced by Maximum.</source>
+        <comment>target with the native white point and an intensity value</comment>
+        <translation>Este objetivo tiene el punto blanco «Nativo», con el que la pantalla se calibra a su máxima intensidad posible. Su intensidad de %1 se ha sustituido por «Máximo».</translation>
+    </message>
 </context>
 <context>
     <name>LW_Open_MCS_File_Dialog</name>
@@ -1208,6 +1206,29 @@ Al ver solo imágenes en el monitor:
     <message>
         <source>Ctrl+C</source>
         <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Delta E (CIE94)</source>
+        <comment>graph x axis</comment>
+        <translation>Delta E (CIE94)</translation>
+    </message>
+    <message>
+        <source>Input Level</source>
+        <comment>graph x axis</comment>
+        <translation>Nivel de entrada</translation>
+    </message>
+    <message>
+        <source>Output Luminance</source>
+        <comment>graph y axis</comment>
+        <translation>Luminancia de salida</translation>
+    </message>
+    <message>
+        <source>at JND Index %1</source>
+        <translation>en el índice JND %1</translation>
+    </message>
+    <message>
+        <source>%L1%</source>
+        <translation>%L1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1610,19 +1631,19 @@ Al ver solo imágenes en el monitor:
     </message>
     <message>
         <source>&lt;html&gt;Shows the Barten Model 10% limits used for primary class displays.&lt;/html&gt;</source>
-        <translation>&lt;html&gt;Muestra los límites del 10 % del modelo de Barten que se usan para pantallas de clase primaria (diagnóstico).&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;Muestra los límites del 10&#xa0;% del modelo de Barten que se usan para pantallas de clase primaria (diagnóstico).&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Show 10% Limits</source>
-        <translation>Mostrar límites del 10 %</translation>
+        <translation>Mostrar límites del 10&#xa0;%</translation>
     </message>
     <message>
         <source>&lt;html&gt;Shows the Barten Model 20% limits used for secondary class displays&lt;/html&gt;</source>
-        <translation>&lt;html&gt;Muestra los límites del 20 % del modelo de Barten que se usan para pantallas de clase secundaria (revisión).&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;Muestra los límites del 20&#xa0;% del modelo de Barten que se usan para pantallas de clase secundaria (revisión).&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Show 20% Limits</source>
-        <translation>Mostrar límites del 20 %</translation>
+        <translation>Mostrar límites del 20&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -2414,15 +2435,15 @@ Al ver solo imágenes en el monitor:
     </message>
     <message>
         <source>25% Gray</source>
-        <translation>Gris al 25 %</translation>
+        <translation>Gris al 25&#xa0;%</translation>
     </message>
     <message>
         <source>50% Gray</source>
-        <translation>Gris al 50 %</translation>
+        <translation>Gris al 50&#xa0;%</translation>
     </message>
     <message>
         <source>75% Gray</source>
-        <translation>Gris al 75 %</translation>
+        <translation>Gris al 75&#xa0;%</translation>
     </message>
     <message>
         <source>White</source>
@@ -2462,11 +2483,11 @@ Al ver solo imágenes en el monitor:
     </message>
     <message>
         <source>Double 100% Grayscale wedges</source>
-        <translation>Cuñas dobles de escala de grises al 100 %</translation>
+        <translation>Cuñas dobles de escala de grises al 100&#xa0;%</translation>
     </message>
     <message>
         <source>Double 25% Grayscale wedges</source>
-        <translation>Cuñas dobles de escala de grises al 25 %</translation>
+        <translation>Cuñas dobles de escala de grises al 25&#xa0;%</translation>
     </message>
     <message>
         <source>Black Quality Control</source>
@@ -2870,7 +2891,7 @@ Al ver solo imágenes en el monitor:
     <message>
         <source>Maximum DICOM Contrast Response error: %L1% at JND index %2&lt;br&gt;</source>
         <comment>STR_RES_ID_VERIFICATION_DICOM_MAXIMUM_ERROR</comment>
-        <translation>Error máximo de respuesta de contraste DICOM: %L1 % en el índice JND %2&lt;br&gt;</translation>
+        <translation>Error máximo de respuesta de contraste DICOM: %L1&#xa0;% en el índice JND %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>Monitor is about to be reset. The screen will go blank for a few seconds.</source>

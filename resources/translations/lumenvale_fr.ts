@@ -113,32 +113,6 @@
     </message>
 </context>
 <context>
-    <name>CalibrationReport</name>
-    <message>
-        <source>Delta E (CIE94)</source>
-        <comment>graph x axis</comment>
-        <translation>Delta E (CIE94)</translation>
-    </message>
-    <message>
-        <source>Input Level</source>
-        <comment>graph x axis</comment>
-        <translation>Niveau d&apos;entrée</translation>
-    </message>
-    <message>
-        <source>Output Luminance</source>
-        <comment>graph y axis</comment>
-        <translation>Luminance de sortie</translation>
-    </message>
-    <message>
-        <source>%L1%</source>
-        <translation>%L1 %</translation>
-    </message>
-    <message>
-        <source>at JND Index %1</source>
-        <translation>à l&apos;indice JND %1</translation>
-    </message>
-</context>
-<context>
     <name>DiagnosticsReport</name>
     <message>
         <source>&lt;b&gt;&lt;u&gt;Lumenvale Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
@@ -150,11 +124,11 @@
     </message>
     <message>
         <source>Qt run version: </source>
-        <translation>Version de Qt à l&apos;exécution : </translation>
+        <translation>Version de Qt à l&apos;exécution&#xa0;: </translation>
     </message>
     <message>
         <source>Qt compiled version: </source>
-        <translation>Version de Qt à la compilation : </translation>
+        <translation>Version de Qt à la compilation&#xa0;: </translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;u&gt;Date and Time&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
@@ -166,11 +140,11 @@
     </message>
     <message>
         <source>Screen #%1 Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
-        <translation>Écran n° %1 : géométrie (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
+        <translation>Écran n°&#xa0;%1&#xa0;: géométrie (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
     </message>
     <message>
         <source>Screen #%1 Available Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
-        <translation>Écran n° %1 : géométrie disponible (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
+        <translation>Écran n°&#xa0;%1&#xa0;: géométrie disponible (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;u&gt;Display Communications&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
@@ -182,19 +156,19 @@
     </message>
     <message>
         <source>&lt;u&gt;Port #%1:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Duplicate: %2&lt;br&gt;&amp;nbsp;EDID valid:%3&lt;br&gt;&amp;nbsp;Model Name: %4&lt;br&gt;&amp;nbsp;Serial Number: %5&lt;br&gt;&amp;nbsp;Interface name: %6&lt;br&gt;&amp;nbsp;Interface type: %7&lt;br&gt;</source>
-        <translation>&lt;u&gt;Port n° %1 :&lt;/u&gt;&lt;br&gt;&amp;nbsp;Doublon : %2&lt;br&gt;&amp;nbsp;EDID valide : %3&lt;br&gt;&amp;nbsp;Nom du modèle : %4&lt;br&gt;&amp;nbsp;Numéro de série : %5&lt;br&gt;&amp;nbsp;Nom de l&apos;interface : %6&lt;br&gt;&amp;nbsp;Type d&apos;interface : %7&lt;br&gt;</translation>
+        <translation>&lt;u&gt;Port n°&#xa0;%1&#xa0;:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Doublon&#xa0;: %2&lt;br&gt;&amp;nbsp;EDID valide&#xa0;: %3&lt;br&gt;&amp;nbsp;Nom du modèle&#xa0;: %4&lt;br&gt;&amp;nbsp;Numéro de série&#xa0;: %5&lt;br&gt;&amp;nbsp;Nom de l&apos;interface&#xa0;: %6&lt;br&gt;&amp;nbsp;Type d&apos;interface&#xa0;: %7&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Supported model: %1&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&amp;nbsp;Modèle pris en charge : %1&lt;/b&gt;&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Modèle pris en charge&#xa0;: %1&lt;/b&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;&lt;b&gt;Unsupported model: %1&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&amp;nbsp;&lt;b&gt;Modèle non pris en charge : %1&lt;/b&gt;&lt;br&gt;</translation>
+        <translation>&amp;nbsp;&lt;b&gt;Modèle non pris en charge&#xa0;: %1&lt;/b&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;CapStr error: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Erreur CapStr : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Erreur CapStr&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;CapStr: %1&lt;br&gt;</source>
@@ -202,11 +176,11 @@
     </message>
     <message>
         <source>Settings: Error %1&lt;br&gt;</source>
-        <translation>Réglages : erreur %1&lt;br&gt;</translation>
+        <translation>Réglages&#xa0;: erreur %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>VCP Values:&lt;br&gt;</source>
-        <translation>Valeurs VCP :&lt;br&gt;</translation>
+        <translation>Valeurs VCP&#xa0;:&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</source>
@@ -214,11 +188,11 @@
     </message>
     <message>
         <source>&amp;nbsp;%1: N/A&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1 : N/D&lt;br&gt;</translation>
+        <translation>&amp;nbsp;%1&#xa0;: N/D&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;%1: err %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1 : erreur %2&lt;br&gt;</translation>
+        <translation>&amp;nbsp;%1&#xa0;: erreur %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</source>
@@ -226,23 +200,23 @@
     </message>
     <message>
         <source>&lt;u&gt;Display #%1 %2 S/N: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</source>
-        <translation>&lt;u&gt;Écran n° %1 %2 N/S : %3 PnPID : %4&lt;/u&gt;&lt;br&gt;</translation>
+        <translation>&lt;u&gt;Écran n°&#xa0;%1&#xa0;%2 N/S&#xa0;: %3 PnPID&#xa0;: %4&lt;/u&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>EnumNum: %1&lt;br&gt;Location: (%2,%3)-(%4,%5)&lt;br&gt;</source>
-        <translation>EnumNum : %1&lt;br&gt;Position : (%2,%3)-(%4,%5)&lt;br&gt;</translation>
+        <translation>EnumNum&#xa0;: %1&lt;br&gt;Position&#xa0;: (%2,%3)-(%4,%5)&lt;br&gt;</translation>
     </message>
     <message>
         <source>EDID Pri R: %1&lt;br&gt;EDID Pri G: %2&lt;br&gt;EDID Pri B: %3&lt;br&gt;</source>
-        <translation>Primaire EDID R : %1&lt;br&gt;Primaire EDID G : %2&lt;br&gt;Primaire EDID B : %3&lt;br&gt;</translation>
+        <translation>Primaire EDID R&#xa0;: %1&lt;br&gt;Primaire EDID G&#xa0;: %2&lt;br&gt;Primaire EDID B&#xa0;: %3&lt;br&gt;</translation>
     </message>
     <message>
         <source>Supported: %1&lt;br&gt;DDC Available: %2&lt;br&gt;Read DDC: %3&lt;br&gt;USB Conn: %4&lt;br&gt;CapStr: %5&lt;br&gt;Size: %6x%7cm&lt;br&gt;</source>
-        <translation>Pris en charge : %1&lt;br&gt;DDC disponible : %2&lt;br&gt;DDC lu : %3&lt;br&gt;USB connecté : %4&lt;br&gt;CapStr : %5&lt;br&gt;Taille : %6x%7 cm&lt;br&gt;</translation>
+        <translation>Pris en charge&#xa0;: %1&lt;br&gt;DDC disponible&#xa0;: %2&lt;br&gt;DDC lu&#xa0;: %3&lt;br&gt;USB connecté&#xa0;: %4&lt;br&gt;CapStr&#xa0;: %5&lt;br&gt;Taille&#xa0;: %6x%7 cm&lt;br&gt;</translation>
     </message>
     <message>
         <source>Screen Number: %1&lt;br&gt;</source>
-        <translation>Numéro d&apos;écran : %1&lt;br&gt;</translation>
+        <translation>Numéro d&apos;écran&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>No Record&lt;br&gt;</source>
@@ -250,15 +224,15 @@
     </message>
     <message>
         <source>Target:&lt;br&gt;%1</source>
-        <translation>Cible :&lt;br&gt;%1</translation>
+        <translation>Cible&#xa0;:&lt;br&gt;%1</translation>
     </message>
     <message>
         <source>Measurements:&lt;br&gt;%1</source>
-        <translation>Mesures :&lt;br&gt;%1</translation>
+        <translation>Mesures&#xa0;:&lt;br&gt;%1</translation>
     </message>
     <message>
         <source>Y=%1: DeltaE1976=%2 ,DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</source>
-        <translation>Y=%1 : DeltaE1976=%2, DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</translation>
+        <translation>Y=%1&#xa0;: DeltaE1976=%2, DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</translation>
     </message>
     <message>
         <source>Average DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
@@ -270,7 +244,7 @@
     </message>
     <message>
         <source>Adjust:&lt;br&gt;%1</source>
-        <translation>Réglages appliqués :&lt;br&gt;%1</translation>
+        <translation>Réglages appliqués&#xa0;:&lt;br&gt;%1</translation>
     </message>
     <message>
         <source>VCG LUT H=%1 W=%2&lt;br&gt;</source>
@@ -282,7 +256,7 @@
     </message>
     <message>
         <source>VCG LUT sizes unequal or zero %1 %2 %3&lt;br&gt;</source>
-        <translation>Tailles VCG LUT inégales ou nulles %1 %2 %3&lt;br&gt;</translation>
+        <translation>Tailles VCG LUT inégales ou nulles %1&#xa0;%2&#xa0;%3&lt;br&gt;</translation>
     </message>
     <message>
         <source>VCG LUT [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</source>
@@ -290,31 +264,31 @@
     </message>
     <message>
         <source>&lt;b&gt;&lt;u&gt;Sensor: &lt;/b&gt;&lt;/u&gt;None&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Sonde : &lt;/b&gt;&lt;/u&gt;Aucune&lt;br&gt;</translation>
+        <translation>&lt;b&gt;&lt;u&gt;Sonde&#xa0;: &lt;/b&gt;&lt;/u&gt;Aucune&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;u&gt;Sensor&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Model: %1&lt;br&gt;S/N: %2&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Sonde&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Modèle : %1&lt;br&gt;N/S : %2&lt;br&gt;</translation>
+        <translation>&lt;b&gt;&lt;u&gt;Sonde&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Modèle&#xa0;: %1&lt;br&gt;N/S&#xa0;: %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>Measured White: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Blanc mesuré : Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+        <translation>Blanc mesuré&#xa0;: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
     </message>
     <message>
         <source>Measured Black: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Noir mesuré : Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+        <translation>Noir mesuré&#xa0;: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
     </message>
     <message>
         <source>Measured Red: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Rouge mesuré : Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+        <translation>Rouge mesuré&#xa0;: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
     </message>
     <message>
         <source>Measured Green: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Vert mesuré : Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+        <translation>Vert mesuré&#xa0;: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
     </message>
     <message>
         <source>Measured Blue: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Bleu mesuré : Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+        <translation>Bleu mesuré&#xa0;: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
     </message>
     <message>
         <source>CorMtx:&lt;br&gt;</source>
@@ -326,23 +300,23 @@
     </message>
     <message>
         <source>Preferences Folder: %1&lt;br&gt;</source>
-        <translation>Dossier des préférences : %1&lt;br&gt;</translation>
+        <translation>Dossier des préférences&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>Targets Folder: %1&lt;br&gt;</source>
-        <translation>Dossier des cibles : %1&lt;br&gt;</translation>
+        <translation>Dossier des cibles&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>MCS Folder: %1&lt;br&gt;</source>
-        <translation>Dossier MCS : %1&lt;br&gt;</translation>
+        <translation>Dossier MCS&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>Color Profile Folder (User): %1&lt;br&gt;</source>
-        <translation>Dossier des profils couleur (utilisateur) : %1&lt;br&gt;</translation>
+        <translation>Dossier des profils couleur (utilisateur)&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>Color Profile Folder (Shared): %1&lt;br&gt;</source>
-        <translation>Dossier des profils couleur (partagé) : %1&lt;br&gt;</translation>
+        <translation>Dossier des profils couleur (partagé)&#xa0;: %1&lt;br&gt;</translation>
     </message>
 </context>
 <context>
@@ -369,7 +343,7 @@
     </message>
     <message>
         <source>Target:</source>
-        <translation>Cible :</translation>
+        <translation>Cible&#xa0;:</translation>
     </message>
     <message>
         <source>K</source>
@@ -381,7 +355,7 @@
     </message>
     <message>
         <source>Calibrated:</source>
-        <translation>Étalonné :</translation>
+        <translation>Étalonné&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;html&gt;Delta E (94) difference between the Target and Calibrated White Points.&lt;/html&gt;</source>
@@ -389,7 +363,7 @@
     </message>
     <message>
         <source>Delta E:</source>
-        <translation>Delta E :</translation>
+        <translation>Delta E&#xa0;:</translation>
     </message>
     <message>
         <source>de</source>
@@ -413,7 +387,7 @@
     </message>
     <message>
         <source>Auto Luminance:</source>
-        <translation>Luminance auto :</translation>
+        <translation>Luminance auto&#xa0;:</translation>
     </message>
     <message>
         <source>Gamma Curve</source>
@@ -421,7 +395,7 @@
     </message>
     <message>
         <source>Calibration Steps:</source>
-        <translation>Paliers d&apos;étalonnage :</translation>
+        <translation>Paliers d&apos;étalonnage&#xa0;:</translation>
     </message>
     <message>
         <source>ICC Profile</source>
@@ -429,7 +403,7 @@
     </message>
     <message>
         <source>File Name:</source>
-        <translation>Nom du fichier :</translation>
+        <translation>Nom du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -437,7 +411,7 @@
     </message>
     <message>
         <source>Description:</source>
-        <translation>Description :</translation>
+        <translation>Description&#xa0;:</translation>
     </message>
     <message>
         <source>6 Axis Color Trim</source>
@@ -453,19 +427,19 @@
     </message>
     <message>
         <source>Red:</source>
-        <translation>Rouge :</translation>
+        <translation>Rouge&#xa0;:</translation>
     </message>
     <message>
         <source>Green:</source>
-        <translation>Vert :</translation>
+        <translation>Vert&#xa0;:</translation>
     </message>
     <message>
         <source>Blue:</source>
-        <translation>Bleu :</translation>
+        <translation>Bleu&#xa0;:</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation>Source :</translation>
+        <translation>Source&#xa0;:</translation>
     </message>
     <message>
         <source>Contrast Ratio</source>
@@ -477,7 +451,7 @@
     </message>
     <message>
         <source>Model:</source>
-        <translation>Modèle :</translation>
+        <translation>Modèle&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;html&gt;Monitor Serial Number&lt;/html&gt;</source>
@@ -485,7 +459,7 @@
     </message>
     <message>
         <source>Serial #:</source>
-        <translation>N° de série :</translation>
+        <translation>N° de série&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;html&gt;Monitor Firmware Version&lt;/html&gt;</source>
@@ -493,7 +467,7 @@
     </message>
     <message>
         <source>Firmware:</source>
-        <translation>Micrologiciel :</translation>
+        <translation>Micrologiciel&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;html&gt;Total number of hours the monitor has been in use.&lt;/html&gt;</source>
@@ -501,7 +475,7 @@
     </message>
     <message>
         <source>Current Usage:</source>
-        <translation>Utilisation actuelle :</translation>
+        <translation>Utilisation actuelle&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;html&gt;Number of hours the monitor has been in use since it was last calibrated.&lt;/html&gt;</source>
@@ -509,11 +483,11 @@
     </message>
     <message>
         <source>Last Calibration:</source>
-        <translation>Dernier étalonnage :</translation>
+        <translation>Dernier étalonnage&#xa0;:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation>Date d&apos;étalonnage :</translation>
+        <translation>Date d&apos;étalonnage&#xa0;:</translation>
     </message>
     <message>
         <source>Calibration Sensor</source>
@@ -657,11 +631,11 @@
     </message>
     <message>
         <source>Average:</source>
-        <translation>Moyenne :</translation>
+        <translation>Moyenne&#xa0;:</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation>Maximum :</translation>
+        <translation>Maximum&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;html&gt;Includes measurements taken near black (luminance below 5 cd/m2).&lt;/html&gt;</source>
@@ -705,7 +679,7 @@
     </message>
     <message>
         <source>Std Dev:</source>
-        <translation>Écart type :</translation>
+        <translation>Écart type&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;html&gt;Shows the average JND per DDL value as a horizontal line.&lt;/html&gt;</source>
@@ -725,7 +699,7 @@
     </message>
     <message>
         <source>Max Error:</source>
-        <translation>Erreur max. :</translation>
+        <translation>Erreur max.&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;html&gt;Shows the Barten Model calculated from the minimum and maximum luminance.&lt;/html&gt;</source>
@@ -737,19 +711,19 @@
     </message>
     <message>
         <source>&lt;html&gt;Shows the Barten Model 10% limits used for primary class displays.&lt;/html&gt;</source>
-        <translation>&lt;html&gt;Affiche les limites de 10 % du modèle de Barten utilisées pour les écrans de classe primaire (diagnostic).&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;Affiche les limites de 10&#xa0;% du modèle de Barten utilisées pour les écrans de classe primaire (diagnostic).&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Show 10% Limits</source>
-        <translation>Afficher les limites de 10 %</translation>
+        <translation>Afficher les limites de 10&#xa0;%</translation>
     </message>
     <message>
         <source>&lt;html&gt;Shows the Barten Model 20% limits used for secondary class displays&lt;/html&gt;</source>
-        <translation>&lt;html&gt;Affiche les limites de 20 % du modèle de Barten utilisées pour les écrans de classe secondaire (consultation).&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;Affiche les limites de 20&#xa0;% du modèle de Barten utilisées pour les écrans de classe secondaire (consultation).&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Show 20% Limits</source>
-        <translation>Afficher les limites de 20 %</translation>
+        <translation>Afficher les limites de 20&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -826,15 +800,15 @@ When Viewing Monitor Images Only:
 </source>
         <translation>La norme ISO 12646 formule les recommandations suivantes concernant l&apos;éclairage ambiant des écrans utilisés pour des applications où la couleur est critique.
 
-Pour comparer des images à l&apos;écran et des épreuves imprimées :
+Pour comparer des images à l&apos;écran et des épreuves imprimées&#xa0;:
 
 1. L&apos;éclairement ambiant doit être inférieur à 32 lux.
 2. La température de couleur de la lumière ambiante doit être à +/- 200 K de celle de l&apos;éclairage de la cabine de visualisation.
 
-Pour la visualisation d&apos;images à l&apos;écran uniquement :
+Pour la visualisation d&apos;images à l&apos;écran uniquement&#xa0;:
 
-1. La luminance de la zone entourant le moniteur doit être inférieure à 20 %, et de préférence à 3 %, de la luminance du blanc du moniteur (intensité).
-2. L&apos;éclairement ambiant doit être inférieur à 25 % de la luminance du blanc du moniteur (intensité).
+1. La luminance de la zone entourant le moniteur doit être inférieure à 20&#xa0;%, et de préférence à 3&#xa0;%, de la luminance du blanc du moniteur (intensité).
+2. L&apos;éclairement ambiant doit être inférieur à 25&#xa0;% de la luminance du blanc du moniteur (intensité).
 </translation>
     </message>
     <message>
@@ -847,11 +821,11 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Illuminance:</source>
-        <translation>Éclairement :</translation>
+        <translation>Éclairement&#xa0;:</translation>
     </message>
     <message>
         <source>Color Temperature:</source>
-        <translation>Température de couleur :</translation>
+        <translation>Température de couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1033,7 +1007,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>&lt;html&gt;Creates a curve from list of values supplied in a text file.&lt;br&gt;&lt;br&gt;The file should contain between 3 and 256 values.&lt;br&gt;&lt;br&gt;The first value must be 0.&lt;br&gt;&lt;br&gt;Each value should be on a separate line.&lt;br&gt;&lt;br&gt;All values are assumed to equally spaced along the Input Level axis.&lt;br&gt;The values will be automatically scaled.&lt;br&gt;&lt;br&gt;The file name must have the extension &apos;.txt&apos;.&lt;/html&gt;</source>
-        <translation>&lt;html&gt;Crée une courbe à partir d&apos;une liste de valeurs fournie dans un fichier texte.&lt;br&gt;&lt;br&gt;Le fichier doit contenir entre 3 et 256 valeurs.&lt;br&gt;&lt;br&gt;La première valeur doit être 0.&lt;br&gt;&lt;br&gt;Chaque valeur doit figurer sur une ligne distincte.&lt;br&gt;&lt;br&gt;Les valeurs sont considérées comme réparties uniformément sur l&apos;axe du niveau d&apos;entrée.&lt;br&gt;Les valeurs sont mises à l&apos;échelle automatiquement.&lt;br&gt;&lt;br&gt;Le nom du fichier doit avoir l&apos;extension « .txt ».&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;Crée une courbe à partir d&apos;une liste de valeurs fournie dans un fichier texte.&lt;br&gt;&lt;br&gt;Le fichier doit contenir entre 3 et 256 valeurs.&lt;br&gt;&lt;br&gt;La première valeur doit être 0.&lt;br&gt;&lt;br&gt;Chaque valeur doit figurer sur une ligne distincte.&lt;br&gt;&lt;br&gt;Les valeurs sont considérées comme réparties uniformément sur l&apos;axe du niveau d&apos;entrée.&lt;br&gt;Les valeurs sont mises à l&apos;échelle automatiquement.&lt;br&gt;&lt;br&gt;Le nom du fichier doit avoir l&apos;extension «&#xa0;.txt&#xa0;».&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Import...</source>
@@ -1044,7 +1018,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     <name>LW_Custom_White_Point_Dialog</name>
     <message>
         <source>Measured Intensity: %L1</source>
-        <translation>Intensité mesurée : %L1</translation>
+        <translation>Intensité mesurée&#xa0;: %L1</translation>
     </message>
 </context>
 <context>
@@ -1059,7 +1033,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Black Body:</source>
-        <translation>Corps noir :</translation>
+        <translation>Corps noir&#xa0;:</translation>
     </message>
     <message>
         <source>K</source>
@@ -1067,7 +1041,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>CIE Coordinates:</source>
-        <translation>Coordonnées CIE :</translation>
+        <translation>Coordonnées CIE&#xa0;:</translation>
     </message>
     <message>
         <source>x</source>
@@ -1091,15 +1065,15 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Red:</source>
-        <translation>Rouge :</translation>
+        <translation>Rouge&#xa0;:</translation>
     </message>
     <message>
         <source>Green:</source>
-        <translation>Vert :</translation>
+        <translation>Vert&#xa0;:</translation>
     </message>
     <message>
         <source>Blue:</source>
-        <translation>Bleu :</translation>
+        <translation>Bleu&#xa0;:</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -1179,6 +1153,25 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
         <source>Ctrl+C</source>
         <translation>Ctrl+C</translation>
     </message>
+    <message>
+        <source>Delta E (CIE94)</source>
+        <comment>graph x axis</comment>
+        <translation>Delta E (CIE94)</translation>
+    </message>
+    <message>
+        <source>Input Level</source>
+        <comment>graph x axis</comment>
+        <translation>Niveau d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Output Luminance</source>
+        <comment>graph y axis</comment>
+        <translation>Luminance de sortie</translation>
+    </message>
+    <message>
+        <source>at JND Index %1</source>
+        <translation>à l&apos;indice JND %1</translation>
+    </message>
 </context>
 <context>
     <name>LW_Main_Dialog</name>
@@ -1198,6 +1191,11 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
         <source>Proceed anyway</source>
         <translation>Continuer quand même</translation>
     </message>
+    <message>
+        <source>This target has the Native white point, with which the display is calibrated to its maximum possible intensity. Its intensity of %1 has been replaced by Maximum.</source>
+        <comment>target with the native white point and an intensity value</comment>
+        <translation>Cette cible a le point blanc «&#xa0;Natif&#xa0;», avec lequel l’écran est étalonné à son intensité maximale possible. Son intensité de %1 a été remplacée par «&#xa0;Maximum&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>LW_Open_MCS_File_Dialog</name>
@@ -1209,6 +1207,29 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
         <source>Ctrl+C</source>
         <translation>Ctrl+C</translation>
     </message>
+    <message>
+        <source>Delta E (CIE94)</source>
+        <comment>graph x axis</comment>
+        <translation>Delta E (CIE94)</translation>
+    </message>
+    <message>
+        <source>Input Level</source>
+        <comment>graph x axis</comment>
+        <translation>Niveau d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Output Luminance</source>
+        <comment>graph y axis</comment>
+        <translation>Luminance de sortie</translation>
+    </message>
+    <message>
+        <source>at JND Index %1</source>
+        <translation>à l&apos;indice JND %1</translation>
+    </message>
+    <message>
+        <source>%L1%</source>
+        <translation>%L1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>LW_Open_MCS_File_DialogClass</name>
@@ -1218,7 +1239,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Select the previous calibration to open and restore:</source>
-        <translation>Sélectionnez l&apos;étalonnage précédent à ouvrir et à restaurer :</translation>
+        <translation>Sélectionnez l&apos;étalonnage précédent à ouvrir et à restaurer&#xa0;:</translation>
     </message>
     <message>
         <source>Show only calibrations for current monitor</source>
@@ -1242,7 +1263,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Target:</source>
-        <translation>Cible :</translation>
+        <translation>Cible&#xa0;:</translation>
     </message>
     <message>
         <source>K</source>
@@ -1254,7 +1275,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Calibrated:</source>
-        <translation>Étalonné :</translation>
+        <translation>Étalonné&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;html&gt;Delta E (94) difference between the Target and Calibrated White Points.&lt;/html&gt;</source>
@@ -1262,7 +1283,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Delta E:</source>
-        <translation>Delta E :</translation>
+        <translation>Delta E&#xa0;:</translation>
     </message>
     <message>
         <source>de</source>
@@ -1286,7 +1307,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Auto Luminance:</source>
-        <translation>Luminance auto :</translation>
+        <translation>Luminance auto&#xa0;:</translation>
     </message>
     <message>
         <source>Gamma Curve</source>
@@ -1294,7 +1315,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Calibration Steps:</source>
-        <translation>Paliers d&apos;étalonnage :</translation>
+        <translation>Paliers d&apos;étalonnage&#xa0;:</translation>
     </message>
     <message>
         <source>ICC Profile</source>
@@ -1302,7 +1323,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>File Name:</source>
-        <translation>Nom du fichier :</translation>
+        <translation>Nom du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -1310,7 +1331,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Description:</source>
-        <translation>Description :</translation>
+        <translation>Description&#xa0;:</translation>
     </message>
     <message>
         <source>6 Axis Color Trim</source>
@@ -1326,19 +1347,19 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Red:</source>
-        <translation>Rouge :</translation>
+        <translation>Rouge&#xa0;:</translation>
     </message>
     <message>
         <source>Green:</source>
-        <translation>Vert :</translation>
+        <translation>Vert&#xa0;:</translation>
     </message>
     <message>
         <source>Blue:</source>
-        <translation>Bleu :</translation>
+        <translation>Bleu&#xa0;:</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation>Source :</translation>
+        <translation>Source&#xa0;:</translation>
     </message>
     <message>
         <source>Contrast Ratio</source>
@@ -1350,7 +1371,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Model:</source>
-        <translation>Modèle :</translation>
+        <translation>Modèle&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;html&gt;Monitor Serial Number&lt;/html&gt;</source>
@@ -1358,7 +1379,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Serial #:</source>
-        <translation>N° de série :</translation>
+        <translation>N° de série&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;html&gt;Monitor Firmware Version&lt;/html&gt;</source>
@@ -1366,7 +1387,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Firmware:</source>
-        <translation>Micrologiciel :</translation>
+        <translation>Micrologiciel&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;html&gt;Total number of hours the monitor has been in use.&lt;/html&gt;</source>
@@ -1374,7 +1395,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Current Usage:</source>
-        <translation>Utilisation actuelle :</translation>
+        <translation>Utilisation actuelle&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;html&gt;Number of hours the monitor has been in use since it was last calibrated.&lt;/html&gt;</source>
@@ -1382,11 +1403,11 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Last Calibration:</source>
-        <translation>Dernier étalonnage :</translation>
+        <translation>Dernier étalonnage&#xa0;:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation>Date d&apos;étalonnage :</translation>
+        <translation>Date d&apos;étalonnage&#xa0;:</translation>
     </message>
     <message>
         <source>Calibration Sensor</source>
@@ -1530,11 +1551,11 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Average:</source>
-        <translation>Moyenne :</translation>
+        <translation>Moyenne&#xa0;:</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation>Maximum :</translation>
+        <translation>Maximum&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;html&gt;Includes measurements taken near black (luminance below 5 cd/m2).&lt;/html&gt;</source>
@@ -1578,7 +1599,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Std Dev:</source>
-        <translation>Écart type :</translation>
+        <translation>Écart type&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;html&gt;Shows the average JND per DDL value as a horizontal line.&lt;/html&gt;</source>
@@ -1598,7 +1619,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Max Error:</source>
-        <translation>Erreur max. :</translation>
+        <translation>Erreur max.&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;html&gt;Shows the Barten Model calculated from the minimum and maximum luminance.&lt;/html&gt;</source>
@@ -1610,19 +1631,19 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>&lt;html&gt;Shows the Barten Model 10% limits used for primary class displays.&lt;/html&gt;</source>
-        <translation>&lt;html&gt;Affiche les limites de 10 % du modèle de Barten utilisées pour les écrans de classe primaire (diagnostic).&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;Affiche les limites de 10&#xa0;% du modèle de Barten utilisées pour les écrans de classe primaire (diagnostic).&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Show 10% Limits</source>
-        <translation>Afficher les limites de 10 %</translation>
+        <translation>Afficher les limites de 10&#xa0;%</translation>
     </message>
     <message>
         <source>&lt;html&gt;Shows the Barten Model 20% limits used for secondary class displays&lt;/html&gt;</source>
-        <translation>&lt;html&gt;Affiche les limites de 20 % du modèle de Barten utilisées pour les écrans de classe secondaire (consultation).&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;Affiche les limites de 20&#xa0;% du modèle de Barten utilisées pour les écrans de classe secondaire (consultation).&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Show 20% Limits</source>
-        <translation>Afficher les limites de 20 %</translation>
+        <translation>Afficher les limites de 20&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1728,7 +1749,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Sensor type:</source>
-        <translation>Type de sonde :</translation>
+        <translation>Type de sonde&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;html&gt;Searches for a supported Calibration Sensor.&lt;/html&gt;</source>
@@ -1740,11 +1761,11 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>COM Port:</source>
-        <translation>Port COM :</translation>
+        <translation>Port COM&#xa0;:</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation>Modèle :</translation>
+        <translation>Modèle&#xa0;:</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -1752,11 +1773,11 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Serial #:</source>
-        <translation>N° de série :</translation>
+        <translation>N° de série&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note:&lt;/b&gt; If the Calibration Sensor was connected &lt;u&gt;after&lt;/u&gt; launching this application, it may be necessary to restart this application in order to detect the sensor.</source>
-        <translation>&lt;b&gt;Remarque :&lt;/b&gt; si la sonde d&apos;étalonnage a été connectée &lt;u&gt;après&lt;/u&gt; le lancement de cette application, il peut être nécessaire de redémarrer l&apos;application pour que la sonde soit détectée.</translation>
+        <translation>&lt;b&gt;Remarque&#xa0;:&lt;/b&gt; si la sonde d&apos;étalonnage a été connectée &lt;u&gt;après&lt;/u&gt; le lancement de cette application, il peut être nécessaire de redémarrer l&apos;application pour que la sonde soit détectée.</translation>
     </message>
     <message>
         <source>Average low luminance measurements</source>
@@ -1772,15 +1793,15 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Calibration and Profile steps:</source>
-        <translation>Paliers d&apos;étalonnage et de profil :</translation>
+        <translation>Paliers d&apos;étalonnage et de profil&#xa0;:</translation>
     </message>
     <message>
         <source>Sets the number of steps used to measure the monitor grayscale during calibration and generation of the ICC profile. A larger number will generally result in a more accurate calibration, but will increase the calibration time. At least 16 steps are recommended and 32 is sufficient for most applications.</source>
-        <translation>Définit le nombre de paliers utilisés pour mesurer les niveaux de gris du moniteur lors de l&apos;étalonnage et de la création du profil ICC. Un nombre plus élevé donne en général un étalonnage plus précis, mais allonge la durée d&apos;étalonnage. Au moins 16 paliers sont recommandés ; 32 suffisent pour la plupart des usages.</translation>
+        <translation>Définit le nombre de paliers utilisés pour mesurer les niveaux de gris du moniteur lors de l&apos;étalonnage et de la création du profil ICC. Un nombre plus élevé donne en général un étalonnage plus précis, mais allonge la durée d&apos;étalonnage. Au moins 16 paliers sont recommandés&#xa0;; 32 suffisent pour la plupart des usages.</translation>
     </message>
     <message>
         <source>Recalibration Reminder Period:</source>
-        <translation>Rappel de réétalonnage :</translation>
+        <translation>Rappel de réétalonnage&#xa0;:</translation>
     </message>
     <message>
         <source>Sets the duration after calibration until a reminder to re-calibrate the monitor will be displayed when the application is launched.</source>
@@ -1788,7 +1809,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Calibration Priority:</source>
-        <translation>Priorité d&apos;étalonnage :</translation>
+        <translation>Priorité d&apos;étalonnage&#xa0;:</translation>
     </message>
     <message>
         <source>Maximize Contrast Ratio</source>
@@ -1816,7 +1837,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Set video card LUTs to linear using:</source>
-        <translation>Rendre linéaires les LUT de la carte graphique via :</translation>
+        <translation>Rendre linéaires les LUT de la carte graphique via&#xa0;:</translation>
     </message>
     <message>
         <source>XRandR protocol</source>
@@ -1828,7 +1849,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Use Test LUT in the Display Configuration dialog to test which protocol is supported on this system.</source>
-        <translation>Utilisez « Tester la LUT » dans la boîte de dialogue « Configuration des écrans » pour vérifier quel protocole est pris en charge par ce système.</translation>
+        <translation>Utilisez «&#xa0;Tester la LUT&#xa0;» dans la boîte de dialogue «&#xa0;Configuration des écrans&#xa0;» pour vérifier quel protocole est pris en charge par ce système.</translation>
     </message>
     <message>
         <source>ICC Profile</source>
@@ -1852,7 +1873,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>ICC Profile file name:</source>
-        <translation>Nom du fichier de profil ICC :</translation>
+        <translation>Nom du fichier de profil ICC&#xa0;:</translation>
     </message>
     <message>
         <source>Set automatically</source>
@@ -1864,7 +1885,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Storage Location:</source>
-        <translation>Emplacement de stockage :</translation>
+        <translation>Emplacement de stockage&#xa0;:</translation>
     </message>
     <message>
         <source>Per user of this computer</source>
@@ -1876,7 +1897,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Save To Location:</source>
-        <translation>Enregistrer dans :</translation>
+        <translation>Enregistrer dans&#xa0;:</translation>
     </message>
     <message>
         <source>Select...</source>
@@ -1884,7 +1905,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Source of primary color chromaticities for ICC Profile:</source>
-        <translation>Source des chromaticités des primaires pour le profil ICC :</translation>
+        <translation>Source des chromaticités des primaires pour le profil ICC&#xa0;:</translation>
     </message>
     <message>
         <source>Automatic (Recommended)</source>
@@ -1916,7 +1937,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Luminance Units:</source>
-        <translation>Unités de luminance :</translation>
+        <translation>Unités de luminance&#xa0;:</translation>
     </message>
     <message>
         <source>Candelas</source>
@@ -1972,7 +1993,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>User Interface Language:</source>
-        <translation>Langue de l&apos;interface :</translation>
+        <translation>Langue de l&apos;interface&#xa0;:</translation>
     </message>
     <message>
         <source>Display</source>
@@ -1980,7 +2001,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Lock OSD (On Screen Display) controls when calibrated:</source>
-        <translation>Verrouiller les commandes OSD (menu à l&apos;écran) après l&apos;étalonnage :</translation>
+        <translation>Verrouiller les commandes OSD (menu à l&apos;écran) après l&apos;étalonnage&#xa0;:</translation>
     </message>
     <message>
         <source>Do not lock</source>
@@ -2004,7 +2025,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Enables the Auto Luminance feature on the display to increase the Intensity (brightness) stability by constantly compensating for luminance drift. This feature is only available on the Vindelaro, Vindelarix, Vindelomen, Vindelomix, and Vindeltrask models. This will &lt;u&gt;not&lt;/u&gt; be used for Targets with Maximum Possible Intensity selected, or if the Target Intensity level is near to or above the maximum possible Intensity of the display.</source>
-        <translation>Active la fonction de luminance auto de l&apos;écran, qui améliore la stabilité de l&apos;intensité (luminosité) en compensant en permanence la dérive de luminance. Cette fonction n&apos;est disponible que sur les modèles Vindelaro, Vindelarix, Vindelomen, Vindelomix et Vindeltrask. Elle &lt;u&gt;n&apos;est pas&lt;/u&gt; utilisée pour les cibles dont l&apos;intensité est réglée sur « Maximum possible », ni si l&apos;intensité cible est proche ou au-delà de l&apos;intensité maximale possible de l&apos;écran.</translation>
+        <translation>Active la fonction de luminance auto de l&apos;écran, qui améliore la stabilité de l&apos;intensité (luminosité) en compensant en permanence la dérive de luminance. Cette fonction n&apos;est disponible que sur les modèles Vindelaro, Vindelarix, Vindelomen, Vindelomix et Vindeltrask. Elle &lt;u&gt;n&apos;est pas&lt;/u&gt; utilisée pour les cibles dont l&apos;intensité est réglée sur «&#xa0;Maximum possible&#xa0;», ni si l&apos;intensité cible est proche ou au-delà de l&apos;intensité maximale possible de l&apos;écran.</translation>
     </message>
 </context>
 <context>
@@ -2015,7 +2036,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Profile File Name:</source>
-        <translation>Nom du fichier de profil :</translation>
+        <translation>Nom du fichier de profil&#xa0;:</translation>
     </message>
     <message>
         <source>Set Description to File Name</source>
@@ -2023,7 +2044,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Profile Description:</source>
-        <translation>Description du profil :</translation>
+        <translation>Description du profil&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2061,7 +2082,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>X:</source>
-        <translation>X :</translation>
+        <translation>X&#xa0;:</translation>
     </message>
     <message>
         <source>-</source>
@@ -2069,11 +2090,11 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Y:</source>
-        <translation>Y :</translation>
+        <translation>Y&#xa0;:</translation>
     </message>
     <message>
         <source>Z:</source>
-        <translation>Z :</translation>
+        <translation>Z&#xa0;:</translation>
     </message>
     <message>
         <source>CIE xyY</source>
@@ -2081,11 +2102,11 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>x:</source>
-        <translation>x :</translation>
+        <translation>x&#xa0;:</translation>
     </message>
     <message>
         <source>y:</source>
-        <translation>y :</translation>
+        <translation>y&#xa0;:</translation>
     </message>
     <message>
         <source>Color Temperature</source>
@@ -2101,15 +2122,15 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Red:</source>
-        <translation>Rouge :</translation>
+        <translation>Rouge&#xa0;:</translation>
     </message>
     <message>
         <source>Green:</source>
-        <translation>Vert :</translation>
+        <translation>Vert&#xa0;:</translation>
     </message>
     <message>
         <source>Blue:</source>
-        <translation>Bleu :</translation>
+        <translation>Bleu&#xa0;:</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -2163,7 +2184,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Black Level: </source>
-        <translation>Niveau de noir : </translation>
+        <translation>Niveau de noir&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -2182,7 +2203,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Color Temp:</source>
-        <translation>Temp. couleur :</translation>
+        <translation>Temp. couleur&#xa0;:</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -2190,7 +2211,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>CIE xy:</source>
-        <translation>CIE xy :</translation>
+        <translation>CIE xy&#xa0;:</translation>
     </message>
     <message>
         <source>Intensity</source>
@@ -2222,7 +2243,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>&lt;html&gt;Sets the display&apos;s target Contrast Ratio (ratio of white to black luminance).&lt;br&gt;&lt;br&gt;&quot;Monitor Default&quot; will achieve the highest possible contrast ratio.&lt;br&gt;&lt;br&gt;The maximum contrast ratio is limited by the monitor characteristics.&lt;/html&gt;</source>
-        <translation>&lt;html&gt;Définit le rapport de contraste cible de l&apos;écran (rapport entre les luminances du blanc et du noir).&lt;br&gt;&lt;br&gt;« Défaut du moniteur » permet d&apos;obtenir le rapport de contraste le plus élevé possible.&lt;br&gt;&lt;br&gt;Le rapport de contraste maximal est limité par les caractéristiques du moniteur.&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;Définit le rapport de contraste cible de l&apos;écran (rapport entre les luminances du blanc et du noir).&lt;br&gt;&lt;br&gt;«&#xa0;Défaut du moniteur&#xa0;» permet d&apos;obtenir le rapport de contraste le plus élevé possible.&lt;br&gt;&lt;br&gt;Le rapport de contraste maximal est limité par les caractéristiques du moniteur.&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Gamma</source>
@@ -2312,7 +2333,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>LED Color:</source>
-        <translation>Couleur du voyant :</translation>
+        <translation>Couleur du voyant&#xa0;:</translation>
     </message>
     <message>
         <source>Blue</source>
@@ -2324,7 +2345,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>LED Brightness:</source>
-        <translation>Luminosité du voyant :</translation>
+        <translation>Luminosité du voyant&#xa0;:</translation>
     </message>
     <message>
         <source>Off</source>
@@ -2360,7 +2381,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Correction Level:</source>
-        <translation>Niveau de correction :</translation>
+        <translation>Niveau de correction&#xa0;:</translation>
     </message>
     <message>
         <source>Minimum</source>
@@ -2414,15 +2435,15 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>25% Gray</source>
-        <translation>Gris 25 %</translation>
+        <translation>Gris 25&#xa0;%</translation>
     </message>
     <message>
         <source>50% Gray</source>
-        <translation>Gris 50 %</translation>
+        <translation>Gris 50&#xa0;%</translation>
     </message>
     <message>
         <source>75% Gray</source>
-        <translation>Gris 75 %</translation>
+        <translation>Gris 75&#xa0;%</translation>
     </message>
     <message>
         <source>White</source>
@@ -2462,11 +2483,11 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Double 100% Grayscale wedges</source>
-        <translation>Doubles gammes de gris 100 %</translation>
+        <translation>Doubles gammes de gris 100&#xa0;%</translation>
     </message>
     <message>
         <source>Double 25% Grayscale wedges</source>
-        <translation>Doubles gammes de gris 25 %</translation>
+        <translation>Doubles gammes de gris 25&#xa0;%</translation>
     </message>
     <message>
         <source>Black Quality Control</source>
@@ -2502,7 +2523,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     </message>
     <message>
         <source>Pattern #%1: %2</source>
-        <translation>Mire n° %1 : %2</translation>
+        <translation>Mire n°&#xa0;%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2510,7 +2531,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     <message>
         <source>&lt;br&gt;Detected </source>
         <comment>splashscreen message when monitor detected</comment>
-        <translation>&lt;br&gt;Détecté : </translation>
+        <translation>&lt;br&gt;Détecté&#xa0;: </translation>
     </message>
     <message>
         <source>&lt;br&gt;Detecting displays...</source>
@@ -2530,7 +2551,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     <message>
         <source>&lt;br&gt;Detected </source>
         <comment>splashscreen message when sensor detected</comment>
-        <translation>&lt;br&gt;Détecté : </translation>
+        <translation>&lt;br&gt;Détecté&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -2644,42 +2665,42 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     <message>
         <source>Unknown Error #%1</source>
         <comment>STR_RES_ID_ERROR_UNKNOWN_ERROR</comment>
-        <translation>Erreur inconnue n° %1</translation>
+        <translation>Erreur inconnue n°&#xa0;%1</translation>
     </message>
     <message>
         <source>Error: Unable to open file.</source>
         <comment>STR_RES_ID_ERROR_UNABLE_TO_OPEN_FILE</comment>
-        <translation>Erreur : impossible d&apos;ouvrir le fichier.</translation>
+        <translation>Erreur&#xa0;: impossible d&apos;ouvrir le fichier.</translation>
     </message>
     <message>
         <source>Error: The file appears to be an invalid format.</source>
         <comment>STR_RES_ID_ERROR_INVALID_FILE_DATA</comment>
-        <translation>Erreur : le format du fichier semble non valide.</translation>
+        <translation>Erreur&#xa0;: le format du fichier semble non valide.</translation>
     </message>
     <message>
         <source>Error: The file appears to be an invalid version.</source>
         <comment>STR_RES_ID_ERROR_INVALID_FILE_VERSION</comment>
-        <translation>Erreur : la version du fichier semble non valide.</translation>
+        <translation>Erreur&#xa0;: la version du fichier semble non valide.</translation>
     </message>
     <message>
         <source>Error: Unable to save file.</source>
         <comment>STR_RES_ID_ERROR_UNABLE_TO_SAVE_FILE</comment>
-        <translation>Erreur : impossible d&apos;enregistrer le fichier.</translation>
+        <translation>Erreur&#xa0;: impossible d&apos;enregistrer le fichier.</translation>
     </message>
     <message>
         <source>No calibration sensor was detected. Please check that the device is properly connected and close any other application that may be currently using the device.&lt;br&gt;&lt;br&gt;Click the Auto-Detect button in the Preferences dialog to try and detect the device again.&lt;br&gt;&lt;br&gt;If the device is still not detected, try closing and restarting this application.</source>
         <comment>STR_RES_ID_ERROR_NO_SENSOR</comment>
-        <translation>Aucune sonde d&apos;étalonnage n&apos;a été détectée. Vérifiez que l&apos;appareil est correctement connecté et fermez toute autre application susceptible de l&apos;utiliser.&lt;br&gt;&lt;br&gt;Cliquez sur « Détection automatique » dans la boîte de dialogue « Préférences » pour tenter de détecter à nouveau l&apos;appareil.&lt;br&gt;&lt;br&gt;Si l&apos;appareil n&apos;est toujours pas détecté, fermez puis relancez cette application.</translation>
+        <translation>Aucune sonde d&apos;étalonnage n&apos;a été détectée. Vérifiez que l&apos;appareil est correctement connecté et fermez toute autre application susceptible de l&apos;utiliser.&lt;br&gt;&lt;br&gt;Cliquez sur «&#xa0;Détection automatique&#xa0;» dans la boîte de dialogue «&#xa0;Préférences&#xa0;» pour tenter de détecter à nouveau l&apos;appareil.&lt;br&gt;&lt;br&gt;Si l&apos;appareil n&apos;est toujours pas détecté, fermez puis relancez cette application.</translation>
     </message>
     <message>
         <source>No calibration sensor was detected. Please check that the device is properly connected and close any other application that may be currently using the device.&lt;br&gt;&lt;br&gt;Also try reconnecting the USB cable. If the sensor is still not detected try closing and restarting this application.&lt;br&gt;&lt;br&gt;Do you want to try and re-detect the calibration sensor?</source>
         <comment>STR_RES_ID_ERROR_NO_SENSOR_RETRY_DETECT</comment>
-        <translation>Aucune sonde d&apos;étalonnage n&apos;a été détectée. Vérifiez que l&apos;appareil est correctement connecté et fermez toute autre application susceptible de l&apos;utiliser.&lt;br&gt;&lt;br&gt;Essayez aussi de rebrancher le câble USB. Si la sonde n&apos;est toujours pas détectée, fermez puis relancez cette application.&lt;br&gt;&lt;br&gt;Voulez-vous essayer de détecter à nouveau la sonde d&apos;étalonnage ?</translation>
+        <translation>Aucune sonde d&apos;étalonnage n&apos;a été détectée. Vérifiez que l&apos;appareil est correctement connecté et fermez toute autre application susceptible de l&apos;utiliser.&lt;br&gt;&lt;br&gt;Essayez aussi de rebrancher le câble USB. Si la sonde n&apos;est toujours pas détectée, fermez puis relancez cette application.&lt;br&gt;&lt;br&gt;Voulez-vous essayer de détecter à nouveau la sonde d&apos;étalonnage&#xa0;?</translation>
     </message>
     <message>
         <source>Error: No supported monitor</source>
         <comment>STR_RES_ID_ERROR_NO_MONITOR</comment>
-        <translation>Erreur : aucun moniteur pris en charge</translation>
+        <translation>Erreur&#xa0;: aucun moniteur pris en charge</translation>
     </message>
     <message>
         <source>An error occurred while communicating with the calibration sensor.  Please make sure the device is properly connected and try again. It may be necessary to restart this application if the sensor was disconnected.</source>
@@ -2689,7 +2710,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     <message>
         <source>Error: The color measured appears to be invalid. Please make sure the calibration sensor is properly located on the screen and try again.</source>
         <comment>STR_RES_ID_ERROR_INVALID_COLOR_MEASUREMENT</comment>
-        <translation>Erreur : la couleur mesurée semble non valide. Vérifiez que la sonde d&apos;étalonnage est correctement placée sur l&apos;écran et réessayez.</translation>
+        <translation>Erreur&#xa0;: la couleur mesurée semble non valide. Vérifiez que la sonde d&apos;étalonnage est correctement placée sur l&apos;écran et réessayez.</translation>
     </message>
     <message>
         <source>The operation has been canceled.</source>
@@ -2699,46 +2720,46 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     <message>
         <source>Error: An error occurred while zero calibrating the calibration sensor. Make sure no light is reaching the sensor and try again.</source>
         <comment>STR_RES_ID_ERROR_ERROR_ZERO_CALIBRATING_SENSOR</comment>
-        <translation>Erreur : une erreur s&apos;est produite lors de l&apos;étalonnage du zéro de la sonde d&apos;étalonnage. Vérifiez qu&apos;aucune lumière n&apos;atteint la sonde et réessayez.</translation>
+        <translation>Erreur&#xa0;: une erreur s&apos;est produite lors de l&apos;étalonnage du zéro de la sonde d&apos;étalonnage. Vérifiez qu&apos;aucune lumière n&apos;atteint la sonde et réessayez.</translation>
     </message>
     <message>
         <source>Error: An error occurred while adjusting the white point.</source>
         <comment>STR_RES_ID_ERROR_WHITE_POINT_ADJUSTMENT_FAILED</comment>
-        <translation>Erreur : une erreur s&apos;est produite lors de l&apos;ajustement du point blanc.</translation>
+        <translation>Erreur&#xa0;: une erreur s&apos;est produite lors de l&apos;ajustement du point blanc.</translation>
     </message>
     <message>
         <source>Error: An error occurred while adjusting the display intensity.</source>
         <comment>STR_RES_ID_ERROR_LUMINANCE_ADJUSTMENT_FAILED</comment>
-        <translation>Erreur : une erreur s&apos;est produite lors de l&apos;ajustement de l&apos;intensité de l&apos;écran.</translation>
+        <translation>Erreur&#xa0;: une erreur s&apos;est produite lors de l&apos;ajustement de l&apos;intensité de l&apos;écran.</translation>
     </message>
     <message>
         <source>Error: Unable to save the ICC profile.</source>
         <comment>STR_RES_ID_ERROR_UNABLE_TO_CREATE_ICC_PROFILE</comment>
-        <translation>Erreur : impossible d&apos;enregistrer le profil ICC.</translation>
+        <translation>Erreur&#xa0;: impossible d&apos;enregistrer le profil ICC.</translation>
     </message>
     <message>
         <source>Error: Unable to calculate the display correction LUT.</source>
         <comment>STR_RES_ID_ERROR_UNABLE_TO_CREATE_CORRECTION_CURVES (should never see)</comment>
-        <translation>Erreur : impossible de calculer la LUT de correction de l&apos;écran.</translation>
+        <translation>Erreur&#xa0;: impossible de calculer la LUT de correction de l&apos;écran.</translation>
     </message>
     <message>
         <source>Error: An error occurred while creating the display profile.
 </source>
         <comment>STR_RES_ID_ERROR_UNABLE_TO_SAVE_ICC_PROFILE</comment>
-        <translation>Erreur : une erreur s&apos;est produite lors de la création du profil d&apos;écran.
+        <translation>Erreur&#xa0;: une erreur s&apos;est produite lors de la création du profil d&apos;écran.
 </translation>
     </message>
     <message>
         <source>Error: Unable to associate ICC profile with display.
 </source>
         <comment>STR_RES_ID_ERROR_UNABLE_TO_SET_SYSTEM_PROFILE</comment>
-        <translation>Erreur : impossible d&apos;associer le profil ICC à l&apos;écran.
+        <translation>Erreur&#xa0;: impossible d&apos;associer le profil ICC à l&apos;écran.
 </translation>
     </message>
     <message>
         <source>Error %1: An error occurred while communicating with the display monitor.&lt;br&gt;&lt;br&gt;Please retry the last operation.&lt;br&gt;&lt;br&gt;If this problem continues, please check the README file included with the software and Kyv website for any specific compatibility issues with your hardware configuration.</source>
         <comment>STR_RES_ID_ERROR_COMMUNICATING_WITH_MONITOR</comment>
-        <translation>Erreur %1 : une erreur s&apos;est produite lors de la communication avec le moniteur.&lt;br&gt;&lt;br&gt;Veuillez réessayer la dernière opération.&lt;br&gt;&lt;br&gt;Si le problème persiste, consultez le fichier README fourni avec le logiciel et le site Web de Kyv pour connaître les éventuels problèmes de compatibilité propres à votre configuration matérielle.</translation>
+        <translation>Erreur %1&#xa0;: une erreur s&apos;est produite lors de la communication avec le moniteur.&lt;br&gt;&lt;br&gt;Veuillez réessayer la dernière opération.&lt;br&gt;&lt;br&gt;Si le problème persiste, consultez le fichier README fourni avec le logiciel et le site Web de Kyv pour connaître les éventuels problèmes de compatibilité propres à votre configuration matérielle.</translation>
     </message>
     <message>
         <source>An error occurred while restoring the monitor settings.</source>
@@ -2753,27 +2774,27 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     <message>
         <source>Error: File contains more than 256 data points.</source>
         <comment>STR_RES_ID_ERROR_FILE_CONTAINS_TOO_MANY_POINTS</comment>
-        <translation>Erreur : le fichier contient plus de 256 points.</translation>
+        <translation>Erreur&#xa0;: le fichier contient plus de 256 points.</translation>
     </message>
     <message>
         <source>Error: File contains invalid data.</source>
         <comment>STR_RES_ID_ERROR_FILE_CONTAINS_INVALID_DATA</comment>
-        <translation>Erreur : le fichier contient des données non valides.</translation>
+        <translation>Erreur&#xa0;: le fichier contient des données non valides.</translation>
     </message>
     <message>
         <source>Error: File does not contain enough data points.</source>
         <comment>STR_RES_ID_ERROR_FILE_DOESNT_CONTAIN_ENOUGH_POINTS</comment>
-        <translation>Erreur : le fichier ne contient pas assez de points.</translation>
+        <translation>Erreur&#xa0;: le fichier ne contient pas assez de points.</translation>
     </message>
     <message>
         <source>Error: Data points are not monotonic.</source>
         <comment>STR_RES_ID_ERROR_FILE_DATA_IS_NOT_MONOTONIC</comment>
-        <translation>Erreur : les points ne sont pas monotones.</translation>
+        <translation>Erreur&#xa0;: les points ne sont pas monotones.</translation>
     </message>
     <message>
         <source>Warning! The display is not currently in a calibrated state.</source>
         <comment>STR_RES_ID_ERROR_DISPLAY_NOT_CALIBRATED</comment>
-        <translation>Attention ! L&apos;écran n&apos;est pas étalonné actuellement.</translation>
+        <translation>Attention&#xa0;! L&apos;écran n&apos;est pas étalonné actuellement.</translation>
     </message>
     <message>
         <source>The instrument dial is not set to the correct position. Please check the dial position.
@@ -2785,27 +2806,27 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     <message>
         <source>The current user does not have file write permissions to the default ICC Color Profile storage location:&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;&lt;br&gt;The ICC Color Profile will not be generated. &lt;br&gt;&lt;br&gt;The default ICC Color Profile storage location can be changed in the Preferences dialog.&lt;br&gt;&lt;br&gt;Do you want to proceed anyway?</source>
         <comment>STR_RES_ICC_PROFILE_PERMISSIONS_WARNING</comment>
-        <translation>L&apos;utilisateur actuel n&apos;a pas les droits d&apos;écriture sur l&apos;emplacement d&apos;enregistrement par défaut des profils couleur ICC :&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;&lt;br&gt;Le profil couleur ICC ne sera pas généré. &lt;br&gt;&lt;br&gt;L&apos;emplacement d&apos;enregistrement par défaut des profils couleur ICC peut être modifié dans la boîte de dialogue « Préférences ».&lt;br&gt;&lt;br&gt;Voulez-vous continuer quand même ?</translation>
+        <translation>L&apos;utilisateur actuel n&apos;a pas les droits d&apos;écriture sur l&apos;emplacement d&apos;enregistrement par défaut des profils couleur ICC&#xa0;:&lt;br&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;br&gt;&lt;br&gt;Le profil couleur ICC ne sera pas généré. &lt;br&gt;&lt;br&gt;L&apos;emplacement d&apos;enregistrement par défaut des profils couleur ICC peut être modifié dans la boîte de dialogue «&#xa0;Préférences&#xa0;».&lt;br&gt;&lt;br&gt;Voulez-vous continuer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>The Visual Match patch color has been adjusted but has not yet been measured. Do you want to measure it now so the custom White Point will be updated?</source>
         <comment>STR_RES_ID_CUSTOM_WHITE_POINT_NOT_MEASURED_QUESTION</comment>
-        <translation>La couleur de la plage de correspondance visuelle a été ajustée mais pas encore mesurée. Voulez-vous la mesurer maintenant pour mettre à jour le point blanc personnalisé ?</translation>
+        <translation>La couleur de la plage de correspondance visuelle a été ajustée mais pas encore mesurée. Voulez-vous la mesurer maintenant pour mettre à jour le point blanc personnalisé&#xa0;?</translation>
     </message>
     <message>
         <source>The white point coordinates entered are outside the normal range of values and may &lt;u&gt;cause the calibration to fail&lt;/u&gt;. Are you sure you want to use these values?</source>
         <comment>STR_RES_ID_CUSTOM_WHITE_POINT_OUT_OF_RANGE</comment>
-        <translation>Les coordonnées du point blanc saisies sont en dehors de la plage de valeurs normale et risquent de &lt;u&gt;faire échouer l&apos;étalonnage&lt;/u&gt;. Voulez-vous vraiment utiliser ces valeurs ?</translation>
+        <translation>Les coordonnées du point blanc saisies sont en dehors de la plage de valeurs normale et risquent de &lt;u&gt;faire échouer l&apos;étalonnage&lt;/u&gt;. Voulez-vous vraiment utiliser ces valeurs&#xa0;?</translation>
     </message>
     <message>
         <source>Would you like use the measured intensity of %L1 as the Intensity value for this Target?</source>
         <comment>STR_RES_ID_CUSTOM_WHITE_POINT_USE_MEASURED_LUMINANCE_VALUE</comment>
-        <translation>Voulez-vous utiliser l&apos;intensité mesurée de %L1 comme valeur d&apos;intensité pour cette cible ?</translation>
+        <translation>Voulez-vous utiliser l&apos;intensité mesurée de %L1 comme valeur d&apos;intensité pour cette cible&#xa0;?</translation>
     </message>
     <message>
         <source>Error: Unable to retrieve latest version information. %1.</source>
         <comment>STR_RES_ID_ERROR_CANT_GET_UPDATE_INFORMATION</comment>
-        <translation>Erreur : impossible d&apos;obtenir les informations sur la dernière version. %1.</translation>
+        <translation>Erreur&#xa0;: impossible d&apos;obtenir les informations sur la dernière version. %1.</translation>
     </message>
     <message>
         <source>No newer updates are available. You are using the latest version.</source>
@@ -2825,22 +2846,22 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     <message>
         <source>This will reset all Preferences to default values. Continue?</source>
         <comment>STR_RES_ID_WILL_RESET_ALL_PREFERENCES_WARNING</comment>
-        <translation>Toutes les préférences vont être réinitialisées à leurs valeurs par défaut. Continuer ?</translation>
+        <translation>Toutes les préférences vont être réinitialisées à leurs valeurs par défaut. Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>White Point Delta E: %L1&lt;br&gt;</source>
         <comment>STR_RES_ID_VERIFICATION_WHITEPOINT_DELTA_E</comment>
-        <translation>Delta E du point blanc : %L1&lt;br&gt;</translation>
+        <translation>Delta E du point blanc&#xa0;: %L1&lt;br&gt;</translation>
     </message>
     <message>
         <source>Average Grayscale Delta E: %L1&lt;br&gt;</source>
         <comment>STR_RES_ID_VERIFICATION_AVERAGE_DELTA_E</comment>
-        <translation>Delta E moyen des niveaux de gris : %L1&lt;br&gt;</translation>
+        <translation>Delta E moyen des niveaux de gris&#xa0;: %L1&lt;br&gt;</translation>
     </message>
     <message>
         <source>Maximum Grayscale Delta E: %L1&lt;br&gt;</source>
         <comment>STR_RES_ID_VERIFICATION_MAXIMUM_DELTA_E</comment>
-        <translation>Delta E maximal des niveaux de gris : %L1&lt;br&gt;</translation>
+        <translation>Delta E maximal des niveaux de gris&#xa0;: %L1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;Recalibration is not necessary</source>
@@ -2860,17 +2881,17 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     <message>
         <source>Error: Verification failed.&lt;br&gt;</source>
         <comment>STR_RES_ID_VERIFICATION_FAILED_ERROR</comment>
-        <translation>Erreur : la validation a échoué.&lt;br&gt;</translation>
+        <translation>Erreur&#xa0;: la validation a échoué.&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Note: Many factors such as sensor positioning, measurement tolerances and repeatability can contribute to the validation result being out of tolerance compared to the current Target.&lt;br&gt;</source>
         <comment>STR_RES_ID_VERIFICATION_CAUTION_MESSAGE</comment>
-        <translation>&lt;br&gt;&lt;br&gt;Remarque : de nombreux facteurs, tels que le positionnement de la sonde, les tolérances de mesure et la répétabilité, peuvent faire sortir le résultat de la validation des tolérances par rapport à la cible actuelle.&lt;br&gt;</translation>
+        <translation>&lt;br&gt;&lt;br&gt;Remarque&#xa0;: de nombreux facteurs, tels que le positionnement de la sonde, les tolérances de mesure et la répétabilité, peuvent faire sortir le résultat de la validation des tolérances par rapport à la cible actuelle.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Maximum DICOM Contrast Response error: %L1% at JND index %2&lt;br&gt;</source>
         <comment>STR_RES_ID_VERIFICATION_DICOM_MAXIMUM_ERROR</comment>
-        <translation>Erreur maximale de réponse en contraste DICOM : %L1 % à l&apos;indice JND %2&lt;br&gt;</translation>
+        <translation>Erreur maximale de réponse en contraste DICOM&#xa0;: %L1&#xa0;% à l&apos;indice JND %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>Monitor is about to be reset. The screen will go blank for a few seconds.</source>
@@ -2885,7 +2906,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     <message>
         <source>&lt;br&gt;The following changes have been made in this version:&lt;br&gt;&lt;br&gt;%1&lt;br&gt;</source>
         <comment>STR_RES_ID_UPDATE_CHANGES_LIST</comment>
-        <translation>&lt;br&gt;Les modifications suivantes ont été apportées dans cette version :&lt;br&gt;&lt;br&gt;%1&lt;br&gt;</translation>
+        <translation>&lt;br&gt;Les modifications suivantes ont été apportées dans cette version&#xa0;:&lt;br&gt;&lt;br&gt;%1&lt;br&gt;</translation>
     </message>
     <message>
         <source>https://updates-backup.lumenvale.example/lumenvale/updates.txt</source>
@@ -2895,17 +2916,17 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     <message>
         <source>Error: The file name &lt;b&gt;%1&lt;/b&gt; is reserved. Please enter a different file name.</source>
         <comment>STR_RES_ID_ERROR_RESERVED_FILE_NAME</comment>
-        <translation>Erreur : le nom de fichier &lt;b&gt;%1&lt;/b&gt; est réservé. Veuillez saisir un autre nom de fichier.</translation>
+        <translation>Erreur&#xa0;: le nom de fichier &lt;b&gt;%1&lt;/b&gt; est réservé. Veuillez saisir un autre nom de fichier.</translation>
     </message>
     <message>
         <source>Error: Unable to locate the Calibration Sensor definition files</source>
         <comment>STR_RES_ID_ERROR_UNABLE_TO_LOCATE_SENSOR_DEFINITION_FILES</comment>
-        <translation>Erreur : impossible de trouver les fichiers de définition de la sonde d&apos;étalonnage</translation>
+        <translation>Erreur&#xa0;: impossible de trouver les fichiers de définition de la sonde d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Error: The level of the video being input to the display is not correct and the calibration is unable to continue. The video signal appears to be configured for an HDTV and not for a display monitor. Please check the video adapter settings and make sure that they are not configured for an HDTV.</source>
         <comment>STR_RES_ID_ERROR_RGB_GAIN_LUT_RANGE_NOT_WITHIN_VIDEO</comment>
-        <translation>Erreur : le niveau du signal vidéo reçu par l&apos;écran n&apos;est pas correct et l&apos;étalonnage ne peut pas continuer. Le signal vidéo semble configuré pour un téléviseur HD et non pour un moniteur. Vérifiez les réglages de la carte graphique et assurez-vous qu&apos;ils ne sont pas configurés pour un téléviseur HD.</translation>
+        <translation>Erreur&#xa0;: le niveau du signal vidéo reçu par l&apos;écran n&apos;est pas correct et l&apos;étalonnage ne peut pas continuer. Le signal vidéo semble configuré pour un téléviseur HD et non pour un moniteur. Vérifiez les réglages de la carte graphique et assurez-vous qu&apos;ils ne sont pas configurés pour un téléviseur HD.</translation>
     </message>
     <message>
         <source>Open in Explorer</source>
@@ -3025,7 +3046,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement :
     <message>
         <source>Information: </source>
         <comment>title of information window</comment>
-        <translation>Informations : </translation>
+        <translation>Informations&#xa0;: </translation>
     </message>
     <message>
         <source>Display %1 - %2</source>
@@ -3071,7 +3092,7 @@ Do you want to continue to load it?</source>
         <translation>Le dernier étalonnage pour cette cible a été effectué il y a %1 jours.
 Le réétalonnage était recommandé il y a %2 jours.
 L&apos;étalonnage du moniteur a pu changer depuis la création de ce fichier.
-Voulez-vous quand même le charger ?</translation>
+Voulez-vous quand même le charger&#xa0;?</translation>
     </message>
     <message>
         <source>Restoring settings for %1...</source>
@@ -3141,7 +3162,7 @@ Voulez-vous quand même le charger ?</translation>
     <message>
         <source>The display monitor may not yet be fully warmed up and stabilized. It is recommended to leave the display powered on continuously and wait another %1 minutes, otherwise the accuracy of the calibration may be reduced.</source>
         <comment>STR_RES_ID_MESSAGE_MONITOR_NOT_WARMED_UP_WITH_REMAINING_MINUTES</comment>
-        <translation>Le moniteur n&apos;est peut-être pas encore complètement chaud et stabilisé. Il est recommandé de laisser l&apos;écran allumé en continu et d&apos;attendre encore %1 minutes ; sinon, la précision de l&apos;étalonnage peut être réduite.</translation>
+        <translation>Le moniteur n&apos;est peut-être pas encore complètement chaud et stabilisé. Il est recommandé de laisser l&apos;écran allumé en continu et d&apos;attendre encore %1 minutes&#xa0;; sinon, la précision de l&apos;étalonnage peut être réduite.</translation>
     </message>
     <message>
         <source>The display has not fully warmed up and the Update Internal Calibration can not be started yet. Please wait at least %1 minutes and try again. &lt;br&gt;&lt;br&gt;Do not turn off the display or change Picture Modes while waiting.</source>
@@ -3272,15 +3293,15 @@ Voulez-vous quand même le charger ?</translation>
     </message>
     <message>
         <source>Hue: </source>
-        <translation>Teinte : </translation>
+        <translation>Teinte&#xa0;: </translation>
     </message>
     <message>
         <source>Saturation: </source>
-        <translation>Saturation : </translation>
+        <translation>Saturation&#xa0;: </translation>
     </message>
     <message>
         <source>Offset: </source>
-        <translation>Décalage : </translation>
+        <translation>Décalage&#xa0;: </translation>
     </message>
     <message>
         <source>None</source>
@@ -3321,7 +3342,7 @@ Voulez-vous quand même le charger ?</translation>
     </message>
     <message>
         <source>Do you want to reload the previous calibration settings?</source>
-        <translation>Voulez-vous recharger les réglages d&apos;étalonnage précédents ?</translation>
+        <translation>Voulez-vous recharger les réglages d&apos;étalonnage précédents&#xa0;?</translation>
     </message>
     <message>
         <source>%1 is not calibrated.&lt;br&gt;</source>
@@ -3393,7 +3414,7 @@ Voulez-vous quand même le charger ?</translation>
     </message>
     <message>
         <source>Preset Color Gamuts:</source>
-        <translation>Gamuts prédéfinis :</translation>
+        <translation>Gamuts prédéfinis&#xa0;:</translation>
     </message>
     <message>
         <source>Color Gamut CIE xy</source>
@@ -3409,15 +3430,15 @@ Voulez-vous quand même le charger ?</translation>
     </message>
     <message>
         <source>Red:</source>
-        <translation>Rouge :</translation>
+        <translation>Rouge&#xa0;:</translation>
     </message>
     <message>
         <source>Green:</source>
-        <translation>Vert :</translation>
+        <translation>Vert&#xa0;:</translation>
     </message>
     <message>
         <source>Blue:</source>
-        <translation>Bleu :</translation>
+        <translation>Bleu&#xa0;:</translation>
     </message>
     <message>
         <source>The native color gamut of the display is shown by the yellow triangle. Colors outside this triangle can not be represented by the display and will be clipped to the nearest displayable color.</source>
@@ -3428,107 +3449,107 @@ Voulez-vous quand même le charger ?</translation>
     <name>lw_diagnostics_dialog</name>
     <message>
         <source>EDID:&lt;br&gt;&amp;nbsp;Model Name: %1&lt;br&gt;&amp;nbsp;Serial Number: %2&lt;br&gt;&amp;nbsp;DOM: %3 wk %4&lt;br&gt;&amp;nbsp;PnP ID: %5&lt;br&gt;&amp;nbsp;Max Size: %6x%7cm&lt;br&gt;&amp;nbsp;Preferred Resolution: %8 x %9</source>
-        <translation>EDID :&lt;br&gt;&amp;nbsp;Nom du modèle : %1&lt;br&gt;&amp;nbsp;Numéro de série : %2&lt;br&gt;&amp;nbsp;Date de fabrication : %3 sem. %4&lt;br&gt;&amp;nbsp;ID PnP : %5&lt;br&gt;&amp;nbsp;Taille max. : %6x%7 cm&lt;br&gt;&amp;nbsp;Résolution préférée : %8 x %9</translation>
+        <translation>EDID&#xa0;:&lt;br&gt;&amp;nbsp;Nom du modèle&#xa0;: %1&lt;br&gt;&amp;nbsp;Numéro de série&#xa0;: %2&lt;br&gt;&amp;nbsp;Date de fabrication&#xa0;: %3 sem. %4&lt;br&gt;&amp;nbsp;ID PnP&#xa0;: %5&lt;br&gt;&amp;nbsp;Taille max.&#xa0;: %6x%7 cm&lt;br&gt;&amp;nbsp;Résolution préférée&#xa0;: %8 x %9</translation>
     </message>
     <message>
         <source>&lt;br&gt;&amp;nbsp;Red: x=%1 y=%2&lt;br&gt;&amp;nbsp;Green: x=%3 y=%4&lt;br&gt;&amp;nbsp;Blue: x=%5 y=%6&lt;br&gt;&amp;nbsp;White: x=%7 y=%8</source>
-        <translation>&lt;br&gt;&amp;nbsp;Rouge : x=%1 y=%2&lt;br&gt;&amp;nbsp;Vert : x=%3 y=%4&lt;br&gt;&amp;nbsp;Bleu : x=%5 y=%6&lt;br&gt;&amp;nbsp;Blanc : x=%7 y=%8</translation>
+        <translation>&lt;br&gt;&amp;nbsp;Rouge&#xa0;: x=%1 y=%2&lt;br&gt;&amp;nbsp;Vert&#xa0;: x=%3 y=%4&lt;br&gt;&amp;nbsp;Bleu&#xa0;: x=%5 y=%6&lt;br&gt;&amp;nbsp;Blanc&#xa0;: x=%7 y=%8</translation>
     </message>
     <message>
         <source>&amp;nbsp;Name: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Nom : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Nom&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;WhitePoint: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Point blanc : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Point blanc&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Intensity: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Intensité : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Intensité&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;BlackLevel: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Niveau de noir : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Niveau de noir&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;ContrastRatio: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Rapport de contraste : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Rapport de contraste&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Gamut: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Gamut : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Gamut&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Gamut R: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Gamut R : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Gamut R&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Gamut G: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Gamut G : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Gamut G&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Gamut B: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Gamut B : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Gamut B&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Gamma: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Gamma : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Gamma&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Native R: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Natif R : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Natif R&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Native G: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Natif G : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Natif G&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Native B: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Natif B : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Natif B&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Native W: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Natif W : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Natif W&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Uncorr R: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Non corr. R : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Non corr. R&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Uncorr G: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Non corr. G : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Non corr. G&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Uncorr B: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Non corr. B : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Non corr. B&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Uncorr W: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Non corr. W : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Non corr. W&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Uncorr GR[%1]: %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;Non corr. GR[%1] : %2&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Non corr. GR[%1]&#xa0;: %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Corr R: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Corr. R : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Corr. R&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Corr G: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Corr. G : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Corr. G&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Corr B: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Corr. B : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Corr. B&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Corr W: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Corr. W : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Corr. W&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Corr GR[%1]: %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;Corr. GR[%1] : %2&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Corr. GR[%1]&#xa0;: %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;CorMtx:&lt;br&gt;</source>
@@ -3536,35 +3557,35 @@ Voulez-vous quand même le charger ?</translation>
     </message>
     <message>
         <source>&amp;nbsp;Sensor: %1 S/N: %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;Sonde : %1 N/S : %2&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Sonde&#xa0;: %1 N/S&#xa0;: %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Profile Name: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Nom du profil : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Nom du profil&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Profile Desc: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Description du profil : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Description du profil&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;HoursCal: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Heures à l&apos;étalonnage : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Heures à l&apos;étalonnage&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;CalLength: %1 sec&lt;br&gt;</source>
-        <translation>&amp;nbsp;Durée de l&apos;étalonnage : %1 s&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Durée de l&apos;étalonnage&#xa0;: %1 s&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;CalDate: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Date d&apos;étalonnage : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Date d&apos;étalonnage&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;CalOn: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Étalonnage actif : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Étalonnage actif&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;RGBMode: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Mode RVB : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Mode RVB&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;brt: %1&lt;br&gt;</source>
@@ -3624,15 +3645,15 @@ Voulez-vous quand même le charger ?</translation>
     </message>
     <message>
         <source>&amp;nbsp;AutoLum: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Luminance auto : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Luminance auto&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;BacklightPWM: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;PWM du rétroéclairage : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;PWM du rétroéclairage&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;InternalTemp: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Température interne : %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Température interne&#xa0;: %1&lt;br&gt;</translation>
     </message>
     <message>
         <source>/kyv diagnostics </source>
@@ -3702,7 +3723,7 @@ Voulez-vous quand même le charger ?</translation>
     </message>
     <message>
         <source>Display technology type:</source>
-        <translation>Type de technologie d&apos;écran :</translation>
+        <translation>Type de technologie d&apos;écran&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -3713,7 +3734,7 @@ Voulez-vous quand même le charger ?</translation>
     </message>
     <message>
         <source>&lt;p&gt;The display has an internal reference calibration that was originally set during production. This internal calibration can be updated if necessary.&lt;/p&gt;&lt;p&gt;After updating, the brightness and color settings on the display OSD and in Orvanel will closely match the measurements from the currently connected color sensor.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; It is recommended that after updating or resetting the internal calibration, any calibrated Targets used in Lumenvale should be recalibrated using the normal calibration.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;L&apos;écran dispose d&apos;un étalonnage de référence interne réglé à l&apos;origine lors de la fabrication. Cet étalonnage interne peut être mis à jour si nécessaire.&lt;/p&gt;&lt;p&gt;Après la mise à jour, les réglages de luminosité et de couleur du menu à l&apos;écran (OSD) et d&apos;Orvanel correspondront étroitement aux mesures de la sonde colorimétrique actuellement connectée.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Remarque :&lt;/span&gt; après la mise à jour ou la réinitialisation de l&apos;étalonnage interne, il est recommandé de réétalonner avec l&apos;étalonnage normal toutes les cibles étalonnées utilisées dans Lumenvale.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;L&apos;écran dispose d&apos;un étalonnage de référence interne réglé à l&apos;origine lors de la fabrication. Cet étalonnage interne peut être mis à jour si nécessaire.&lt;/p&gt;&lt;p&gt;Après la mise à jour, les réglages de luminosité et de couleur du menu à l&apos;écran (OSD) et d&apos;Orvanel correspondront étroitement aux mesures de la sonde colorimétrique actuellement connectée.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Remarque&#xa0;:&lt;/span&gt; après la mise à jour ou la réinitialisation de l&apos;étalonnage interne, il est recommandé de réétalonner avec l&apos;étalonnage normal toutes les cibles étalonnées utilisées dans Lumenvale.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Update</source>
@@ -3768,7 +3789,7 @@ Voulez-vous quand même le charger ?</translation>
     </message>
     <message>
         <source>White Point:</source>
-        <translation>Point blanc :</translation>
+        <translation>Point blanc&#xa0;:</translation>
     </message>
     <message>
         <source>-</source>
@@ -3776,19 +3797,19 @@ Voulez-vous quand même le charger ?</translation>
     </message>
     <message>
         <source>Gamma:</source>
-        <translation>Gamma :</translation>
+        <translation>Gamma&#xa0;:</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation>Intensité :</translation>
+        <translation>Intensité&#xa0;:</translation>
     </message>
     <message>
         <source>Contrast Ratio:</source>
-        <translation>Contraste :</translation>
+        <translation>Contraste&#xa0;:</translation>
     </message>
     <message>
         <source>Color Gamut:</source>
-        <translation>Gamut :</translation>
+        <translation>Gamut&#xa0;:</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -3800,7 +3821,7 @@ Voulez-vous quand même le charger ?</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>État :</translation>
+        <translation>État&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;html&gt;Date and time of last calibration&lt;/html&gt;</source>
@@ -3808,11 +3829,11 @@ Voulez-vous quand même le charger ?</translation>
     </message>
     <message>
         <source>Last:</source>
-        <translation>Dernier :</translation>
+        <translation>Dernier&#xa0;:</translation>
     </message>
     <message>
         <source>Next Due:</source>
-        <translation>Prochain :</translation>
+        <translation>Prochain&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;html&gt;Turns calibration On and Off.&lt;br&gt;Locks or Unlocks the monitor controls (if selected in Preferences).&lt;/html&gt;</source>
@@ -4003,7 +4024,7 @@ Voulez-vous quand même le charger ?</translation>
     </message>
     <message>
         <source>Red:</source>
-        <translation>Rouge :</translation>
+        <translation>Rouge&#xa0;:</translation>
     </message>
     <message>
         <source>Red</source>
@@ -4011,7 +4032,7 @@ Voulez-vous quand même le charger ?</translation>
     </message>
     <message>
         <source>Yellow:</source>
-        <translation>Jaune :</translation>
+        <translation>Jaune&#xa0;:</translation>
     </message>
     <message>
         <source>Yellow</source>
@@ -4019,7 +4040,7 @@ Voulez-vous quand même le charger ?</translation>
     </message>
     <message>
         <source>Green:</source>
-        <translation>Vert :</translation>
+        <translation>Vert&#xa0;:</translation>
     </message>
     <message>
         <source>Green</source>
@@ -4027,7 +4048,7 @@ Voulez-vous quand même le charger ?</translation>
     </message>
     <message>
         <source>Cyan:</source>
-        <translation>Cyan :</translation>
+        <translation>Cyan&#xa0;:</translation>
     </message>
     <message>
         <source>Cyan</source>
@@ -4035,7 +4056,7 @@ Voulez-vous quand même le charger ?</translation>
     </message>
     <message>
         <source>Blue:</source>
-        <translation>Bleu :</translation>
+        <translation>Bleu&#xa0;:</translation>
     </message>
     <message>
         <source>Blue</source>
@@ -4043,7 +4064,7 @@ Voulez-vous quand même le charger ?</translation>
     </message>
     <message>
         <source>Magenta:</source>
-        <translation>Magenta :</translation>
+        <translation>Magenta&#xa0;:</translation>
     </message>
     <message>
         <source>Magenta</source>
@@ -4055,7 +4076,7 @@ Voulez-vous quand même le charger ?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note:&lt;/b&gt; Adjustments are &lt;u&gt;not&lt;/u&gt; reflected in the ICC profile generated during calibration. See User&apos;s Guide for details.</source>
-        <translation>&lt;b&gt;Remarque :&lt;/b&gt; les réglages ne sont &lt;u&gt;pas&lt;/u&gt; pris en compte dans le profil ICC généré lors de l&apos;étalonnage. Pour plus de détails, consultez le guide de l&apos;utilisateur.</translation>
+        <translation>&lt;b&gt;Remarque&#xa0;:&lt;/b&gt; les réglages ne sont &lt;u&gt;pas&lt;/u&gt; pris en compte dans le profil ICC généré lors de l&apos;étalonnage. Pour plus de détails, consultez le guide de l&apos;utilisateur.</translation>
     </message>
 </context>
 </TS>

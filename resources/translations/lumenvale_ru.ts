@@ -113,32 +113,6 @@
     </message>
 </context>
 <context>
-    <name>CalibrationReport</name>
-    <message>
-        <source>Delta E (CIE94)</source>
-        <comment>graph x axis</comment>
-        <translation>Delta E (CIE94)</translation>
-    </message>
-    <message>
-        <source>Input Level</source>
-        <comment>graph x axis</comment>
-        <translation>Входной уровень</translation>
-    </message>
-    <message>
-        <source>Output Luminance</source>
-        <comment>graph y axis</comment>
-        <translation>Выходная яркость</translation>
-    </message>
-    <message>
-        <source>%L1%</source>
-        <translation>%L1%</translation>
-    </message>
-    <message>
-        <source>at JND Index %1</source>
-        <translation>при индексе JND %1</translation>
-    </message>
-</context>
-<context>
     <name>DiagnosticsReport</name>
     <message>
         <source>&lt;b&gt;&lt;u&gt;Lumenvale Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
@@ -1179,6 +1153,25 @@ When Viewing Monitor Images Only:
         <source>Ctrl+C</source>
         <translation>Ctrl+C</translation>
     </message>
+    <message>
+        <source>Delta E (CIE94)</source>
+        <comment>graph x axis</comment>
+        <translation>Delta E (CIE94)</translation>
+    </message>
+    <message>
+        <source>Input Level</source>
+        <comment>graph x axis</comment>
+        <translation>Входной уровень</translation>
+    </message>
+    <message>
+        <source>Output Luminance</source>
+        <comment>graph y axis</comment>
+        <translation>Выходная яркость</translation>
+    </message>
+    <message>
+        <source>at JND Index %1</source>
+        <translation>при индексе JND %1</translation>
+    </message>
 </context>
 <context>
     <name>LW_Main_Dialog</name>
@@ -1198,6 +1191,11 @@ When Viewing Monitor Images Only:
         <source>Proceed anyway</source>
         <translation>Всё равно продолжить</translation>
     </message>
+    <message>
+        <source>This target has the Native white point, with which the display is calibrated to its maximum possible intensity. Its intensity of %1 has been replaced by Maximum.</source>
+        <comment>target with the native white point and an intensity value</comment>
+        <translation>У этой цели собственная точка белого, при которой дисплей калибруется на максимально возможную яркость белого. Заданная яркость белого %1 заменена на «Максимум».</translation>
+    </message>
 </context>
 <context>
     <name>LW_Open_MCS_File_Dialog</name>
@@ -1208,6 +1206,29 @@ When Viewing Monitor Images Only:
     <message>
         <source>Ctrl+C</source>
         <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Delta E (CIE94)</source>
+        <comment>graph x axis</comment>
+        <translation>Delta E (CIE94)</translation>
+    </message>
+    <message>
+        <source>Input Level</source>
+        <comment>graph x axis</comment>
+        <translation>Входной уровень</translation>
+    </message>
+    <message>
+        <source>Output Luminance</source>
+        <comment>graph y axis</comment>
+        <translation>Выходная яркость</translation>
+    </message>
+    <message>
+        <source>at JND Index %1</source>
+        <translation>при индексе JND %1</translation>
+    </message>
+    <message>
+        <source>%L1%</source>
+        <translation>%L1%</translation>
     </message>
 </context>
 <context>

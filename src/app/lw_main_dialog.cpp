@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 namespace {
@@ -74,6 +75,11 @@ LW_Main_Dialog::LW_Main_Dialog(QMainWindow *parent)
 {
     m_ui->setupUi(this);
     connectCommands();
+    // The toolkit's menu-like rows of a list keep room for a check mark and
+    // cut a target's name short even where the list is wide enough; plain
+    // rows show each name whole beside its status picture.
+    m_ui->main_Target_comboBox->setItemDelegate(
+        new QStyledItemDelegate(m_ui->main_Target_comboBox));
 
     // The toolkit's default flags carry no button hints, so the hint cannot
     // simply be inverted: name the buttons the window keeps.

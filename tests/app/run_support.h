@@ -55,6 +55,18 @@ inline LW_Main_Dialog *mainWindow()
     return nullptr;
 }
 
+// The main window once the start-up is over: shown, its splash screen gone
+// (a window closed while the splash screen is still up would not end the
+// run), and no modal window over it.
+inline LW_Main_Dialog *mainWindowReady()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QSplashScreen"))
+            return nullptr;
+    }
+    return QApplication::activeModalWidget() ? nullptr : mainWindow();
+}
+
 // Calls `step` every 10 ms while the run's event loop runs, until it returns
 // true.
 inline void whileRunning(std::function<bool()> step)

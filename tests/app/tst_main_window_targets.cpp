@@ -6,7 +6,9 @@
 // choice, with the six-axis picture.
 
 #include "main_window_fixture.h"
+#include "picture_folder.h"
 
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
@@ -71,6 +73,7 @@ private slots:
     void reservedNameIsRefusedAndAskedAgain();
     void editTarget_data();
     void editTarget();
+    void everyTargetNameShownWhole();
     void equalTargetsTheNameDecides_data();
     void equalTargetsTheNameDecides();
     void gamutRow_data();
@@ -366,6 +369,61 @@ void TestMainWindowTargets::editTarget()
         QCOMPARE(saved.gamma, gamma);
         QCOMPARE(desk.window.text("main_Target_Gamma_Text"), saved.GetGammaCurveString(false));
     }
+}
+
+void TestMainWindowTargets::everyTargetNameShownWhole()
+{
+    TargetDesk desk;
+    desk.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk.window));
+    QComboBox *list = desk.window.targets();
+    QVERIFY(list->findText(QStringLiteral("Broadcast Video")) >= 0);
+    list->showPopup();
+    QAbstractItemView *rows = list->view();
+    QVERIFY(QTest::qWaitForWindowExposed(rows->window()));
+    const QImage shown = rows->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QFontMetrics metrics(rows->font());
+    for (int row = 0; row < list->count(); ++row) {
+        const QString name = list->itemText(row);
+        const QRect r = rows->visualRect(list->model()->index(row, 0)) & shown.rect();
+        // Ink: what stands out from the row's own background, taken at its
+        // right end.
+        const QRgb background = shown.pixel(r.right() - 1, r.center().y());
+        const auto ink = [&](int x) {
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                const QRgb p = shown.pixel(x, y);
+                if (std::abs(qRed(p) - qRed(background)) > 60
+                    || std::abs(qGreen(p) - qGreen(background)) > 60
+                    || std::abs(qBlue(p) - qBlue(background)) > 60)
+                    return true;
+            }
+            return false;
+        };
+        // The status picture is the first run of ink; the name begins at the
+        // next one.
+        int x = r.left();
+        while (x < r.right() && !ink(x))
+            ++x;
+        while (x < r.right() && ink(x))
+            ++x;
+        int first = -1;
+        int last = -1;
+        for (; x < r.right(); ++x) {
+            if (ink(x)) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        // A name cut short with an ellipsis is narrower than the whole name.
+        const int width = last - first + 1;
+        QVERIFY2(first >= 0 && width >= metrics.horizontalAdvance(name) - 3,
+                 qPrintable(QStringLiteral("%1: %2 of %3 pixels")
+                                .arg(name)
+                                .arg(width)
+                                .arg(metrics.horizontalAdvance(name))));
+    }
+    picturefolder::save(*rows->window(), QStringLiteral("target-list"));
+    list->hidePopup();
 }
 
 void TestMainWindowTargets::equalTargetsTheNameDecides_data()

@@ -1,12 +1,9 @@
+#include "catalogue_texts.h"
 #include "services/string_resource.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QProcess>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -165,44 +162,18 @@ void TestStringResource::everyTranslatedRowIsExtractable()
 #ifndef LUMENVALE_LUPDATE
     QSKIP("lupdate was not found when the tests were configured");
 #else
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString ts = dir.filePath(QStringLiteral("strings.ts"));
-    const QString source =
-        QStringLiteral(LUMENVALE_SOURCE_DIR "/src/services/string_resource.cpp");
-    QProcess lupdate;
-    lupdate.start(QStringLiteral(LUMENVALE_LUPDATE),
-                  {QStringLiteral("-silent"), source, QStringLiteral("-ts"), ts});
-    QVERIFY(lupdate.waitForFinished(60000));
-    QCOMPARE(lupdate.exitCode(), 0);
-
-    QFile file(ts);
-    QVERIFY(file.open(QIODevice::ReadOnly));
+    std::set<cataloguetexts::Key> keys;
+    QString error;
+    QVERIFY2(cataloguetexts::extract(
+                 QStringLiteral(LUMENVALE_LUPDATE),
+                 {QStringLiteral(LUMENVALE_SOURCE_DIR "/src/services/string_resource.cpp")}, keys,
+                 error),
+             qPrintable(error));
     QSet<Lookup> extracted;
-    QXmlStreamReader xml(&file);
-    QString context;
-    QString text;
-    QString comment;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isEndElement() && xml.name() == u"message" && context == u"QObject") {
-            extracted.insert({text, comment});
-            continue;
-        }
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == u"name") {
-            context = xml.readElementText();
-        } else if (xml.name() == u"message") {
-            text.clear();
-            comment.clear();
-        } else if (xml.name() == u"source") {
-            text = xml.readElementText();
-        } else if (xml.name() == u"comment") {
-            comment = xml.readElementText();
-        }
+    for (const cataloguetexts::Key &key : keys) {
+        if (std::get<0>(key) == u"QObject")
+            extracted.insert({std::get<1>(key), std::get<2>(key)});
     }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
 
     RecordingTranslator translator;
     QVERIFY(QCoreApplication::installTranslator(&translator));

@@ -89,8 +89,12 @@ LW_colorimeter_dialog::LW_colorimeter_dialog(QWidget *parent)
              area.top() + area.height() / 2 - height() / 2);
         const int pixels = std::max(area.width(), area.height());
         const int centimetres = std::max(monitor.widthCm, monitor.heightCm);
-        if (pixels > 0 && centimetres > 0)
-            ui->measurement_target_widget->setMinimumWidth(pixels * kPatchWidthCm / centimetres);
+        if (pixels > 0 && centimetres > 0) {
+            // The patch is round: as high as it is wide, or the caption and
+            // the space around it would squeeze it below its width.
+            const int side = pixels * kPatchWidthCm / centimetres;
+            ui->measurement_target_widget->setMinimumSize(side, side);
+        }
     }
 
     copy_action = new QAction(tr("&Copy"), this);

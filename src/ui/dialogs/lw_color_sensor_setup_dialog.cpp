@@ -29,6 +29,30 @@ constexpr unsigned int kClickOkWhenCompleteText = 805;
 constexpr int kLedOff = 0;
 constexpr int kLedFlashing = 1;
 
+// Our pictures of a sensor ready to measure, by the sensor's icon, for the
+// ready step of a sensor whose driver gives no picture of its own.
+struct ReadyPicture
+{
+    const char *icon;
+    const char *picture;
+};
+constexpr ReadyPicture kReadyPictures[] = {
+    {":/images/Resources/sensor icon_i1d3.png", ":/images/Resources/i1d3 ready.png"},
+    {":/images/Resources/sensor icon_i1d2.png", ":/images/Resources/ione display ready.png"},
+    {":/images/Resources/sensor icon_pr655.png", ":/images/Resources/pr655 ready.png"},
+};
+
+QString readyPicture(const sensor_physical_data &data)
+{
+    if (!data.post_zero_cal_picture.isEmpty())
+        return data.post_zero_cal_picture;
+    for (const ReadyPicture &ready : kReadyPictures) {
+        if (data.sensor_icon == QLatin1String(ready.icon))
+            return QLatin1String(ready.picture);
+    }
+    return {};
+}
+
 CSensor *currentSensor()
 {
     if (pMasterControl == nullptr)
@@ -184,7 +208,8 @@ void lw_color_sensor_setup_dialog::showSelectorStep()
 
 void lw_color_sensor_setup_dialog::showReadyStep()
 {
-    showStep(QPixmap(m_physicalData.post_zero_cal_picture),
+    const QString picture = readyPicture(m_physicalData);
+    showStep(picture.isEmpty() ? QPixmap() : QPixmap(picture),
              m_physicalData.ready_message
                  + tr("The calibration sensor is now ready to take measurements."));
     m_readyShown = true;

@@ -9,6 +9,8 @@
 
 #include <QSignalBlocker>
 
+#include <cmath>
+
 namespace {
 
 constexpr unsigned int kFirstPresetText = 1002;
@@ -45,6 +47,20 @@ struct FieldRange
 constexpr FieldRange kCorrectedRanges[6] = {
     {0.550, 0.800}, {0.200, 0.400}, {0.100, 0.350}, {0.500, 0.900}, {0.080, 0.250}, {0.010, 0.150},
 };
+
+// Primaries whose triangle is smaller than this are no gamut: all at one
+// point or on one line, as an uncalibrated monitor may report them. The
+// narrowest preset gamut encloses about 0.1.
+constexpr double kSmallestNativeGamutArea = 0.001;
+
+bool enclosesAGamut(const CCIEYxy primaries[3])
+{
+    const CCIEYxy &r = primaries[0];
+    const CCIEYxy &g = primaries[1];
+    const CCIEYxy &b = primaries[2];
+    const double area = std::abs((g.x - r.x) * (b.y - r.y) - (b.x - r.x) * (g.y - r.y)) / 2.0;
+    return area >= kSmallestNativeGamutArea;
+}
 
 } // namespace
 
@@ -139,9 +155,11 @@ void lw_custom_color_gamut_dialog::selectEntry(int itemData)
         ui->gamut_comboBox->setCurrentIndex(index);
 }
 
-void lw_custom_color_gamut_dialog::SetMonitorNativeGamutData(bool valid,
+void lw_custom_color_gamut_dialog::SetMonitorNativeGamutData(bool given,
                                                              CCIEYxy monitor_native_color_gamut[])
 {
+    // Primaries that enclose no gamut are treated as none given.
+    const bool valid = given && enclosesAGamut(monitor_native_color_gamut);
     ui->color_gamut_widget->SetMonitorNativeGamutData(valid, monitor_native_color_gamut);
     m_nativeGamutValid = valid;
     const int nativeIndex = ui->gamut_comboBox->findData(kNativeEntry);
@@ -154,6 +172,9 @@ void lw_custom_color_gamut_dialog::SetMonitorNativeGamutData(bool valid,
         ui->gamut_comboBox->removeItem(nativeIndex);
     }
     ui->color_gamut_widget->SetShowMonitorNativeGamut(valid);
+    // The note explains the native triangle; without one it has nothing to
+    // explain.
+    ui->label->setVisible(valid);
 }
 
 void lw_custom_color_gamut_dialog::SetGamutValues(CTargetValue::typeColorGamutType in_type,

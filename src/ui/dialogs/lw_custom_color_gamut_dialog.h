@@ -36,7 +36,8 @@ public:
     ~lw_custom_color_gamut_dialog() override;
 
 public slots:
-    // Gives (valid) or withdraws the monitor's native red, green and blue.
+    // Gives (valid) or withdraws the monitor's native red, green and blue;
+    // primaries that enclose no gamut (one point, one line) withdraw them.
     void SetMonitorNativeGamutData(bool valid, CCIEYxy monitor_native_color_gamut[]);
     // Loads the fields for a gamut type; the array holds the primaries of a
     // custom gamut (type 9).

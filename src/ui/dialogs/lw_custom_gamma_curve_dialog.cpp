@@ -6,6 +6,7 @@
 #include "ui/dialogs/dialog_services.h"
 #include "ui_lw_custom_gamma_curve_dialog.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QPen>
@@ -108,7 +109,9 @@ void LW_Custom_Gamma_Curve_Dialog::onLstar_pushButton()
 
 void LW_Custom_Gamma_Curve_Dialog::onImport_pushButton()
 {
-    QFileDialog dialog(this);
+    // The user's curve files are theirs: start in the home folder, not in
+    // whatever folder the program was started from.
+    QFileDialog dialog(this, QString(), QDir::homePath());
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(tr("Text files (*.txt)"));
     dialog.setViewMode(QFileDialog::Detail);

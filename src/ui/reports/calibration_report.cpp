@@ -47,6 +47,21 @@ constexpr double kWhitePointDeltaEWarning = 3.0;
 constexpr double kDarkStepLuminance = 5.0; // cd/m2, left out unless dark values are included
 constexpr double kContrastResponseErrorLimit = 10.0; // percent
 
+// The texts the report's own code sets, translated in the context of the
+// window that hosts it; listed here so that the catalogues carry them under
+// both hosts' contexts.
+[[maybe_unused]] const char *const kHostTexts[][2] = {
+    QT_TRANSLATE_NOOP3("LW_Information_Dialog", "Delta E (CIE94)", "graph x axis"),
+    QT_TRANSLATE_NOOP3("LW_Information_Dialog", "Input Level", "graph x axis"),
+    QT_TRANSLATE_NOOP3("LW_Information_Dialog", "Output Luminance", "graph y axis"),
+    QT_TRANSLATE_NOOP3("LW_Information_Dialog", "at JND Index %1", nullptr),
+    QT_TRANSLATE_NOOP3("LW_Open_MCS_File_Dialog", "Delta E (CIE94)", "graph x axis"),
+    QT_TRANSLATE_NOOP3("LW_Open_MCS_File_Dialog", "Input Level", "graph x axis"),
+    QT_TRANSLATE_NOOP3("LW_Open_MCS_File_Dialog", "Output Luminance", "graph y axis"),
+    QT_TRANSLATE_NOOP3("LW_Open_MCS_File_Dialog", "at JND Index %1", nullptr),
+    QT_TRANSLATE_NOOP3("LW_Open_MCS_File_Dialog", "%L1%", nullptr),
+};
+
 // Tabs of the report.
 enum ReportTab { kSummaryTab = 0, kGamutTab, kCurvesTab, kTrackingTab, kDicomTab };
 
@@ -173,7 +188,7 @@ std::array<Plotter *, 4> CalibrationReport::graphs() const
             m_form.widget_Color_Gamut_Graph, m_form.widget_DICOM_Graph};
 }
 
-QString CalibrationReport::tr(const char *text, const char *disambiguation) const
+QString CalibrationReport::hostText(const char *text, const char *disambiguation) const
 {
     const char *context =
         m_host == Host::InformationWindow ? "LW_Information_Dialog" : "LW_Open_MCS_File_Dialog";
@@ -256,7 +271,7 @@ void CalibrationReport::setUpGraphs() const
     for (Plotter *graph : graphs())
         graph->SetBlockUpdates(true);
 
-    f.widget_Color_Tracking_Graph->SetXAxisLabelString(tr("Delta E (CIE94)", "graph x axis"));
+    f.widget_Color_Tracking_Graph->SetXAxisLabelString(hostText("Delta E (CIE94)", "graph x axis"));
 
     LW_curves_graph *curves = f.widget_Curves_Graph;
     curves->SetShowYAxisLabel(false);
@@ -264,7 +279,7 @@ void CalibrationReport::setUpGraphs() const
     curves->SetShowXGradient(true);
     curves->SetShowYGradient(true);
     curves->SetGradientColor(QColor(0, 0, 0), QColor(255, 255, 255));
-    curves->SetXAxisLabelString(tr("Input Level", "graph x axis"));
+    curves->SetXAxisLabelString(hostText("Input Level", "graph x axis"));
     curves->SetShowXAxisLabel(true);
     curves->SetShowYAxisLabel(true);
     curves->SetShowUnitLabels(false);
@@ -547,7 +562,7 @@ void CalibrationReport::updateCurves() const
     const bool blue = all || f.curves_Show_color_Blue_radioButton->isChecked();
 
     LW_curves_graph *graph = f.widget_Curves_Graph;
-    graph->SetYAxisLabelString(tr("Output Luminance", "graph y axis")
+    graph->SetYAxisLabelString(hostText("Output Luminance", "graph y axis")
                                + QStringLiteral(" (%1)").arg(UILuminanceUnitsText()));
     QColor channel(255, 255, 255);
     if (f.curves_Show_color_Red_radioButton->isChecked())
@@ -592,7 +607,7 @@ void CalibrationReport::updateTracking() const
 {
     const CalibrationReportForm &f = m_form;
     LW_tracking_graph *graph = f.widget_Color_Tracking_Graph;
-    graph->SetYAxisLabelString(tr("Output Luminance", "graph y axis")
+    graph->SetYAxisLabelString(hostText("Output Luminance", "graph y axis")
                                + QStringLiteral(" (%1)").arg(UILuminanceUnitsText()));
     const double threshold =
         f.color_tracking_DeltaE_Show_Dark_Values_checkBox->isChecked() ? 0.0 : kDarkStepLuminance;
@@ -683,12 +698,12 @@ void CalibrationReport::updateDicom() const
     if (contrastResult == 0) {
         graph->SetDICOMContrastGraphData(expectedPositions, expectedContrast, jndPositions,
                                          measuredContrast, deviation, contrastCount);
-        const QString format = informationWindow ? QStringLiteral("%L1") : tr("%L1%");
+        const QString format = informationWindow ? QStringLiteral("%L1") : hostText("%L1%");
         f.dicom_Graph_Contrast_Response_label_1->setText(format.arg(largestDeviation, 0, 'f', 2));
         if (largestDeviation > kContrastResponseErrorLimit)
             f.dicom_Graph_Contrast_Response_Error_Icon_label->setVisible(true);
         f.dicom_Graph_Contrast_Response_label_2->setText(
-            tr("at JND Index %1").arg(largestDeviationJnd, 0, 'f', 1));
+            hostText("at JND Index %1").arg(largestDeviationJnd, 0, 'f', 1));
         if (informationWindow)
             f.dicom_Graph_Contrast_Response_label_2->setVisible(true);
     } else {

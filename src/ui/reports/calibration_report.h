@@ -354,7 +354,8 @@ public:
     QString summaryText() const;
 
 private:
-    QString tr(const char *text, const char *disambiguation = nullptr) const;
+    // A text of the report's own, translated in its host window's context.
+    QString hostText(const char *text, const char *disambiguation = nullptr) const;
     std::array<Plotter *, 4> graphs() const;
     void fillTarget() const;
     void fillResult(const ReportDisplayValues &display) const;

@@ -4,6 +4,7 @@
 // ratio 1, looking for colours and ink, dragging and wheeling, and the opt-in
 // PNG dump (LUMENVALE_GRAPH_PNG_DIR names a folder).
 
+#include "picture_folder.h"
 #include "ui/calibration/plotter.h"
 #include "widget_pixels.h"
 
@@ -49,11 +50,7 @@ inline bool show(QWidget &plot, int side)
 // With LUMENVALE_GRAPH_PNG_DIR set, keeps a picture for people to look at.
 inline void savePng(QWidget &plot, const QString &name)
 {
-    const QString folder = qEnvironmentVariable("LUMENVALE_GRAPH_PNG_DIR");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    QVERIFY(plot.grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+    picturefolder::save(plot, name);
 }
 
 // True when a pixel within `reach` pixels of p has the colour.

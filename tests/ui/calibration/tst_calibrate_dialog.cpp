@@ -10,6 +10,7 @@
 #include "measure/calibration/calibrate_thread_srgb_preset.h"
 #include "measure/sensors/target_sensor.h"
 #include "modal_answer.h"
+#include "picture_folder.h"
 #include "scripted_engine.h"
 #include "services/calibration_codes.h"
 #include "test_controller.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyleOptionGroupBox>
 #include <QtTest>
 
 #include <memory>
@@ -178,6 +180,8 @@ private slots:
     void taskTexts();
     void titlesAndOperationsStarted_data();
     void titlesAndOperationsStarted();
+    void panelTitlesInsideTheirPanels_data();
+    void panelTitlesInsideTheirPanels();
     void cancelDuringAJob_data();
     void cancelDuringAJob();
     void cancelBeforeAJobRejectsAtOnce();
@@ -375,6 +379,56 @@ void TestCalibrateDialog::titlesAndOperationsStarted()
     window.on_continue_pushButton_clicked();
     QVERIFY(finishes(window));
     QCOMPARE(m_engines->operations(), QList<unsigned int> {unsigned(started)});
+}
+
+void TestCalibrateDialog::panelTitlesInsideTheirPanels_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::newRow("calibration") << 0;
+    QTest::newRow("profile") << 2;
+}
+
+void TestCalibrateDialog::panelTitlesInsideTheirPanels()
+{
+    QFETCH(int, operation);
+    Desk desk(QRect(0, 0, 1024, 768));
+    LW_Calibrate_Dialog window(CTargetValue(), nullptr);
+    window.SetOperationType(static_cast<unsigned int>(operation));
+    window.ShowColorAdjustmentWidgets(true);
+    part<QGroupBox>(window, "calibration_step_groupBox")->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    for (const char *name : {"calibration_step_groupBox", "black_level_groupBox",
+                             "white_level_groupBox", "color_groupBox"}) {
+        auto *box = part<QGroupBox>(window, name);
+        QVERIFY(box->isVisible());
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.lineWidth = 1;
+        option.textAlignment = box->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect frame = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxFrame, box);
+        const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, box);
+        const QString where = QStringLiteral("%1: title (%2, %3, %4 x %5), panel from %6, contents "
+                                             "from %7")
+                                  .arg(QLatin1String(name))
+                                  .arg(title.x())
+                                  .arg(title.y())
+                                  .arg(title.width())
+                                  .arg(title.height())
+                                  .arg(frame.top())
+                                  .arg(box->childrenRect().top());
+        // The whole line of text on the panel, above what the panel holds.
+        QVERIFY2(frame.contains(title), qPrintable(where));
+        QVERIFY2(title.height() >= box->fontMetrics().height(), qPrintable(where));
+        QVERIFY2(title.width() >= box->fontMetrics().horizontalAdvance(box->title()),
+                 qPrintable(where));
+        QVERIFY2(title.bottom() < box->childrenRect().top(), qPrintable(where));
+    }
+    picturefolder::save(window, QStringLiteral("calibration-window-%1").arg(operation));
 }
 
 void TestCalibrateDialog::cancelDuringAJob_data()

@@ -4,6 +4,7 @@
 #include "../dialogs/reading_sensor.h"
 #include "display/target_display.h"
 #include "modal_answer.h"
+#include "picture_folder.h"
 #include "services/calibration_codes.h"
 #include "test_controller.h"
 #include "ui/calibration/lw_colorimeter_dialog.h"
@@ -20,7 +21,9 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 
 namespace {
 
@@ -110,6 +113,8 @@ private slots:
     void copyGivesTheShownValues();
     void sampleColourPaintsThePatch();
     void centredOnTheTargetDisplay();
+    void captionRightAboveThePatch_data();
+    void captionRightAboveThePatch();
 
 private:
     void waitForReadings(CountingSensor *sensor, int count);
@@ -329,6 +334,62 @@ void TestColorimeterDialog::centredOnTheTargetDisplay()
     const int frame = window.geometry().x() - window.x();
     const QPoint centre = patch->mapToGlobal(QPoint(patch->width() / 2, 0));
     QCOMPARE(centre.x(), 400 + frame);
+}
+
+void TestColorimeterDialog::captionRightAboveThePatch_data()
+{
+    QTest::addColumn<QRect>("area"); // empty: no target display
+    QTest::addColumn<int>("widthCm");
+    QTest::addColumn<int>("patch"); // the patch's least width
+    QTest::newRow("no display") << QRect() << 0 << 200;
+    QTest::newRow("10 cm smaller than the form's patch") << QRect(0, 0, 800, 600) << 40 << 200;
+    QTest::newRow("10 cm larger than the form's patch") << QRect(0, 0, 1920, 1080) << 48 << 400;
+}
+
+void TestColorimeterDialog::captionRightAboveThePatch()
+{
+    QFETCH(QRect, area);
+    QFETCH(int, widthCm);
+    QFETCH(int, patch);
+    TestController control;
+    CTargetDisplay display;
+    if (!area.isEmpty()) {
+        _MonitorData record;
+        record.desktopRect = area;
+        record.widthCm = widthCm;
+        record.heightCm = widthCm * area.height() / area.width();
+        (void)display.SetMonitorData(record);
+        control.targetDisplay = &display;
+    }
+    LW_colorimeter_dialog window(nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // The caption's line, centred in its label, and the round patch, the
+    // largest circle in its widget.
+    const auto *caption = part<QLabel>(window, "colorimeter_measurement_area_label");
+    const int lineHeight = caption->fontMetrics().height();
+    const QRect label(caption->mapTo(&window, QPoint(0, 0)), caption->size());
+    const int textTop = label.top() + (label.height() - lineHeight) / 2;
+    const int textBottom = textTop + lineHeight;
+    const QWidget *target = part<QWidget>(window, "measurement_target_widget");
+    const int side = std::min(target->width(), target->height());
+    const QRect widget(target->mapTo(&window, QPoint(0, 0)), target->size());
+    const int circleTop = widget.top() + (widget.height() - side) / 2;
+    const int circleBottom = circleTop + side;
+
+    QVERIFY2(side >= patch, qPrintable(QString::number(side)));
+    const QString where = QStringLiteral("text %1..%2, circle %3..%4, window %5")
+                              .arg(textTop)
+                              .arg(textBottom)
+                              .arg(circleTop)
+                              .arg(circleBottom)
+                              .arg(window.height());
+    QVERIFY2(circleTop >= textBottom && circleTop - textBottom <= 12, qPrintable(where));
+    // Caption and patch together in the middle of their column, clear of the
+    // window's bottom edge.
+    QVERIFY2(std::abs(textTop - (window.height() - circleBottom)) <= 4, qPrintable(where));
+    picturefolder::save(window, QStringLiteral("colorimeter-%1").arg(patch));
 }
 
 QTEST_MAIN(TestColorimeterDialog)

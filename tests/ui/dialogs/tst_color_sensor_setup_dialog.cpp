@@ -1,11 +1,13 @@
 #include "dialog_test_support.h"
 #include "measure/sensors/target_sensor.h"
+#include "picture_folder.h"
 #include "scripted_sensor.h"
 #include "test_controller.h"
 #include "ui/dialogs/lw_color_sensor_setup_dialog.h"
 #include "ui/widgets/my_custom_message_box.h"
 #include "ui/widgets/my_multi_line_label.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -74,6 +76,8 @@ private slots:
     void firstScreen();
     void withoutStepsOkShowsReadyThenCloses_data();
     void withoutStepsOkShowsReadyThenCloses();
+    void readyPictureOfEachSensor_data();
+    void readyPictureOfEachSensor();
     void failedZeroCalibrationIsShownAndTriedAgain_data();
     void failedZeroCalibrationIsShownAndTriedAgain();
     void zeroCalibrationThenSelectorOnAPolledSensor_data();
@@ -261,6 +265,48 @@ void TestColorSensorSetupDialog::withoutStepsOkShowsReadyThenCloses()
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(m_sensor->zeroCalCalls, 0);
+}
+
+void TestColorSensorSetupDialog::readyPictureOfEachSensor_data()
+{
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("picture"); // empty: none
+    const QString images = QStringLiteral(":/images/Resources/");
+    QTest::newRow("i1Display 3") << images + "sensor icon_i1d3.png" << images + "i1d3 ready.png";
+    QTest::newRow("i1Display") << images + "sensor icon_i1d2.png"
+                               << images + "ione display ready.png";
+    QTest::newRow("PR-655") << images + "sensor icon_pr655.png" << images + "pr655 ready.png";
+    QTest::newRow("a sensor we have no picture of")
+        << images + "sensor icon_spyder5.png" << QString();
+}
+
+void TestColorSensorSetupDialog::readyPictureOfEachSensor()
+{
+    QFETCH(QString, icon);
+    QFETCH(QString, picture);
+    // The drivers give no picture of their own for the ready step.
+    m_sensor->physicalData.post_zero_cal_picture.clear();
+    m_sensor->physicalData.sensor_icon = icon;
+
+    lw_color_sensor_setup_dialog dialog(false, false, nullptr);
+    dialog.open();
+    pressOk(dialog);
+    QVERIFY(shownText(dialog).endsWith(kReadySentence));
+    auto *label = child<QLabel>(dialog, "sensor_zero_calibration_image_label");
+    if (picture.isEmpty()) {
+        QVERIFY(label->pixmap().isNull());
+        return;
+    }
+    const QImage expected(picture);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(label->pixmap().toImage().convertToFormat(expected.format()), expected);
+    // Drawn for the picture's place in the dialog.
+    QVERIFY(expected.width() <= label->minimumWidth());
+    QVERIFY(expected.height() <= label->minimumHeight());
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    picturefolder::save(dialog,
+                        QStringLiteral("sensor-ready-")
+                            + QFileInfo(icon).completeBaseName().section(QLatin1Char('_'), 1));
 }
 
 void TestColorSensorSetupDialog::failedZeroCalibrationIsShownAndTriedAgain_data()

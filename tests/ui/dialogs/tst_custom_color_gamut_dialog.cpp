@@ -5,6 +5,7 @@
 #include "../calibration/widget_pixels.h"
 #include "display/ddc_monitor.h"
 #include "display/target_display.h"
+#include "picture_folder.h"
 #include "test_controller.h"
 #include "ui/calibration/lw_gamut_graph.h"
 #include "ui/dialogs/lw_custom_color_gamut_dialog.h"
@@ -96,6 +97,8 @@ private slots:
     void nativeEqualToPreset();
     void nativeWithMoreDecimals();
     void nativeWithdrawnAndGivenAgain();
+    void primariesThatEncloseNoGamut_data();
+    void primariesThatEncloseNoGamut();
     void fieldRanges_data();
     void fieldRanges();
     void customOutsideRangesIsLimited();
@@ -308,6 +311,45 @@ void TestCustomColorGamutDialog::nativeWithdrawnAndGivenAgain()
     QCOMPARE(list(dialog)->itemText(index), QStringLiteral("Native Gamut"));
     dialog.SetMonitorNativeGamutData(true, native.data());
     QCOMPARE(list(dialog)->count(), 10);
+}
+
+void TestCustomColorGamutDialog::primariesThatEncloseNoGamut_data()
+{
+    QTest::addColumn<Six>("native");
+    QTest::addColumn<bool>("offered");
+    // An uncalibrated monitor may report every primary at the white.
+    QTest::newRow("one point") << Six {0.333, 0.333, 0.333, 0.333, 0.333, 0.333} << false;
+    QTest::newRow("on one line") << Six {0.6, 0.3, 0.4, 0.4, 0.2, 0.5} << false;
+    QTest::newRow("a sliver") << Six {0.6, 0.3, 0.4, 0.402, 0.2, 0.5} << false;
+    QTest::newRow("a gamut") << Six {0.68, 0.31, 0.2, 0.72, 0.145, 0.05} << true;
+}
+
+void TestCustomColorGamutDialog::primariesThatEncloseNoGamut()
+{
+    QFETCH(Six, native);
+    QFETCH(bool, offered);
+    lw_custom_color_gamut_dialog dialog;
+    auto given = primaries(native);
+    dialog.SetMonitorNativeGamutData(true, given.data());
+    dialog.SetGamutValues(CTargetValue::ColorGamutNative, given.data());
+
+    QCOMPARE(list(dialog)->findData(-2) >= 0, offered);
+    // The note speaks of the native triangle.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.findChild<MyMultiLineLabel *>(QStringLiteral("label"))->isVisible(), offered);
+    if (offered) {
+        QVERIFY(fields(dialog) == native);
+        QCOMPARE(selectedEntry(dialog), -2);
+    } else {
+        // As without primaries: the fields keep the lower ends of their ranges.
+        QVERIFY2(fields(dialog) == kFormMinimum, qPrintable(describe(fields(dialog))));
+        QCOMPARE(selectedEntry(dialog), -1);
+    }
+    picturefolder::save(dialog,
+                        QStringLiteral("gamut-editor-")
+                            + QString::fromLatin1(QTest::currentDataTag())
+                                  .replace(QLatin1Char(' '), QLatin1Char('-')));
 }
 
 void TestCustomColorGamutDialog::fieldRanges_data()

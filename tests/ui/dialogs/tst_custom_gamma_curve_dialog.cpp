@@ -7,6 +7,7 @@
 #include "scripted_dialog_services.h"
 #include "ui/dialogs/lw_custom_gamma_curve_dialog.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -68,6 +69,11 @@ private:
 void TestCustomGammaCurveDialog::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    // A home folder of the test's own, away from the folder it runs in.
+    const QString home = m_dir.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home));
+    qputenv("HOME", home.toLocal8Bit());
+    QVERIFY(QDir::current() != QDir(home));
 }
 
 QString TestCustomGammaCurveDialog::write(const QString &name, const QString &text)
@@ -256,12 +262,14 @@ void TestCustomGammaCurveDialog::runImport(LW_Custom_Gamma_Curve_Dialog &dialog,
         QString title;
         QStringList filters;
         QFileDialog::FileMode mode = QFileDialog::AnyFile;
+        QString folder;
     };
     auto seen = std::make_shared<Seen>();
     auto answered = answerNext<QFileDialog>([path, seen](QFileDialog &files) {
         seen->title = files.windowTitle();
         seen->filters = files.nameFilters();
         seen->mode = files.fileMode();
+        seen->folder = files.directory().absolutePath();
         if (path.isEmpty()) {
             files.reject();
             return;
@@ -274,6 +282,7 @@ void TestCustomGammaCurveDialog::runImport(LW_Custom_Gamma_Curve_Dialog &dialog,
     QCOMPARE(seen->title, QStringLiteral("Open Custom Curve Points text file"));
     QCOMPARE(seen->filters, QStringList {QStringLiteral("Text files (*.txt)")});
     QCOMPARE(seen->mode, QFileDialog::ExistingFile);
+    QCOMPARE(seen->folder, QDir::homePath());
 }
 
 void TestCustomGammaCurveDialog::import_data()

@@ -2,6 +2,7 @@
 // variations, the graph tabs with their view options, the window's position
 // and options in the settings, and the copy to the clipboard.
 
+#include "catalogue_texts.h"
 #include "report_fixtures.h"
 
 #include "colour/colour_difference.h"
@@ -173,6 +174,7 @@ private slots:
     void copyGraphs();
     void ctrlCPutsThePicture();
     void contextMenuHoldsCopy();
+    void reportTextsAreInTheCatalogues();
 
 private:
     // The window refreshed with the setup, as the main window does.
@@ -1192,6 +1194,29 @@ void TestInformationDialog::contextMenuHoldsCopy()
     // The menu is gone, the action stays.
     QCOMPARE(window.findChildren<QMenu *>().size(), 0);
     QCOMPARE(child<QTabWidget>(window, "tabWidget")->actions().size(), 1);
+}
+
+// Every text the report translates in the window's context, driven through a
+// DICOM calibration with every graph, is one the catalogues hold under that
+// context (lupdate extracts it from the sources).
+void TestInformationDialog::reportTextsAreInTheCatalogues()
+{
+#ifndef LUMENVALE_LUPDATE
+    QSKIP("lupdate was not found when the tests were configured");
+#else
+    const QStringList missing = cataloguetexts::lookupsNotExtracted(
+        QStringLiteral(LUMENVALE_LUPDATE), QStringLiteral("LW_Information_Dialog"),
+        {QStringLiteral(LUMENVALE_SOURCE_DIR "/src/ui/reports/calibration_report.cpp"),
+         QStringLiteral(LUMENVALE_SOURCE_DIR "/src/ui/reports/lw_information_dialog.cpp")},
+        [&] {
+            LW_Information_Dialog window;
+            Setup setup;
+            setup.target.gammaType = CTargetValue::GammaDICOM;
+            setup.result.colorValue.correctedGreySeries = greySeries(18, 300.0, 0.5);
+            refresh(window, setup);
+        });
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+#endif
 }
 
 QTEST_MAIN(TestInformationDialog)

@@ -3,6 +3,7 @@
 // Open button, where its report differs from the information window's, and
 // a chosen calibration restored to a simulated monitor.
 
+#include "catalogue_texts.h"
 #include "desk_fixture.h"
 #include "mcs_fixtures.h"
 #include "report_fixtures.h"
@@ -133,6 +134,7 @@ private slots:
     void copyNamesThisDialog();
     void markupInAFileIsShownAsText();
     void restoresTheChosenCalibration();
+    void reportTextsAreInTheCatalogues();
 
 private:
     std::unique_ptr<LW_Open_MCS_File_Dialog> openDialog(unsigned long code = kCurrentCode,
@@ -684,6 +686,31 @@ void TestOpenMcsFileDialog::restoresTheChosenCalibration()
     QCOMPARE(stored.name, QStringLiteral("Warm"));
     QVERIFY(stored == warm);
     m_settings->control.targetDisplay = nullptr;
+}
+
+// Every text the report translates in the window's context, driven through a
+// DICOM calibration with every graph, is one the catalogues hold under that
+// context (lupdate extracts it from the sources).
+void TestOpenMcsFileDialog::reportTextsAreInTheCatalogues()
+{
+#ifndef LUMENVALE_LUPDATE
+    QSKIP("lupdate was not found when the tests were configured");
+#else
+    const QStringList missing = cataloguetexts::lookupsNotExtracted(
+        QStringLiteral(LUMENVALE_LUPDATE), QStringLiteral("LW_Open_MCS_File_Dialog"),
+        {QStringLiteral(LUMENVALE_SOURCE_DIR "/src/ui/reports/calibration_report.cpp"),
+         QStringLiteral(LUMENVALE_SOURCE_DIR "/src/ui/reports/lw_open_mcs_file_dialog.cpp")},
+        [&] {
+            CTargetValue target = sampleTarget();
+            target.gammaType = CTargetValue::GammaDICOM;
+            CAdjustValue result = sampleResult();
+            result.colorValue.correctedGreySeries = greySeries(18, 300.0, 0.5);
+            QVERIFY(mcsfixture::writeHistory(historyFolder() + "d.mcs", target, result));
+            auto dialog = openDialog();
+            QVERIFY(!text(*dialog, "dicom_Graph_Contrast_Response_label_2").isEmpty());
+        });
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+#endif
 }
 
 QTEST_MAIN(TestOpenMcsFileDialog)

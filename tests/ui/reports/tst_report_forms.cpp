@@ -3,12 +3,16 @@
 // the list pane, focus order, layouts and the translation contexts.
 
 #include "context_recorder.h"
+#include "picture_folder.h"
 #include "ui/widgets/my_elided_label.h"
 #include "ui_lw_information_dialog.h"
 #include "ui_lw_open_mcs_file_dialog.h"
 
 #include <QDialog>
+#include <QFileInfo>
+#include <QPainter>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTranslator>
 #include <QtTest>
 
@@ -82,6 +86,8 @@ private slots:
     void gamutFocusOrder();
     void informationWindow();
     void previousCalibrationWindow();
+    void sensorPictureFitsItsSlot_data();
+    void sensorPictureFitsItsSlot();
     void translationContexts_data();
     void translationContexts();
 };
@@ -408,6 +414,65 @@ void TestReportForms::previousCalibrationWindow()
                  ->sizePolicy()
                  .horizontalStretch(),
              0);
+}
+
+void TestReportForms::sensorPictureFitsItsSlot_data()
+{
+    QTest::addColumn<Form>("form");
+    QTest::addColumn<QString>("picture"); // empty: the form's own
+    const QString pr655 = QStringLiteral(":/images/Resources/sensor icon_pr655.png");
+    QTest::newRow("information, form's picture") << Form::Information << QString();
+    QTest::newRow("information, a result's sensor") << Form::Information << pr655;
+    QTest::newRow("previous, form's picture") << Form::PreviousCalibration << QString();
+    QTest::newRow("previous, a result's sensor") << Form::PreviousCalibration << pr655;
+}
+
+void TestReportForms::sensorPictureFitsItsSlot()
+{
+    QFETCH(Form, form);
+    QFETCH(QString, picture);
+    BareDialog dialog(form);
+    auto *label = child<QLabel>(dialog, QStringLiteral("label_sensor_icon"));
+    if (!picture.isEmpty())
+        label->setPixmap(QPixmap(picture)); // as the report shows a result's sensor
+    else
+        picture = QStringLiteral(":/images/Resources/sensor icon_i1d3.png");
+    const QImage drawing = QPixmap(picture).toImage();
+    QVERIFY(drawing.width() > 32);
+    auto *tabs = child<QTabWidget>(dialog, QStringLiteral("tabWidget"));
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i)->isAncestorOf(label))
+            tabs->setCurrentIndex(i);
+    }
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->size(), QSize(32, 32));
+
+    // The whole drawing, made as small as the slot, over the slot's background.
+    QImage expected(label->size(), QImage::Format_RGB32);
+    expected.fill(label->palette().color(label->backgroundRole()));
+    {
+        QPainter painter(&expected);
+        painter.drawImage(
+            0, 0, drawing.scaled(label->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    const QImage shown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), expected.size());
+    int worst = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    QVERIFY2(worst <= 3, qPrintable(QString::number(worst)));
+    picturefolder::save(
+        *label->parentWidget(),
+        QStringLiteral("report-sensor-%1-%2")
+            .arg(form == Form::Information ? "information" : "previous",
+                 QFileInfo(picture).completeBaseName().section(QLatin1Char('_'), 1)));
 }
 
 void TestReportForms::translationContexts_data()
