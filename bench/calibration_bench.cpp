@@ -3,9 +3,10 @@
 // instrument program, the patch painted by a full-screen window on the X
 // test server and the video-card ramps set through XRandR. Reports the wall
 // time of the job against what it must take at least (the waits the program
-// asks for, counted at the sleeper, plus the instrument's measuring time for
-// each reading), and the accuracy measured afterwards through the same
-// sensor, with ΔE00 from Little CMS.
+// asks for, counted at the sleeper, the waits of the desk's devices, and the
+// instrument's measuring time for each reading), what the simulated desk
+// cost of that wall time, and the accuracy measured afterwards through the
+// same sensor, with ΔE00 from Little CMS.
 //
 // Run it through bench/calibration-bench.sh, which starts the X server and
 // the stand-in.
@@ -228,7 +229,9 @@ int main(int argc, char **argv)
     QEventLoop loop;
     QObject::connect(&engine, &QThread::finished, &loop, &QEventLoop::quit);
 
+    bench::DeskCost deskCost(simDesk->stateDir());
     sleeper.total = 0;
+    deskCost.start();
     QElapsedTimer wall;
     wall.start();
     engine.begin(CalibrateThread::OperationCalibrate);
@@ -237,13 +240,19 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
 
     const long long waitsMs = sleeper.total;
+    const double deviceMs = deskCost.deviceWaitMs();
     const int measurements = sensor.measurements;
     const double measuringMs = double(measurements) * deskSensor->measuringTimeMs;
+    const double neededMs = double(waitsMs) + deviceMs + measuringMs;
+    const double deskMs = deskCost.simulatorMs();
     std::printf("job: %s (code %d), %d measurements, %s\n",
                 engine.adjustValue.valid ? "calibrated" : "failed", errorCode, measurements,
                 painted ? "every patch shown" : "a patch not shown in time");
-    std::printf("wall %.0f ms; waits %lld ms + measuring %.0f ms = %.0f ms; ratio %.3f\n", wallMs,
-                waitsMs, measuringMs, waitsMs + measuringMs, wallMs / (waitsMs + measuringMs));
+    std::printf("wall %.0f ms; waits %lld ms + device waits %.0f ms + measuring %.0f ms = %.0f ms; "
+                "ratio %.3f\n",
+                wallMs, waitsMs, deviceMs, measuringMs, neededMs, wallMs / neededMs);
+    std::printf("simulated desk: %.0f ms of the wall time (%.1f %%)\n", deskMs,
+                100.0 * deskMs / wallMs);
     if (!engine.adjustValue.valid)
         return 1;
 

@@ -7,9 +7,11 @@
 //
 // Reports the wall time of the command (Calibrate pressed to the message at
 // its end) and of the job inside it, against what they must take at least:
-// the waits the program asks for (counted at the sleeper) plus the
-// instrument's measuring time for each reading (counted from the readings
-// log); then the accuracy measured afterwards through the program's sensor.
+// the waits the program asks for (counted at the sleeper), the waits of the
+// desk's devices, and the instrument's measuring time for each reading
+// (counted from the readings log); what the simulated desk cost of that
+// wall time; then the accuracy measured afterwards through the program's
+// sensor.
 //
 // Run it through bench/gui-calibration-bench.sh, which starts the X server
 // and the stand-in.
@@ -58,8 +60,11 @@ int main(int argc, char **argv)
     CTargetValue target;
     bool valid = false;
     QElapsedTimer wall;
+    bench::DeskCost deskCost(instrument->stateDir);
     double commandMs = 0.0;
     long long waitsMs = 0;
+    double deviceMs = 0.0;
+    double deskMs = 0.0;
     int readingsBefore = 0;
     int readingsOfCommand = 0;
     enginetest::Accuracy accuracy;
@@ -74,6 +79,7 @@ int main(int argc, char **argv)
                 target = window->currentTarget();
                 readingsBefore = int(readings().size());
                 sleeper.total = 0;
+                deskCost.start();
                 wall.start();
                 phase = Phase::Calibrating;
                 return false;
@@ -82,6 +88,8 @@ int main(int argc, char **argv)
                     return false;
                 commandMs = double(wall.elapsed());
                 waitsMs = sleeper.total;
+                deviceMs = deskCost.deviceWaitMs();
+                deskMs = deskCost.simulatorMs();
                 readingsOfCommand = int(readings().size()) - readingsBefore;
                 valid = window && window->currentResult().valid;
                 if (valid)
@@ -103,14 +111,16 @@ int main(int argc, char **argv)
 
     const double measuringMs = double(readingsOfCommand) * instrument->sensor.measuringTimeMs;
     const double jobMs = double(engines.jobMs());
-    const double required = double(waitsMs) + measuringMs;
+    const double required = double(waitsMs) + deviceMs + measuringMs;
     std::printf("calibration: %s; %d readings; message: %s\n", valid ? "valid" : "NOT valid",
                 readingsOfCommand,
                 qPrintable(messages.isEmpty() ? QStringLiteral("none") : messages.last()));
-    std::printf("command wall %.0f ms (job %.0f ms); waits %lld ms + measuring %.0f ms = %.0f ms; "
-                "ratio %.3f (job alone %.3f)\n",
-                commandMs, jobMs, waitsMs, measuringMs, required, commandMs / required,
+    std::printf("command wall %.0f ms (job %.0f ms); waits %lld ms + device waits %.0f ms + "
+                "measuring %.0f ms = %.0f ms; ratio %.3f (job alone %.3f)\n",
+                commandMs, jobMs, waitsMs, deviceMs, measuringMs, required, commandMs / required,
                 jobMs / required);
+    std::printf("simulated desk: %.0f ms of the command's wall time (%.1f %%)\n", deskMs,
+                100.0 * deskMs / commandMs);
     if (!valid)
         return 1;
     std::printf("%s", qPrintable(enginetest::accuracyText(target, accuracy)));

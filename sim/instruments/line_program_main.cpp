@@ -1,9 +1,12 @@
 // The simulated instrument programs "i1d3" and "i1d2": one program, whose
 // personality is the name it is started under. It reads its desk from the
 // file named by SIMDESK_FILE, takes the desk's first sensor of its own type,
-// and answers the line protocol on its standard input and output.
+// and answers the line protocol on its standard input and output. The time
+// it spends on an answer, its measuring time aside, goes on the desk's
+// meters (sim/monitor/desk_meters.h).
 
 #include "instrument_desk.h"
+#include "sim/monitor/desk_meters.h"
 #include "sim/sensor/i1d2_program.h"
 #include "sim/sensor/i1d3_program.h"
 
@@ -22,10 +25,18 @@ void write(const QByteArray &bytes)
     std::fflush(stdout);
 }
 
+using Clock = std::chrono::steady_clock;
+
+std::int64_t nanosecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
+}
+
 } // namespace
 
 int main(int, char **argv)
 {
+    const Clock::time_point started = Clock::now();
     const char *slash = std::strrchr(argv[0], '/');
     const bool i1d2 = std::strcmp(slash ? slash + 1 : argv[0], "i1d2") == 0;
     const char *name = i1d2 ? "i1d2" : "i1d3";
@@ -36,20 +47,32 @@ int main(int, char **argv)
     auto light = [&desk, &sensor, name] {
         return sensor ? lightAtSensor(desk, *sensor, name) : std::nullopt;
     };
-    auto sleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+    std::int64_t sleptNs = 0;
+    auto sleep = [&sleptNs](int ms) {
+        const Clock::time_point start = Clock::now();
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        sleptNs += nanosecondsSince(start);
+    };
     std::unique_ptr<LineProgram> program;
     if (i1d2)
         program = std::make_unique<I1d2Program>(sensor, statePath, light, sleep);
     else
         program = std::make_unique<I1d3Program>(sensor, statePath, light, sleep);
 
+    DeskMeters meters;
+    if (!desk.stateDir.isEmpty())
+        meters.open(desk.stateDir);
     write(program->banner());
+    meters.addSimulatorNs(nanosecondsSince(started));
     if (program->endsAfterBanner())
         return 1;
     char buffer[256];
     while (std::fgets(buffer, sizeof buffer, stdin)) {
         bool quit = false;
+        const Clock::time_point asked = Clock::now();
+        sleptNs = 0;
         write(program->answer(QByteArray(buffer), quit));
+        meters.addSimulatorNs(nanosecondsSince(asked) - sleptNs);
         if (quit)
             break;
     }

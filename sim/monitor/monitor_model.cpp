@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace lumenvale::sim {
@@ -366,22 +367,26 @@ QJsonObject mergeModelObjects(QJsonObject base, const QJsonObject &over)
             base.remove(key);
         } else if (key == QLatin1String("vcp") && value.isArray()) {
             QJsonArray merged = base.value(key).toArray();
+            // The first entry of each code, found once rather than at every entry.
+            std::map<std::uint16_t, qsizetype> first;
+            for (qsizetype i = 0; i < merged.size(); ++i) {
+                if (const auto code = codeOf(merged[i]))
+                    first.emplace(*code, i);
+            }
             for (const QJsonValue &entry : value.toArray()) {
                 const auto code = codeOf(entry);
-                bool replaced = false;
-                for (int i = 0; code && i < merged.size(); ++i) {
-                    if (codeOf(merged[i]) == code) {
-                        QJsonObject combined = merged[i].toObject();
-                        const QJsonObject fields = entry.toObject();
-                        for (auto f = fields.begin(); f != fields.end(); ++f)
-                            combined.insert(f.key(), f.value());
-                        merged[i] = combined;
-                        replaced = true;
-                        break;
-                    }
-                }
-                if (!replaced)
+                const auto found = code ? first.find(*code) : first.end();
+                if (found == first.end()) {
                     merged.append(entry);
+                    if (code)
+                        first.emplace(*code, merged.size() - 1);
+                    continue;
+                }
+                QJsonObject combined = merged[found->second].toObject();
+                const QJsonObject fields = entry.toObject();
+                for (auto f = fields.begin(); f != fields.end(); ++f)
+                    combined.insert(f.key(), f.value());
+                merged[found->second] = combined;
             }
             base.insert(key, merged);
         } else if (key == QLatin1String("vcpRemove") && value.isArray()) {

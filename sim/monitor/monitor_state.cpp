@@ -3,12 +3,17 @@
 #include "sim/monitor/engine_firmware.h"
 #include "sim/monitor/sim_json.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace lumenvale::sim {
 
@@ -26,17 +31,6 @@ std::vector<std::uint16_t> rampChannels(int entries, int channels)
             perChannel > 1 ? std::uint16_t(std::uint32_t(at) * kFullScale / (perChannel - 1)) : 0;
     }
     return table;
-}
-
-QString wordsToBase64(const std::vector<std::uint16_t> &words)
-{
-    QByteArray bytes;
-    bytes.reserve(int(words.size() * 2));
-    for (std::uint16_t w : words) {
-        bytes.append(char(w >> 8));
-        bytes.append(char(w & 0xFF));
-    }
-    return QString::fromLatin1(bytes.toBase64());
 }
 
 void wordsFromBase64(const QJsonValue &value, std::vector<std::uint16_t> &words)
@@ -61,15 +55,6 @@ void bytesFromBase64(const QJsonValue &value, QByteArray &bytes)
 }
 
 template<std::size_t N>
-QJsonArray arrayOf(const std::array<std::uint8_t, N> &bytes)
-{
-    QJsonArray array;
-    for (std::uint8_t b : bytes)
-        array.append(int(b));
-    return array;
-}
-
-template<std::size_t N>
 void arrayFrom(const QJsonValue &value, std::array<std::uint8_t, N> &bytes)
 {
     const QJsonArray array = value.toArray();
@@ -77,11 +62,6 @@ void arrayFrom(const QJsonValue &value, std::array<std::uint8_t, N> &bytes)
         return;
     for (std::size_t i = 0; i < N; ++i)
         bytes[i] = std::uint8_t(array[int(i)].toInt());
-}
-
-QString vcpKey(std::uint16_t code)
-{
-    return QStringLiteral("0x%1").arg(code, 4, 16, QLatin1Char('0'));
 }
 
 } // namespace
@@ -157,62 +137,250 @@ MonitorState MonitorState::fromModel(const MonitorModel &model)
     return s;
 }
 
-QJsonObject MonitorState::toJson() const
+namespace {
+
+// Writes JSON text as QJsonDocument lays it out indented (four spaces a
+// level, one item a line), straight into one buffer: building a document
+// first costs many times more, and a desk writes a state file for every
+// monitor a program changed as that program ends.
+class JsonText
 {
-    QJsonObject o;
-    o.insert(QLatin1String("format"), kFormat);
-    QJsonObject values;
-    for (const auto &[code, value] : vcp)
-        values.insert(vcpKey(code), int(value));
-    o.insert(QLatin1String("vcp"), values);
-    o.insert(QLatin1String("gammaTable"), wordsToBase64(gammaTable));
-    o.insert(QLatin1String("curve"), wordsToBase64(curve));
-    o.insert(QLatin1String("lut3d"), wordsToBase64(lut3d));
-    o.insert(QLatin1String("eeprom"), QString::fromLatin1(eeprom.toBase64()));
-    o.insert(QLatin1String("ram"), QString::fromLatin1(ram.toBase64()));
-    o.insert(QLatin1String("asset"), QString::fromLatin1(asset.toBase64()));
-    QJsonArray names;
-    for (const QByteArray &name : pictureModeNames)
-        names.append(QString::fromLatin1(name));
-    o.insert(QLatin1String("pictureModeNames"), names);
-    QJsonArray scheduleArray;
-    for (const auto &schedule : schedules)
-        scheduleArray.append(arrayOf(schedule));
-    o.insert(QLatin1String("schedules"), scheduleArray);
-    o.insert(QLatin1String("dateTime"), arrayOf(dateTime));
-    o.insert(QLatin1String("scheduleEnable"), arrayOf(scheduleEnable));
-    o.insert(QLatin1String("whiteBalance"), hexFromBytes(whiteBalance));
-    if (edidWritten)
-        o.insert(QLatin1String("edid"), hexFromBytes(edid));
-    if (!believedNatives.isEmpty())
-        o.insert(QLatin1String("believedNatives"), hexFromBytes(believedNatives));
-    o.insert(QLatin1String("modeNumber"), int(modeNumber));
-    o.insert(QLatin1String("serviceMode"), int(serviceMode));
-    o.insert(QLatin1String("magneticCompensationOff"), int(magneticCompensationOff));
-    o.insert(QLatin1String("ablOff"), int(ablOff));
-    o.insert(QLatin1String("settingsSaves"), settingsSaves);
-    o.insert(QLatin1String("gammaTableSaves"), gammaTableSaves);
-    o.insert(QLatin1String("gammaTableRefreshes"), gammaTableRefreshes);
-    o.insert(QLatin1String("mpuResets"), mpuResets);
-    o.insert(QLatin1String("refusedWrites"), refusedWrites);
-    o.insert(QLatin1String("ignoredEepromWrites"), ignoredEepromWrites);
-    QJsonObject eventTimes;
-    for (const auto &[name, us] : events)
-        eventTimes.insert(name, double(us));
-    o.insert(QLatin1String("events"), eventTimes);
-    QJsonObject slotObject;
-    for (const auto &[selector, bySlot] : slotValues) {
-        QJsonObject perSlot;
-        for (const auto &[slot, values] : bySlot) {
-            QJsonObject codes;
-            for (const auto &[code, value] : values)
-                codes.insert(vcpKey(code), int(value));
-            perSlot.insert(QString::number(slot), codes);
-        }
-        slotObject.insert(vcpKey(selector), perSlot);
+public:
+    explicit JsonText(qsizetype reserve) { m_text.reserve(reserve); }
+
+    void key(QByteArrayView name)
+    {
+        item();
+        m_text += '"';
+        escaped(name);
+        m_text += "\": ";
     }
-    o.insert(QLatin1String("slots"), slotObject);
-    return o;
+    // An element of an array.
+    void element() { item(); }
+
+    void open(char bracket)
+    {
+        m_text += bracket;
+        m_text += '\n';
+        m_empty.push_back(true);
+    }
+    void close(char bracket)
+    {
+        if (!m_empty.back())
+            m_text += '\n';
+        m_empty.pop_back();
+        indent();
+        m_text += bracket;
+    }
+
+    void number(qint64 value) { m_text += QByteArray::number(value); }
+    void string(QByteArrayView utf8)
+    {
+        m_text += '"';
+        escaped(utf8);
+        m_text += '"';
+    }
+    // Data that needs no escaping (base64, hex).
+    void plain(const QByteArray &ascii)
+    {
+        m_text += '"';
+        m_text += ascii;
+        m_text += '"';
+    }
+
+    QByteArray take()
+    {
+        m_text += '\n';
+        return std::move(m_text);
+    }
+
+private:
+    void item()
+    {
+        if (!m_empty.back())
+            m_text += ",\n";
+        m_empty.back() = false;
+        indent();
+    }
+    void indent() { m_text.append(qsizetype(4 * m_empty.size()), ' '); }
+    void escaped(QByteArrayView utf8)
+    {
+        for (const char c : utf8) {
+            switch (c) {
+            case '"':
+                m_text += "\\\"";
+                break;
+            case '\\':
+                m_text += "\\\\";
+                break;
+            case '\b':
+                m_text += "\\b";
+                break;
+            case '\f':
+                m_text += "\\f";
+                break;
+            case '\n':
+                m_text += "\\n";
+                break;
+            case '\r':
+                m_text += "\\r";
+                break;
+            case '\t':
+                m_text += "\\t";
+                break;
+            default:
+                if (std::uint8_t(c) >= 0x20) {
+                    m_text += c;
+                } else {
+                    m_text += "\\u00";
+                    m_text += QByteArray::number(std::uint8_t(c), 16).rightJustified(2, '0');
+                }
+            }
+        }
+    }
+
+    QByteArray m_text;
+    std::vector<bool> m_empty;
+};
+
+QByteArray wordsInBase64(const std::vector<std::uint16_t> &words)
+{
+    QByteArray bytes(qsizetype(words.size() * 2), Qt::Uninitialized);
+    char *out = bytes.data();
+    for (std::uint16_t w : words) {
+        *out++ = char(w >> 8);
+        *out++ = char(w & 0xFF);
+    }
+    return bytes.toBase64();
+}
+
+QByteArray vcpKeyText(std::uint16_t code)
+{
+    static const char digits[] = "0123456789abcdef";
+    const char text[] = {'0',
+                         'x',
+                         digits[code >> 12],
+                         digits[(code >> 8) & 0xF],
+                         digits[(code >> 4) & 0xF],
+                         digits[code & 0xF]};
+    return QByteArray(text, sizeof text);
+}
+
+template<std::size_t N>
+void byteArray(JsonText &json, const std::array<std::uint8_t, N> &bytes)
+{
+    json.open('[');
+    for (std::uint8_t b : bytes) {
+        json.element();
+        json.number(b);
+    }
+    json.close(']');
+}
+
+void vcpValues(JsonText &json, const std::map<std::uint16_t, std::uint16_t> &values)
+{
+    json.open('{');
+    for (const auto &[code, value] : values) {
+        json.key(vcpKeyText(code));
+        json.number(value);
+    }
+    json.close('}');
+}
+
+} // namespace
+
+QByteArray MonitorState::toJsonText() const
+{
+    JsonText json(eeprom.size() * 4 / 3 + ram.size() * 4 / 3 + asset.size() * 4 / 3
+                  + qsizetype(gammaTable.size() + curve.size() + lut3d.size()) * 8 / 3
+                  + 16 * qsizetype(vcp.size()) + 4096);
+    // Keys in the order a JSON object keeps them.
+    json.open('{');
+    json.key("ablOff");
+    json.number(ablOff);
+    json.key("asset");
+    json.plain(asset.toBase64());
+    if (!believedNatives.isEmpty()) {
+        json.key("believedNatives");
+        json.plain(believedNatives.toHex());
+    }
+    json.key("curve");
+    json.plain(wordsInBase64(curve));
+    json.key("dateTime");
+    byteArray(json, dateTime);
+    if (edidWritten) {
+        json.key("edid");
+        json.plain(edid.toHex());
+    }
+    json.key("eeprom");
+    json.plain(eeprom.toBase64());
+    json.key("events");
+    json.open('{');
+    for (const auto &[name, us] : events) {
+        json.key(name.toUtf8());
+        json.number(us);
+    }
+    json.close('}');
+    json.key("format");
+    json.number(kFormat);
+    json.key("gammaTable");
+    json.plain(wordsInBase64(gammaTable));
+    json.key("gammaTableRefreshes");
+    json.number(gammaTableRefreshes);
+    json.key("gammaTableSaves");
+    json.number(gammaTableSaves);
+    json.key("ignoredEepromWrites");
+    json.number(ignoredEepromWrites);
+    json.key("lut3d");
+    json.plain(wordsInBase64(lut3d));
+    json.key("magneticCompensationOff");
+    json.number(magneticCompensationOff);
+    json.key("modeNumber");
+    json.number(modeNumber);
+    json.key("mpuResets");
+    json.number(mpuResets);
+    json.key("pictureModeNames");
+    json.open('[');
+    for (const QByteArray &name : pictureModeNames) {
+        json.element();
+        json.string(QString::fromLatin1(name).toUtf8());
+    }
+    json.close(']');
+    json.key("ram");
+    json.plain(ram.toBase64());
+    json.key("refusedWrites");
+    json.number(refusedWrites);
+    json.key("scheduleEnable");
+    byteArray(json, scheduleEnable);
+    json.key("schedules");
+    json.open('[');
+    for (const auto &schedule : schedules) {
+        json.element();
+        byteArray(json, schedule);
+    }
+    json.close(']');
+    json.key("serviceMode");
+    json.number(serviceMode);
+    json.key("settingsSaves");
+    json.number(settingsSaves);
+    json.key("slots");
+    json.open('{');
+    for (const auto &[selector, bySlot] : slotValues) {
+        json.key(vcpKeyText(selector));
+        json.open('{');
+        for (const auto &[slot, values] : bySlot) {
+            json.key(QByteArray::number(slot));
+            vcpValues(json, values);
+        }
+        json.close('}');
+    }
+    json.close('}');
+    json.key("vcp");
+    vcpValues(json, vcp);
+    json.key("whiteBalance");
+    json.plain(whiteBalance.toHex());
+    json.close('}');
+    return json.take();
 }
 
 void MonitorState::mergeJson(const QJsonObject &o)
@@ -306,19 +474,228 @@ void MonitorState::mergeJson(const QJsonObject &o)
     }
 }
 
+namespace {
+
+// The compact form: a version, then every item, with counts, in the order
+// below. It never leaves the machine, so numbers keep its byte order.
+constexpr quint32 kBytesVersion = 1;
+
+void putWords(QDataStream &out, const std::vector<std::uint16_t> &words)
+{
+    out << quint32(words.size());
+    out.writeRawData(reinterpret_cast<const char *>(words.data()), int(words.size() * 2));
+}
+
+std::optional<std::vector<std::uint16_t>> takeWords(QDataStream &in)
+{
+    quint32 n = 0;
+    in >> n;
+    if (in.status() != QDataStream::Ok || n > (1u << 24))
+        return std::nullopt;
+    std::vector<std::uint16_t> words(n);
+    if (in.readRawData(reinterpret_cast<char *>(words.data()), int(n * 2)) != int(n * 2))
+        return std::nullopt;
+    return words;
+}
+
+template<std::size_t N>
+void putArray(QDataStream &out, const std::array<std::uint8_t, N> &bytes)
+{
+    out.writeRawData(reinterpret_cast<const char *>(bytes.data()), int(N));
+}
+
+template<std::size_t N>
+bool takeArray(QDataStream &in, std::array<std::uint8_t, N> &bytes)
+{
+    return in.readRawData(reinterpret_cast<char *>(bytes.data()), int(N)) == int(N);
+}
+
+// Takes read over into when it has the same size.
+template<class T>
+void takeSameSize(T &into, const T &read)
+{
+    if (read.size() == into.size())
+        into = read;
+}
+
+} // namespace
+
+QByteArray MonitorState::toBytes() const
+{
+    QByteArray bytes;
+    bytes.reserve(int(eeprom.size() + ram.size() + 2 * (gammaTable.size() + curve.size())
+                      + 2 * lut3d.size() + 4096));
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::ByteOrder(QSysInfo::ByteOrder));
+    out << kBytesVersion << quint32(vcp.size());
+    for (const auto &[code, value] : vcp)
+        out << quint16(code) << quint16(value);
+    putWords(out, gammaTable);
+    putWords(out, curve);
+    putWords(out, lut3d);
+    out << eeprom << ram << asset << whiteBalance << edid << believedNatives;
+    out << quint32(pictureModeNames.size());
+    for (const QByteArray &name : pictureModeNames)
+        out << name;
+    out << quint32(schedules.size());
+    for (const auto &schedule : schedules)
+        putArray(out, schedule);
+    putArray(out, dateTime);
+    putArray(out, scheduleEnable);
+    out << quint8(edidWritten) << quint8(modeNumber) << quint8(serviceMode)
+        << quint8(magneticCompensationOff) << quint8(ablOff);
+    out << qint32(settingsSaves) << qint32(gammaTableSaves) << qint32(gammaTableRefreshes)
+        << qint32(mpuResets) << qint32(refusedWrites) << qint32(ignoredEepromWrites);
+    out << quint32(events.size());
+    for (const auto &[name, us] : events)
+        out << name << qint64(us);
+    out << quint32(slotValues.size());
+    for (const auto &[selector, bySlot] : slotValues) {
+        out << quint16(selector) << quint32(bySlot.size());
+        for (const auto &[slot, values] : bySlot) {
+            out << qint32(slot) << quint32(values.size());
+            for (const auto &[code, value] : values)
+                out << quint16(code) << quint16(value);
+        }
+    }
+    return bytes;
+}
+
+void MonitorState::mergeBytes(const QByteArray &bytes)
+{
+    QDataStream in(bytes);
+    in.setByteOrder(QDataStream::ByteOrder(QSysInfo::ByteOrder));
+    quint32 version = 0;
+    quint32 count = 0;
+    in >> version >> count;
+    if (version != kBytesVersion || in.status() != QDataStream::Ok)
+        return;
+    // Read whole, taken over only once it read without a fault.
+    MonitorState read;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        quint16 code = 0;
+        quint16 value = 0;
+        in >> code >> value;
+        read.vcp[code] = value;
+    }
+    for (std::vector<std::uint16_t> *words : {&read.gammaTable, &read.curve, &read.lut3d}) {
+        auto taken = takeWords(in);
+        if (!taken)
+            return;
+        *words = std::move(*taken);
+    }
+    in >> read.eeprom >> read.ram >> read.asset >> read.whiteBalance >> read.edid
+        >> read.believedNatives;
+    in >> count;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok && i < (1u << 16); ++i) {
+        QByteArray name;
+        in >> name;
+        read.pictureModeNames.push_back(name);
+    }
+    in >> count;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok && i < (1u << 16); ++i) {
+        std::array<std::uint8_t, kScheduleBytes> schedule {};
+        if (!takeArray(in, schedule))
+            return;
+        read.schedules.push_back(schedule);
+    }
+    if (!takeArray(in, read.dateTime) || !takeArray(in, read.scheduleEnable))
+        return;
+    quint8 written = 0;
+    in >> written >> read.modeNumber >> read.serviceMode >> read.magneticCompensationOff
+        >> read.ablOff;
+    qint32 counters[6] = {};
+    for (qint32 &c : counters)
+        in >> c;
+    in >> count;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        QString name;
+        qint64 us = 0;
+        in >> name >> us;
+        read.events[name] = us;
+    }
+    in >> count;
+    for (quint32 s = 0; s < count && in.status() == QDataStream::Ok; ++s) {
+        quint16 selector = 0;
+        quint32 slotCount = 0;
+        in >> selector >> slotCount;
+        for (quint32 t = 0; t < slotCount && in.status() == QDataStream::Ok; ++t) {
+            qint32 slot = 0;
+            quint32 codes = 0;
+            in >> slot >> codes;
+            auto &values = read.slotValues[selector][slot];
+            for (quint32 c = 0; c < codes && in.status() == QDataStream::Ok; ++c) {
+                quint16 code = 0;
+                quint16 value = 0;
+                in >> code >> value;
+                values[code] = value;
+            }
+        }
+    }
+    if (in.status() != QDataStream::Ok)
+        return;
+
+    for (const auto &[code, value] : read.vcp) {
+        if (vcp.count(code))
+            vcp[code] = value;
+    }
+    takeSameSize(gammaTable, read.gammaTable);
+    takeSameSize(curve, read.curve);
+    takeSameSize(lut3d, read.lut3d);
+    takeSameSize(eeprom, read.eeprom);
+    takeSameSize(ram, read.ram);
+    takeSameSize(asset, read.asset);
+    takeSameSize(whiteBalance, read.whiteBalance);
+    takeSameSize(believedNatives, read.believedNatives);
+    if (written && read.edid.size() == edid.size()) {
+        edid = read.edid;
+        edidWritten = true;
+    }
+    if (read.pictureModeNames.size() == pictureModeNames.size()) {
+        for (std::size_t i = 0; i < pictureModeNames.size(); ++i) {
+            if (read.pictureModeNames[i].size() == kPictureModeNameLength)
+                pictureModeNames[i] = read.pictureModeNames[i];
+        }
+    }
+    takeSameSize(schedules, read.schedules);
+    dateTime = read.dateTime;
+    scheduleEnable = read.scheduleEnable;
+    modeNumber = read.modeNumber;
+    serviceMode = read.serviceMode;
+    magneticCompensationOff = read.magneticCompensationOff;
+    ablOff = read.ablOff;
+    settingsSaves = counters[0];
+    gammaTableSaves = counters[1];
+    gammaTableRefreshes = counters[2];
+    mpuResets = counters[3];
+    refusedWrites = counters[4];
+    ignoredEepromWrites = counters[5];
+    events = std::move(read.events);
+    slotValues = std::move(read.slotValues);
+}
+
 bool MonitorState::save(const QString &path, QString *error) const
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // A temporary file renamed over the old one, so a reader finds one or
+    // the other whole. Not synced: a simulated monitor's state is not worth
+    // waiting for the disk.
+    const QString temporary = path + QStringLiteral(".%1.new").arg(::getpid());
+    QFile file(temporary);
+    const QByteArray text = toJsonText();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size()
+        || !file.flush()) {
         if (error)
             *error = file.errorString();
+        file.remove();
         return false;
     }
-    file.write(QJsonDocument(toJson()).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
+    file.close();
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData())
+        != 0) {
         if (error)
-            *error = file.errorString();
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(temporary);
         return false;
     }
     return true;

@@ -2,8 +2,8 @@
 
 // Everything a simulated monitor remembers between program runs: VCP values,
 // look-up tables, EEPROM and RAM, asset string, picture-mode names, clock and
-// schedules. Kept in one JSON state file that is replaced atomically, so
-// another process (the simulated sensor) can read it at any time.
+// schedules. Kept in one JSON state file that is replaced atomically, and
+// passed between the programs on a desk in a compact form through memory.
 
 #include "sim/monitor/monitor_model.h"
 
@@ -73,10 +73,17 @@ struct MonitorState
     // The full-scale value of a table entry.
     int lutFullScale(const MonitorModel &model) const;
 
-    QJsonObject toJson() const;
+    // The state file's text: JSON, one item a line, four spaces a level.
+    QByteArray toJsonText() const;
     // Takes every item the object holds over a factory state; items of the
     // wrong size are ignored, so a state file of an older model still loads.
     void mergeJson(const QJsonObject &object);
+
+    // The whole state in a compact form for the memory the programs on a desk
+    // share (sim/monitor/shared_monitor_memory.h), and back: as with a state
+    // file, items of the wrong size are ignored.
+    QByteArray toBytes() const;
+    void mergeBytes(const QByteArray &bytes);
 
     // Writes the state file atomically (temporary file and rename).
     bool save(const QString &path, QString *error) const;

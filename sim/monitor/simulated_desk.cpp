@@ -115,6 +115,8 @@ SimulatedDesk::fromJson(const QJsonObject &deskObject, const QString &baseDir,
     }
 
     std::set<QString> names;
+    // Monitors of one model read its file (and its bases) once.
+    std::map<std::pair<QString, QByteArray>, MonitorModel> models;
     const QJsonArray monitors = deskObject.value(QLatin1String("monitors")).toArray();
     for (int i = 0; i < monitors.size(); ++i) {
         const QJsonObject m = monitors[i].toObject();
@@ -124,9 +126,15 @@ SimulatedDesk::fromJson(const QJsonObject &deskObject, const QString &baseDir,
         QString message;
         const QString modelPath = base.absoluteFilePath(m.value(QLatin1String("model")).toString());
         const QJsonObject overrides = m.value(QLatin1String("overrides")).toObject();
-        auto model = MonitorModel::fromFile(modelPath, &message, overrides);
-        if (!model)
-            return fail(QStringLiteral("monitor %1: %2").arg(name, message));
+        const auto key = std::make_pair(modelPath, QJsonDocument(overrides).toJson());
+        auto known = models.find(key);
+        if (known == models.end()) {
+            auto read = MonitorModel::fromFile(modelPath, &message, overrides);
+            if (!read)
+                return fail(QStringLiteral("monitor %1: %2").arg(name, message));
+            known = models.emplace(key, std::move(*read)).first;
+        }
+        std::optional<MonitorModel> model = known->second;
         if (!model->mergeVcp(m.value(QLatin1String("vcp")).toArray(), &message))
             return fail(QStringLiteral("monitor %1: %2").arg(name, message));
         const QString serial = m.value(QLatin1String("serial")).toString();
@@ -190,6 +198,7 @@ SimulatedMonitor &SimulatedDesk::addUsbMonitor(std::uint16_t productId, MonitorM
 void SimulatedDesk::attach(Placement &p)
 {
     p.monitor->setClock(m_clock);
+    p.monitor->setStateFileWrites(m_stateFileWrites);
     const QString channel =
         p.i2cBus ? QStringLiteral("i2c-%1").arg(*p.i2cBus) : QStringLiteral("hid:") + p.hidPath;
     p.monitor->setNoteSink([this, channel](const QString &note) {
@@ -210,6 +219,36 @@ void SimulatedDesk::setClock(DeskClock *clock)
     m_clock = clock;
     for (Placement &p : m_placements)
         p.monitor->setClock(clock);
+}
+
+void SimulatedDesk::setStateFileWrites(SimulatedMonitor::StateFileWrites writes)
+{
+    std::lock_guard lock(m_mutex);
+    m_stateFileWrites = writes;
+    for (Placement &p : m_placements)
+        p.monitor->setStateFileWrites(writes);
+}
+
+void SimulatedDesk::writeStateFiles()
+{
+    std::lock_guard lock(m_mutex);
+    for (Placement &p : m_placements)
+        p.monitor->writeStateFile();
+}
+
+bool SimulatedDesk::writeStateFileAt(const QString &path)
+{
+    std::lock_guard lock(m_mutex);
+    const QString wanted = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (Placement &p : m_placements) {
+        const QString &statePath = p.monitor->statePath();
+        if (!statePath.isEmpty()
+            && QDir::cleanPath(QFileInfo(statePath).absoluteFilePath()) == wanted) {
+            p.monitor->writeStateFile();
+            return true;
+        }
+    }
+    return false;
 }
 
 void SimulatedDesk::addEmptyI2cBus(int bus)

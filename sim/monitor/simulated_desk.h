@@ -97,6 +97,15 @@ public:
     // The folder of the state files, when the desk was read from a file.
     const QString &stateDir() const { return m_stateDir; }
 
+    // When the monitors write their state files (also those added later);
+    // at every change by default.
+    void setStateFileWrites(SimulatedMonitor::StateFileWrites writes);
+    // Writes every state file that does not hold its monitor's latest state.
+    void writeStateFiles();
+    // The same for the monitor whose state file this is; false for a path
+    // that is no state file of this desk.
+    bool writeStateFileAt(const QString &path);
+
     // One I2C message on a bus: 0 or -errno.
     int i2cTransfer(int bus, std::uint16_t address7, bool read, std::uint8_t *data,
                     std::uint16_t length);
@@ -147,6 +156,8 @@ private:
     TransferLogger m_logger;
     NoteLogger m_noteLogger;
     DeskClock *m_clock = nullptr;
+    SimulatedMonitor::StateFileWrites m_stateFileWrites =
+        SimulatedMonitor::StateFileWrites::AtEveryChange;
     QString m_stateDir;
     mutable std::recursive_mutex m_mutex;
 };

@@ -1,20 +1,11 @@
 #include "sim/monitor/simulated_monitor.h"
 
 #include "sim/monitor/engine_firmware.h"
-#include "sim/monitor/sim_json.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <limits>
-#include <sys/stat.h>
 #include <utility>
 
 namespace lumenvale::sim {
@@ -146,44 +137,127 @@ SimulatedMonitor::SimulatedMonitor(MonitorModel model, QString statePath, QStrin
         m_serial = m_model.defaultSerial;
     if (!m_serial.isEmpty())
         m_model.edid = edidWithSerial(m_model.edid, m_serial);
-    m_state = MonitorState::fromModel(m_model);
-    m_state.edid = m_model.edid.leftJustified(kEdidMemorySize, '\0');
+    m_state = factoryState();
+    if (!m_statePath.isEmpty())
+        m_shared = std::make_unique<SharedMonitorMemory>(m_statePath);
     reloadState();
 }
 
-SimulatedMonitor::FileStamp SimulatedMonitor::stampOf(const QString &path)
+SimulatedMonitor::~SimulatedMonitor()
 {
-    FileStamp stamp;
-    struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return stamp;
-    stamp.exists = true;
-    stamp.device = info.st_dev;
-    stamp.inode = info.st_ino;
-    stamp.size = info.st_size;
-    stamp.seconds = info.st_mtim.tv_sec;
-    stamp.nanoseconds = info.st_mtim.tv_nsec;
-    return stamp;
+    if (m_stateFileWrites == StateFileWrites::WhenAsked)
+        writeStateFile();
+}
+
+MonitorState SimulatedMonitor::factoryState() const
+{
+    MonitorState state = MonitorState::fromModel(m_model);
+    state.edid = m_model.edid.leftJustified(kEdidMemorySize, '\0');
+    return state;
+}
+
+SimulatedMonitor::Session::Session(SimulatedMonitor &monitor, bool mayChange, bool conversation)
+    : m_monitor(monitor)
+    , m_conversation(conversation)
+{
+    if (!monitor.m_shared)
+        return;
+    // What may change is shared from the start, so no other program's
+    // change slips in between this one's look and its write.
+    if (monitor.m_shared->attach(mayChange))
+        m_lock.emplace(*monitor.m_shared);
+    monitor.takeUpShared(conversation);
+}
+
+SimulatedMonitor::Session::~Session()
+{
+    m_monitor.shareChanges(m_conversation);
+}
+
+void SimulatedMonitor::takeUpStateFile(const SharedMonitorMemory::FileStamp &stamp)
+{
+    m_state = factoryState();
+    m_state.load(m_statePath);
+    m_stateStamp = stamp;
+}
+
+void SimulatedMonitor::takeUpShared(bool conversation)
+{
+    using FileStamp = SharedMonitorMemory::FileStamp;
+    SharedMonitorMemory *shared = m_shared && m_shared->attached() ? m_shared.get() : nullptr;
+    const FileStamp file = FileStamp::of(m_statePath);
+    if (shared && shared->holdsState()) {
+        if (file.exists && file != shared->stateFileStamp()) {
+            takeUpStateFile(file);
+            // Shared at once, as what the file holds.
+            if (shared->writeState(m_state.toBytes())) {
+                m_seenStateSerial = shared->stateSerial();
+                shared->setStateFile(file, m_seenStateSerial);
+            }
+        } else if (shared->stateSerial() != m_seenStateSerial) {
+            m_state.mergeBytes(shared->state());
+            m_seenStateSerial = shared->stateSerial();
+        }
+    } else if (file != m_stateStamp) {
+        // Nothing shared yet: the file is the state.
+        if (file.exists)
+            takeUpStateFile(file);
+        m_stateStamp = file;
+    }
+
+    if (!conversation || !shared || shared->conversationSerial() == m_seenConversationSerial)
+        return;
+    m_seenConversationSerial = shared->conversationSerial();
+    const SharedMonitorMemory::Conversation c = shared->conversation();
+    m_link.lastRequestUs = c.lastRequestUs;
+    m_link.gapUs = c.gapUs;
+    m_pending = PendingReply {};
+    if (!c.reply.empty()) {
+        m_pending.frame = c.reply;
+        m_pending.present = true;
+        m_pending.readyAtUs = c.readyAtUs;
+    }
+}
+
+void SimulatedMonitor::shareChanges(bool conversation)
+{
+    SharedMonitorMemory *shared = m_shared && m_shared->attached() ? m_shared.get() : nullptr;
+    if (m_dirty) {
+        m_dirty = false;
+        const bool first = shared && !shared->holdsState();
+        if (shared && shared->writeState(m_state.toBytes())) {
+            m_seenStateSerial = shared->stateSerial();
+            if (first)
+                shared->setStateFile(m_stateStamp, 0);
+            if (m_stateFileWrites == StateFileWrites::AtEveryChange)
+                writeStateFileLocked();
+        } else if (!m_statePath.isEmpty()) {
+            // Nothing to share through: the file it is.
+            m_lastError.clear();
+            m_state.save(m_statePath, &m_lastError);
+            m_stateStamp = SharedMonitorMemory::FileStamp::of(m_statePath);
+        }
+    }
+    if (!conversation || !m_conversationChanged)
+        return;
+    m_conversationChanged = false;
+    if (!shared)
+        return;
+    SharedMonitorMemory::Conversation c;
+    c.lastRequestUs = m_link.lastRequestUs;
+    if (c.lastRequestUs)
+        c.gapUs = m_link.gapUs;
+    if (m_pending.present && !m_pending.lost) {
+        c.reply = m_pending.frame;
+        c.readyAtUs = m_pending.readyAtUs;
+    }
+    shared->writeConversation(c);
+    m_seenConversationSerial = shared->conversationSerial();
 }
 
 void SimulatedMonitor::reloadState()
 {
-    if (m_statePath.isEmpty())
-        return;
-    m_stateStamp = stampOf(m_statePath);
-    m_state.load(m_statePath);
-}
-
-void SimulatedMonitor::followStateFile()
-{
-    if (m_statePath.isEmpty())
-        return;
-    const FileStamp now = stampOf(m_statePath);
-    if (now == m_stateStamp)
-        return;
-    m_stateStamp = now;
-    if (now.exists)
-        m_state.load(m_statePath);
+    Session session(*this, false, false);
 }
 
 bool SimulatedMonitor::saveState()
@@ -191,8 +265,33 @@ bool SimulatedMonitor::saveState()
     m_dirty = false;
     if (m_statePath.isEmpty())
         return true;
+    // This monitor's state as it stands, over whatever another program shared.
+    std::optional<SharedMonitorMemory::Lock> lock;
+    if (m_shared->attach(true))
+        lock.emplace(*m_shared);
+    m_dirty = true;
+    shareChanges(false);
+    return writeStateFileLocked() && m_lastError.isEmpty();
+}
+
+bool SimulatedMonitor::writeStateFile()
+{
+    if (m_statePath.isEmpty())
+        return true;
+    Session session(*this, false, false);
+    return writeStateFileLocked();
+}
+
+bool SimulatedMonitor::writeStateFileLocked()
+{
+    SharedMonitorMemory *shared = m_shared && m_shared->attached() ? m_shared.get() : nullptr;
+    if (!shared || !shared->holdsState() || shared->stateFileSerial() == shared->stateSerial())
+        return true;
+    m_lastError.clear();
     const bool saved = m_state.save(m_statePath, &m_lastError);
-    m_stateStamp = stampOf(m_statePath);
+    m_stateStamp = SharedMonitorMemory::FileStamp::of(m_statePath);
+    if (saved)
+        shared->setStateFile(m_stateStamp, shared->stateSerial());
     return saved;
 }
 
@@ -249,75 +348,6 @@ void SimulatedMonitor::setDerivedRegister(std::uint16_t code, DerivedRegister co
         m_derivedHooks[code] = std::move(compute);
     else
         m_derivedHooks.erase(code);
-}
-
-QString SimulatedMonitor::linkPath() const
-{
-    if (m_statePath.isEmpty())
-        return QString();
-    // Hidden beside the state file: ".<name>.link".
-    const QFileInfo info(m_statePath);
-    return info.dir().filePath(QLatin1Char('.') + info.completeBaseName()
-                               + QStringLiteral(".link"));
-}
-
-void SimulatedMonitor::followLinkFile()
-{
-    const QString path = linkPath();
-    if (path.isEmpty())
-        return;
-    const FileStamp stamp = stampOf(path);
-    if (stamp == m_linkStamp)
-        return;
-    m_linkStamp = stamp;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
-    auto time = [&](const char *key) -> std::optional<std::int64_t> {
-        const QJsonValue v = o.value(QLatin1String(key));
-        if (!v.isDouble())
-            return std::nullopt;
-        return std::int64_t(v.toDouble());
-    };
-    m_link.lastRequestUs = time("lastRequest");
-    m_link.gapUs = time("gap").value_or(0);
-    m_pending = PendingReply {};
-    if (const auto frame = bytesFromHex(o.value(QLatin1String("reply")).toString());
-        frame && !frame->isEmpty()) {
-        m_pending.frame.assign(frame->begin(), frame->end());
-        m_pending.present = true;
-        m_pending.readyAtUs = time("readyAt");
-    }
-}
-
-void SimulatedMonitor::saveLinkFile()
-{
-    const QString path = linkPath();
-    if (path.isEmpty())
-        return;
-    QJsonObject o;
-    if (m_link.lastRequestUs) {
-        o.insert(QLatin1String("lastRequest"), double(*m_link.lastRequestUs));
-        o.insert(QLatin1String("gap"), double(m_link.gapUs));
-    }
-    if (m_pending.present && !m_pending.lost) {
-        o.insert(QLatin1String("reply"),
-                 hexFromBytes(QByteArray(reinterpret_cast<const char *>(m_pending.frame.data()),
-                                         qsizetype(m_pending.frame.size()))));
-        if (m_pending.readyAtUs)
-            o.insert(QLatin1String("readyAt"), double(*m_pending.readyAtUs));
-    }
-    // Written often and small: a plain write and an atomic rename, no sync.
-    const QString temporary = path + QStringLiteral(".new");
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    file.write(QJsonDocument(o).toJson(QJsonDocument::Compact));
-    file.close();
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData())
-        == 0)
-        m_linkStamp = stampOf(path);
 }
 
 std::vector<std::uint8_t> SimulatedMonitor::replyFrame(const std::vector<std::uint8_t> &payload)
@@ -426,8 +456,6 @@ int SimulatedMonitor::ddcWrite(const std::uint8_t *data, std::size_t length, boo
     auto reply = execute(payload->data(), payload->size());
     m_corruptChunk = false;
     m_unsupported = false;
-    if (m_dirty)
-        saveState();
 
     const bool wantsNull =
         fault && (fault->kind == FaultKind::NullReply || fault->kind == FaultKind::Busy);
@@ -512,7 +540,7 @@ int SimulatedMonitor::edidWrite(const std::uint8_t *data, std::size_t length)
         for (std::size_t i = 1; i < length; ++i)
             m_state.edid[(m_edidOffset + int(i) - 1) % kEdidMemorySize] = char(data[i]);
         m_state.edidWritten = true;
-        saveState();
+        changed();
     }
     return 0;
 }
@@ -535,7 +563,7 @@ int SimulatedMonitor::edidRead(std::uint8_t *data, std::size_t length)
 
 int SimulatedMonitor::i2cWrite(std::uint16_t address7, const std::uint8_t *data, std::size_t length)
 {
-    followStateFile();
+    Session session(*this, true, address7 == kDdcAddress7);
     powerOnOnce();
     if (address7 != kEdidAddress7 && address7 != kDdcAddress7)
         return -ENXIO;
@@ -543,10 +571,9 @@ int SimulatedMonitor::i2cWrite(std::uint16_t address7, const std::uint8_t *data,
         return -ENXIO;
     if (address7 == kEdidAddress7)
         return edidWrite(data, length);
-    followLinkFile();
     bool lost = false;
     const int result = ddcWrite(data, length, &lost);
-    saveLinkFile();
+    m_conversationChanged = true;
     return result;
 }
 
@@ -558,14 +585,14 @@ int SimulatedMonitor::i2cRead(std::uint16_t address7, std::uint8_t *data, std::s
         return -ENXIO;
     if (address7 == kEdidAddress7)
         return edidRead(data, length);
-    followLinkFile();
+    Session session(*this, false, true);
     const bool wasPending = m_pending.present;
     std::vector<std::uint8_t> frame;
     switch (takeReply(frame, true)) {
     case ReadOutcome::NoAnswer:
         return -ENXIO;
     case ReadOutcome::Failure:
-        saveLinkFile();
+        m_conversationChanged = true;
         return -EIO;
     case ReadOutcome::Short: // a USB matter; on I2C the reply follows as usual
         takeReply(frame, true);
@@ -575,7 +602,7 @@ int SimulatedMonitor::i2cRead(std::uint16_t address7, std::uint8_t *data, std::s
         break;
     }
     if (wasPending != m_pending.present)
-        saveLinkFile();
+        m_conversationChanged = true;
     std::memset(data, 0, length);
     std::memcpy(data, frame.data(), std::min(length, frame.size()));
     return 0;
@@ -583,7 +610,7 @@ int SimulatedMonitor::i2cRead(std::uint16_t address7, std::uint8_t *data, std::s
 
 int SimulatedMonitor::hidWrite(const std::uint8_t *report, std::size_t length)
 {
-    followStateFile();
+    Session session(*this, true, false);
     powerOnOnce();
     // 00 01 00 count address data... check, count = data bytes + 2
     if (length < 6 || report[0] != 0 || report[1] != kHidOutputMarker || report[2] != 0)

@@ -3,14 +3,16 @@
 // One simulated Kyv monitor at the byte level: it takes the I2C transfers of
 // its DDC/CI port (7-bit address 0x37) and EDID memory (0x50), or the output
 // and input reports of its USB HID link, answers every standard, extended
-// and factory command from its model and state, persists the state after
-// each change, and fails where its fault table says so.
+// and factory command from its model and state, shares its state with the
+// other programs on the desk after each change, and fails where its fault
+// table says so.
 
 #include "sim/monitor/desk_clock.h"
 #include "sim/monitor/fault_table.h"
 #include "sim/monitor/light_state.h"
 #include "sim/monitor/monitor_model.h"
 #include "sim/monitor/monitor_state.h"
+#include "sim/monitor/shared_monitor_memory.h"
 
 #include <QString>
 
@@ -19,6 +21,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -39,6 +42,20 @@ public:
     // statePath empty: nothing is persisted. An existing state file is read.
     // An empty serial takes the model's default serial.
     SimulatedMonitor(MonitorModel model, QString statePath = QString(), QString serial = QString());
+    // Writes the state file when it does not hold the latest state.
+    ~SimulatedMonitor();
+    SimulatedMonitor(const SimulatedMonitor &) = delete;
+    SimulatedMonitor &operator=(const SimulatedMonitor &) = delete;
+
+    // When the state file is written. Every program on the desk shares the
+    // live state through memory (sim/monitor/shared_monitor_memory.h) at
+    // every change either way; the file is what a program finds that reads
+    // it as a file, or a later run when none of them is left.
+    enum class StateFileWrites {
+        AtEveryChange, // also what a reader of the file finds at any time
+        WhenAsked, // by writeStateFile(), saveState() and the destructor
+    };
+    void setStateFileWrites(StateFileWrites writes) { m_stateFileWrites = writes; }
 
     // The clock the monitor takes its time from; none (the default) makes
     // every timed behaviour over at once and enforces no DDC/CI timing.
@@ -79,11 +96,17 @@ public:
     const QString &serial() const { return m_serial; }
     const QString &statePath() const { return m_statePath; }
 
-    // Re-reads the state file. Every request also takes up what another
-    // process (a second program on the same desk) wrote there since this
-    // monitor last read or wrote it, as a real monitor keeps one state for all.
+    // Takes up what another program on the desk changed since this monitor
+    // last looked, as every request also does: a real monitor keeps one
+    // state for all. A state file replaced from outside the desk (a test or
+    // a person writing it) is taken up as a new monitor takes it: the
+    // factory state with the file over it.
     void reloadState();
+    // Shares the state as it stands and writes the state file.
     bool saveState();
+    // Writes the state file when it does not hold the latest state of the
+    // monitor, whichever program on the desk changed it last.
+    bool writeStateFile();
     QString lastError() const { return m_lastError; }
 
     // One I2C message. Returns 0 or -errno: -ENXIO when nothing answers at
@@ -136,32 +159,38 @@ private:
         std::optional<std::int64_t> availableAtUs;
     };
 
-    // The DDC/CI conversation, shared with other programs on the desk
-    // through a small file beside the state file, so a request written by
-    // one program can be read by the next (as command-line I2C tools do).
+    // The DDC/CI conversation, shared with the other programs on the desk,
+    // so a request written by one program can be read by the next (as
+    // command-line I2C tools do).
     struct Link
     {
         std::optional<std::int64_t> lastRequestUs;
         std::int64_t gapUs = 0; // pause the last accepted request needs
     };
 
-    // Which state file was last read or written: the atomic replace of a
-    // save by anyone gives a new inode, and the times tell saves apart.
-    struct FileStamp
+    // One request (or look) at the monitor: holds the lock of the memory the
+    // programs on the desk share, takes up what they changed, and shares
+    // what this one changed when it ends. A session that may change
+    // something makes that memory when there is none yet.
+    class Session
     {
-        bool exists = false;
-        unsigned long long device = 0;
-        unsigned long long inode = 0;
-        long long size = 0;
-        long long seconds = 0;
-        long long nanoseconds = 0;
-        bool operator==(const FileStamp &) const = default;
+    public:
+        Session(SimulatedMonitor &monitor, bool mayChange, bool conversation);
+        ~Session();
+        Session(const Session &) = delete;
+        Session &operator=(const Session &) = delete;
+
+    private:
+        SimulatedMonitor &m_monitor;
+        std::optional<SharedMonitorMemory::Lock> m_lock;
+        bool m_conversation;
     };
-    static FileStamp stampOf(const QString &path);
-    void followStateFile();
-    QString linkPath() const;
-    void followLinkFile();
-    void saveLinkFile();
+    MonitorState factoryState() const;
+    void takeUpShared(bool conversation);
+    void shareChanges(bool conversation);
+    // The state file replaced from outside the desk.
+    void takeUpStateFile(const SharedMonitorMemory::FileStamp &stamp);
+    bool writeStateFileLocked();
 
     std::optional<std::int64_t> now() const;
     // Microseconds since the named event; "long ago" without a clock, for an
@@ -203,8 +232,13 @@ private:
     QString m_serial;
     QString m_lastError;
     bool m_dirty = false;
-    FileStamp m_stateStamp;
-    FileStamp m_linkStamp;
+    bool m_conversationChanged = false;
+    StateFileWrites m_stateFileWrites = StateFileWrites::AtEveryChange;
+    std::unique_ptr<SharedMonitorMemory> m_shared;
+    // The state file as this monitor last read or wrote it, while nothing is shared.
+    SharedMonitorMemory::FileStamp m_stateStamp;
+    std::uint64_t m_seenStateSerial = 0;
+    std::uint64_t m_seenConversationSerial = 0;
     bool m_corruptChunk = false;
     bool m_unsupported = false; // the request's code reads as unsupported
 

@@ -65,6 +65,7 @@ struct SensorState
     double g = 0.0;
     int mode = 1; // an i1d2's measurement mode: 1 display, 2 ambient light
     QString screen; // an i1d2's screen type: "crt" or "lcd"; empty until set
+    bool operator==(const SensorState &) const = default;
 
     QJsonObject toJson() const;
     static SensorState fromJson(const QJsonObject &object);

@@ -27,6 +27,10 @@ SensorState SimulatedInstrument::state() const
 
 void SimulatedInstrument::store(const SensorState &state) const
 {
+    // A program sends the same settings before every reading: a file that
+    // holds them already is left as it is.
+    if (const auto stored = SensorState::load(m_statePath); stored && *stored == state)
+        return;
     state.save(m_statePath);
 }
 

@@ -1,5 +1,6 @@
 #include "simdesk_core.h"
 
+#include "sim/monitor/desk_meters.h"
 #include "sim/monitor/simulated_desk.h"
 
 #include <hidapi.h>
@@ -28,7 +29,9 @@
 #include <vector>
 
 using lumenvale::sim::DeskClock;
+using lumenvale::sim::DeskMeters;
 using lumenvale::sim::SimulatedDesk;
+using lumenvale::sim::SimulatedMonitor;
 
 namespace {
 
@@ -38,6 +41,34 @@ long long realNowNs()
     clock_gettime(CLOCK_MONOTONIC, &now);
     return (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
 }
+
+// What the desk costs the program, for benchmarks (sim/monitor/desk_meters.h).
+DeskMeters *g_meters = nullptr;
+
+// The time this thread spends in the stand-in, counted from the outermost
+// call in, less the time a device kept it waiting on purpose.
+thread_local int t_depth = 0;
+thread_local long long t_enteredNs = 0;
+thread_local long long t_waitedNs = 0;
+
+class Metered
+{
+public:
+    Metered()
+    {
+        if (t_depth++ == 0) {
+            t_enteredNs = realNowNs();
+            t_waitedNs = 0;
+        }
+    }
+    ~Metered()
+    {
+        if (--t_depth == 0 && g_meters)
+            g_meters->addSimulatorNs(realNowNs() - t_enteredNs - t_waitedNs);
+    }
+    Metered(const Metered &) = delete;
+    Metered &operator=(const Metered &) = delete;
+};
 
 // The desk clock of the stand-in: real monotonic time, or a virtual counter
 // of nanoseconds in a file of the state folder, mapped shared by every
@@ -78,10 +109,15 @@ public:
     {
         if (us <= 0)
             return;
-        if (m_counter)
+        if (g_meters)
+            g_meters->addDeviceWaitNs(us * 1000);
+        if (m_counter) {
             advanceNs(us * 1000);
-        else
-            simdesk_real_sleep_ns(us * 1000);
+            return;
+        }
+        const long long start = realNowNs();
+        simdesk_real_sleep_ns(us * 1000);
+        t_waitedNs += realNowNs() - start;
     }
 
 private:
@@ -156,11 +192,23 @@ void logTransfer(const SimulatedDesk::Transfer &t)
     simdesk_log_line(line.toLatin1().constData());
 }
 
+// A program that ends leaves the state files as its monitors stand, for
+// whoever reads them next as files.
+void writeStateFilesAtExit()
+{
+    SimulatedDesk *loaded = __atomic_load_n(&g_desk, __ATOMIC_ACQUIRE);
+    if (!loaded)
+        return;
+    Metered metered;
+    loaded->writeStateFiles();
+}
+
 void load()
 {
     const char *file = std::getenv("SIMDESK_FILE");
     if (!file || !*file)
         return;
+    const long long started = realNowNs();
     g_loading = true;
     const char *stateDir = std::getenv("SIMDESK_STATE_DIR");
     QString error;
@@ -182,13 +230,25 @@ void load()
                      mode);
     desk->setClock(clock);
     g_clock = clock;
+    // The programs on the desk share their monitors in memory; a state file
+    // is written where a reader of the file needs it: when the program ends,
+    // or opens the file itself.
+    desk->setStateFileWrites(SimulatedMonitor::StateFileWrites::WhenAsked);
+    auto *meters = new DeskMeters;
+    if (meters->open(desk->stateDir()))
+        g_meters = meters;
+    else
+        delete meters;
     g_loading = false;
     if (simdesk_logging()) {
         desk->setTransferLogger(logTransfer);
         desk->setNoteLogger(logNote);
     }
     g_serialInstruments = serialInstrumentsOf(QString::fromLocal8Bit(file));
-    g_desk = desk.release();
+    __atomic_store_n(&g_desk, desk.release(), __ATOMIC_RELEASE);
+    std::atexit(writeStateFilesAtExit);
+    if (g_meters && t_depth == 0) // else the call that loaded it counts it
+        g_meters->addSimulatorNs(realNowNs() - started);
 }
 
 SimulatedDesk *desk()
@@ -238,6 +298,7 @@ int simdesk_bus_at(int index)
 
 int simdesk_i2c_transfer(int bus, unsigned address7, int read, unsigned char *data, unsigned length)
 {
+    Metered metered;
     if (!desk())
         return -19; // ENODEV
     return g_desk->i2cTransfer(bus, std::uint16_t(address7), read != 0, data,
@@ -271,6 +332,7 @@ int simdesk_has_usb(void)
 
 hid_device_info *simdesk_hid_enumerate(unsigned short vendor_id, unsigned short product_id)
 {
+    Metered metered;
     if (!desk())
         return nullptr;
     hid_device_info *head = nullptr;
@@ -319,6 +381,7 @@ void simdesk_hid_free_info(hid_device_info *info)
 
 void *simdesk_hid_open(const char *path)
 {
+    Metered metered;
     if (!path || !desk())
         return nullptr;
     return g_desk->openPath(path);
@@ -331,22 +394,26 @@ int simdesk_hid_owns(void *handle)
 
 void simdesk_hid_close(void *handle)
 {
+    Metered metered;
     if (g_desk)
         g_desk->close(handle);
 }
 
 int simdesk_hid_write(void *handle, const unsigned char *data, size_t length)
 {
+    Metered metered;
     return g_desk ? g_desk->write(handle, data, length) : -1;
 }
 
 int simdesk_hid_read(void *handle, unsigned char *data, size_t length, int milliseconds)
 {
+    Metered metered;
     return g_desk ? g_desk->readTimeout(handle, data, length, milliseconds) : -1;
 }
 
 int simdesk_serial_ports(struct simdesk_serial_port *ports, int max)
 {
+    Metered metered;
     if (!desk())
         return 0;
     int count = 0;
@@ -367,6 +434,17 @@ int simdesk_serial_ports(struct simdesk_serial_port *ports, int max)
         ++count;
     }
     return count;
+}
+
+void simdesk_state_file_opened(const char *path)
+{
+    // Not while the stand-in itself reads files (loading the desk, taking
+    // up a state file replaced from outside).
+    SimulatedDesk *loaded = __atomic_load_n(&g_desk, __ATOMIC_ACQUIRE);
+    if (!loaded || t_depth > 0 || !path)
+        return;
+    Metered metered;
+    loaded->writeStateFileAt(QString::fromLocal8Bit(path));
 }
 
 } // extern "C"

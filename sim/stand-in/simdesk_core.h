@@ -58,6 +58,10 @@ struct simdesk_serial_port
 /* Fills up to max ports in desk order; returns how many there are. */
 int simdesk_serial_ports(struct simdesk_serial_port *ports, int max);
 
+/* A program is about to open this file: when it is the state file of one of
+ * the desk's monitors, it is brought up to date first. */
+void simdesk_state_file_opened(const char *path);
+
 /* Appends one line to the SIMDESK_LOG file, with the time in front. */
 void simdesk_log_line(const char *text);
 int simdesk_logging(void);

@@ -121,10 +121,21 @@ static int hidden_serial_node(const char *path)
     return 0;
 }
 
+/* A program that reads a monitor's state file as a file finds it as the
+ * monitor stands: the programs on the desk share the state in memory and
+ * write the file only where it is read. */
+static void state_file_opened(const char *path)
+{
+    size_t length = path ? strlen(path) : 0;
+    if (length > 5 && strcmp(path + length - 5, ".json") == 0)
+        simdesk_state_file_opened(path);
+}
+
 /* Opens a simulated node: a real descriptor on /dev/null keeps the number
  * from ever being handed out twice. Returns -2 when the path is not ours. */
 static int open_simulated(const char *path, int flags)
 {
+    state_file_opened(path);
     if (hidden_serial_node(path)) {
         errno = ENOENT;
         return -1;

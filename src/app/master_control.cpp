@@ -3,6 +3,7 @@
 #include "app/display_check.h"
 #include "app/lw_main_dialog.h"
 #include "app/shell_hooks.h"
+#include "app/splash_screen.h"
 #include "display/ddc/monapi2.h"
 #include "display/monitor_database.h"
 #include "display/monitor_detect_thread.h"
@@ -18,7 +19,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
-#include <QSplashScreen>
 
 namespace {
 
@@ -85,6 +85,11 @@ CTargetSensor *MasterControl::GetTargetSensor()
     return pTargetSensor;
 }
 
+QSplashScreen *MasterControl::splashScreen() const
+{
+    return m_splash;
+}
+
 QList<QRect> MasterControl::desktopScreens()
 {
     QList<QRect> screens;
@@ -97,7 +102,7 @@ void MasterControl::Startup(bool loginTimeMode)
 {
     m_loginTimeMode = loginTimeMode;
 
-    m_splash = new QSplashScreen(QPixmap());
+    m_splash = new SplashScreen(QPixmap());
     const QPixmap picture(GetStringResource(kSplashPicture));
     QFont font = m_splash->font();
     font.setPixelSize(kSplashFontPixels);
@@ -161,7 +166,7 @@ void MasterControl::displayDetectionMessage()
             message += tr("<br>Detected ", "splashscreen message when sensor detected")
                 + m_detectedSensor.toHtmlEscaped();
     }
-    m_splash->showMessage(message, Qt::AlignHCenter | Qt::AlignVCenter, Qt::black);
+    m_splash->showCentredMessage(message);
 }
 
 void MasterControl::detectedMonitorIn(QString name)

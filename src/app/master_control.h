@@ -22,6 +22,7 @@ class LW_Main_Dialog;
 class MonitorDetectThread;
 class QSplashScreen;
 class SensorDetectThread;
+class SplashScreen;
 
 class MasterControl : public QObject, public MasterControlServices
 {
@@ -66,7 +67,7 @@ public:
 
     // Made by Startup in the normal run; null otherwise.
     LW_Main_Dialog *mainWindow() const { return m_mainWindow; }
-    QSplashScreen *splashScreen() const { return m_splash; }
+    QSplashScreen *splashScreen() const;
     bool isOpened() const { return m_opened; }
     // Both detection threads have ended and everything they told has arrived.
     bool detectionsDone() const { return m_monitorDetectionDone && m_sensorDetectionDone; }
@@ -92,7 +93,7 @@ private:
     bool m_monitorDetectionDone = false;
     bool m_sensorDetectionDone = false;
     LW_Main_Dialog *m_mainWindow = nullptr;
-    QSplashScreen *m_splash = nullptr;
+    SplashScreen *m_splash = nullptr;
     MonitorDetectThread *m_monitorDetectThread = nullptr;
     SensorDetectThread *m_sensorDetectThread = nullptr;
     QString m_detectedMonitor;

@@ -63,6 +63,7 @@ struct DeskInstrument
 {
     lumenvale::sim::DeskSensor sensor;
     QString output;
+    QString stateDir; // the desk's state folder
 };
 
 // The instrument, or nullopt with the reason in `error`.
@@ -94,7 +95,7 @@ inline std::optional<DeskInstrument> deskInstrument(QString *error)
         return std::nullopt;
     for (const auto &p : desk->placements()) {
         if (p.name == sensor->monitor)
-            return DeskInstrument {*sensor, p.output};
+            return DeskInstrument {*sensor, p.output, desk->stateDir()};
     }
     *error = QStringLiteral("the sensor's monitor has no output");
     return std::nullopt;

@@ -1,10 +1,14 @@
 #pragma once
 
 // Talking to a simulated monitor at the byte level, for the tests of this
-// folder: request frames as the host writes them to 0x6E, reply frames read
-// back and checked, and the output reports of the USB link.
+// folder: the models of sim/models, request frames as the host writes them
+// to 0x6E, reply frames read back and checked, and the output reports of the
+// USB link.
 
 #include "sim/monitor/simulated_monitor.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cstdint>
 #include <vector>
@@ -12,7 +16,22 @@
 namespace simtest {
 
 using Bytes = std::vector<std::uint8_t>;
+using lumenvale::sim::MonitorModel;
 using lumenvale::sim::SimulatedMonitor;
+
+inline const QString kModels = QStringLiteral(LUMENVALE_SOURCE_DIR "/sim/models/");
+
+// A model file of sim/models, with overrides (JSON) merged over it as a desk
+// entry's are.
+inline MonitorModel loadModel(const QString &file, const QByteArray &overrides = QByteArray())
+{
+    QString error;
+    const QJsonObject over = QJsonDocument::fromJson(overrides).object();
+    auto model = MonitorModel::fromFile(kModels + file, &error, over);
+    if (!model)
+        qFatal("%s", qPrintable(error));
+    return *model;
+}
 
 constexpr std::uint16_t kDdc = SimulatedMonitor::kDdcAddress7;
 

@@ -4,6 +4,8 @@
 // noticed, a USB read waits on the desk clock for the report on its way, and
 // the desk passes its clock and a desk file's model overrides to its monitors.
 
+#include "monitor_frames.h"
+
 #include "display/ddc/monapi2.h"
 #include "display/ddc/zov_factory_ddc_control.h"
 #include "sim/monitor/recording_sleeper.h"
@@ -21,18 +23,10 @@ using namespace lumenvale::sim;
 
 namespace {
 
-const QString kModels = QStringLiteral(LUMENVALE_SOURCE_DIR "/sim/models/");
+using simtest::kModels;
+using simtest::loadModel;
 constexpr unsigned kI2cPort = 0;
 constexpr unsigned kUsbPort = 1;
-
-MonitorModel loadModel(const QString &file)
-{
-    QString error;
-    auto model = MonitorModel::fromFile(kModels + file, &error);
-    if (!model)
-        qFatal("%s", qPrintable(error));
-    return *model;
-}
 
 // Moves the clock on by only part of every wait the program asks for.
 class ShortSleeper : public RecordingSleeper

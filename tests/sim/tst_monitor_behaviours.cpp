@@ -27,18 +27,6 @@ Q_DECLARE_METATYPE(Bytes)
 
 namespace {
 
-const QString kModels = QStringLiteral(LUMENVALE_SOURCE_DIR "/sim/models/");
-
-MonitorModel loadModel(const QString &file, const QByteArray &overrides = QByteArray())
-{
-    QString error;
-    const QJsonObject over = QJsonDocument::fromJson(overrides).object();
-    auto model = MonitorModel::fromFile(kModels + file, &error, over);
-    if (!model)
-        qFatal("%s", qPrintable(error));
-    return *model;
-}
-
 // The host side of a conversation: with a clock it waits between the steps
 // as the program does (50 ms before a reply is read and after an exchange).
 class Host
