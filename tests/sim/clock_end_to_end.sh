@@ -13,13 +13,9 @@ set -euo pipefail
 monquery=$1
 sim=$2
 work=$3
+source "$(dirname "${BASH_SOURCE[0]}")/desk_work.sh"
 rm -rf "$work"
 mkdir -p "$work"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 desk="$sim/desks/four.json"
 now_ns() { date +%s%N; }
 

@@ -8,15 +8,8 @@ set -euo pipefail
 probe=$1
 sim=$2
 work=$3
-rm -rf "$work"
-mkdir -p "$work"
-export SIMDESK_STATE_DIR="$work/state"
-export SIMDESK_LOG="$work/log"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/desk_work.sh"
+fresh_desk_work "$work"
 run() {
   local desk=$1
   shift

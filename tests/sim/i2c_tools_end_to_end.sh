@@ -12,15 +12,8 @@ work=$2
 for tool in i2ctransfer i2cdump i2cget; do
   command -v "$tool" > /dev/null || { echo "SKIP: no $tool (install i2c-tools)"; exit 77; }
 done
-rm -rf "$work"
-mkdir -p "$work"
-export SIMDESK_STATE_DIR="$work/state"
-export SIMDESK_LOG="$work/log"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/desk_work.sh"
+fresh_desk_work "$work"
 desk="$sim/desks/one-i2c.json"
 run() { "$sim/simdesk-run" "$desk" -- "$@"; }
 

@@ -11,16 +11,9 @@ set -euo pipefail
 probe=$1
 sim=$2
 work=$3
-rm -rf "$work"
-mkdir -p "$work"
-export SIMDESK_STATE_DIR="$work/state"
-export SIMDESK_LOG="$work/log"
+source "$(dirname "${BASH_SOURCE[0]}")/desk_work.sh"
+fresh_desk_work "$work"
 export SIMDESK_CLOCK=virtual
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 run() { "$sim/simdesk-run" "$sim/desks/i2c-and-usb.json" -- "$probe" "$@"; }
 
 [[ $(run get 0 0x10) == value* ]] || fail "no brightness over I2C"

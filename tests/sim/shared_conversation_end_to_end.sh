@@ -12,16 +12,9 @@ set -euo pipefail
 sim=$1
 work=$2
 command -v i2ctransfer > /dev/null || { echo "SKIP: no i2ctransfer (install i2c-tools)"; exit 77; }
-rm -rf "$work"
-mkdir -p "$work"
-export SIMDESK_STATE_DIR="$work/state"
-export SIMDESK_LOG="$work/log"
+source "$(dirname "${BASH_SOURCE[0]}")/desk_work.sh"
+fresh_desk_work "$work"
 export SIMDESK_CLOCK=virtual
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 run() { "$sim/simdesk-run" "$sim/desks/one-i2c.json" -- "$@"; }
 get_brightness() { run i2ctransfer -y 4 w5@0x37 0x51 0x82 0x01 0x10 0xac; }
 read_reply() { run i2ctransfer -y 4 r11@0x37; }
