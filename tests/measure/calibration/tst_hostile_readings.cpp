@@ -7,13 +7,12 @@
 // directly, with no driver to refuse them.
 
 #include "../sensors/reading_check.h"
+#include "answering_instrument.h"
 #include "engine_bench.h"
 
 #include "measure/sensors/eye_one_display3_sensor.h"
 #include "measure/sensors/eye_one_display_sensor.h"
-#include "measure/sensors/instrument_process.h"
 #include "measure/sensors/pr655_sensor.h"
-#include "measure/sensors/serial_port_access.h"
 #include "sim/sensor/i1d2_program.h"
 #include "sim/sensor/i1d3_program.h"
 #include "sim/sensor/pr655_device.h"
@@ -37,12 +36,11 @@ struct Hostile
     QList<double> xyz;
 };
 
-// An i1d3 or i1d2 instrument program in this process, behind the process
-// seam: the simulated program's answers, its readings of the patch the
-// engine asked for; the measuring command from the 28th on answered with
-// the hostile reading instead. The program answers at once; a wait for
-// output that finds none passes on the bench's clock.
-class BenchProgram final : public lumenvale::InstrumentProcess
+// An i1d3 or i1d2 instrument program: the simulated program's answers, its
+// readings of the patch the engine asked for; the measuring command from the
+// 28th on answered with the hostile reading instead. A wait for output that
+// finds none passes on the bench's clock.
+class BenchProgram final : public AnsweringProgram
 {
 public:
     BenchProgram(std::unique_ptr<lumenvale::sim::LineProgram> program, bool prompt, Hostile hostile,
@@ -54,40 +52,17 @@ public:
         , m_readings(readings)
     { }
 
-    bool start(const QString &, int) override
+protected:
+    AnswerPieces banner() override { return {m_program->banner()}; }
+    AnswerPieces answer(const QByteArray &line, bool &quit) override
     {
-        m_running = true;
-        m_output = m_program->banner();
-        return true;
+        QByteArray reply = m_program->answer(line, quit);
+        if (line == "m\n" && ++m_readings >= kFirstHostileReading)
+            reply = "Status: 0\n" + numbersText(m_hostile.xyz, ' ') + '\n'
+                + (m_prompt ? "Command:" : "");
+        return {reply};
     }
-    bool isRunning() const override { return m_running; }
-    bool write(const QByteArray &bytes) override
-    {
-        if (!m_running)
-            return false;
-        m_input += bytes;
-        for (qsizetype end = m_input.indexOf('\n'); end >= 0; end = m_input.indexOf('\n')) {
-            const QByteArray line = m_input.left(end + 1);
-            m_input.remove(0, end + 1);
-            bool quit = false;
-            QByteArray reply = m_program->answer(line, quit);
-            if (line == "m\n" && ++m_readings >= kFirstHostileReading)
-                reply = "Status: 0\n" + numbersText(m_hostile.xyz, ' ') + '\n'
-                    + (m_prompt ? "Command:" : "");
-            m_output += reply;
-            m_running = !quit;
-        }
-        return true;
-    }
-    bool waitForOutput(int waitMs) override
-    {
-        if (!m_output.isEmpty())
-            return true;
-        m_clock.passUs(std::int64_t(waitMs) * 1000);
-        return false;
-    }
-    QByteArray readAvailable() override { return std::exchange(m_output, QByteArray()); }
-    bool waitForFinished(int) override { return !m_running; }
+    void idle(int waitMs) override { m_clock.passUs(std::int64_t(waitMs) * 1000); }
 
 private:
     std::unique_ptr<lumenvale::sim::LineProgram> m_program;
@@ -95,13 +70,10 @@ private:
     Hostile m_hostile;
     lumenvale::sim::DeskClock &m_clock;
     std::atomic<int> &m_readings;
-    bool m_running = false;
-    QByteArray m_input;
-    QByteArray m_output;
 };
 
-// The simulated PR-655 on a serial port in this process, the same way.
-class BenchSerialPort final : public lumenvale::SerialLink
+// The simulated PR-655 on a serial port, the same way.
+class BenchSerialPort final : public AnsweringSerialLink
 {
 public:
     BenchSerialPort(std::unique_ptr<lumenvale::sim::Pr655Device> device, Hostile hostile,
@@ -112,12 +84,9 @@ public:
         , m_readings(readings)
     { }
 
-    bool isOpen() const override { return m_open; }
-    void close() override { m_open = false; }
-    bool writeByte(char byte) override
+protected:
+    AnswerPieces receive(char byte) override
     {
-        if (!m_open)
-            return false;
         m_command += byte;
         QByteArray reply = m_device->receive(byte);
         if (byte == '\r') {
@@ -125,29 +94,16 @@ public:
                 reply = "00000,0," + numbersText(m_hostile.xyz, ',') + "\r\n";
             m_command.clear();
         }
-        m_output += reply;
-        return true;
+        return {reply};
     }
-    bool readByte(char &byte, int waitMs) override
-    {
-        if (!m_open || m_output.isEmpty()) {
-            m_clock.passUs(std::int64_t(waitMs) * 1000);
-            return false;
-        }
-        byte = m_output.front();
-        m_output.remove(0, 1);
-        return true;
-    }
-    void discardInput() override { m_output.clear(); }
+    void idle(int waitMs) override { m_clock.passUs(std::int64_t(waitMs) * 1000); }
 
 private:
     std::unique_ptr<lumenvale::sim::Pr655Device> m_device;
     Hostile m_hostile;
     lumenvale::sim::DeskClock &m_clock;
     std::atomic<int> &m_readings;
-    bool m_open = true;
     QByteArray m_command;
-    QByteArray m_output;
 };
 
 class BenchSerialAccess final : public lumenvale::SerialPortAccess
