@@ -7,16 +7,15 @@
 // (finite, within its range, not far below black); a measurement that failed
 // hands over nothing.
 
+#include "answering_instrument.h"
 #include "colour/preferences.h"
 #include "display/ddc/sleeper.h"
 #include "fuzz_input.h"
 #include "measure/sensors/eye_one_display3_sensor.h"
 #include "measure/sensors/eye_one_display_sensor.h"
-#include "measure/sensors/instrument_process.h"
 #include "measure/sensors/instrument_reply.h"
 #include "measure/sensors/pr655_sensor.h"
 #include "measure/sensors/sensor_codes.h"
-#include "measure/sensors/serial_port_access.h"
 #include "services/master_control_services.h"
 
 #include <QCoreApplication>
@@ -37,120 +36,63 @@ public:
     void sleepMs(int) override { }
 };
 
-// Gives out the instrument's replies in turn: the first at once, the next
-// after each command; a reply's pieces one per wait.
+// The instrument's replies in turn: the first at once, the next after each
+// command.
 class ReplyQueue
 {
 public:
     explicit ReplyQueue(Replies replies)
         : m_replies(std::move(replies))
     { }
-    void giveNext()
-    {
-        if (m_next < m_replies.size()) {
-            for (const QByteArray &piece : std::as_const(m_replies[m_next]))
-                if (!piece.isEmpty())
-                    m_pieces.append(piece);
-            ++m_next;
-        }
-    }
-    bool hasOutput() const { return !m_pieces.isEmpty(); }
-    QByteArray takePiece() { return m_pieces.isEmpty() ? QByteArray() : m_pieces.takeFirst(); }
-    void dropPiece()
-    {
-        if (!m_pieces.isEmpty())
-            m_pieces.removeFirst();
-    }
+    AnswerPieces next() { return m_next < m_replies.size() ? m_replies[m_next++] : AnswerPieces(); }
 
 private:
     Replies m_replies;
     qsizetype m_next = 0;
-    QList<QByteArray> m_pieces;
 };
 
-class FuzzProgram : public lumenvale::InstrumentProcess
+class FuzzProgram : public AnsweringProgram
 {
 public:
     explicit FuzzProgram(Replies replies)
-        : m_output(std::move(replies))
+        : m_replies(std::move(replies))
     { }
-    bool start(const QString &, int) override
+
+protected:
+    AnswerPieces banner() override { return m_replies.next(); }
+    AnswerPieces answer(const QByteArray &line, bool &quit) override
     {
-        m_running = true;
-        m_output.giveNext();
-        return true;
-    }
-    bool isRunning() const override { return m_running; }
-    bool write(const QByteArray &bytes) override
-    {
-        if (!m_running)
-            return false;
-        m_input += bytes;
-        for (qsizetype end = m_input.indexOf('\n'); end >= 0; end = m_input.indexOf('\n')) {
-            const QByteArray line = m_input.left(end + 1);
-            m_input.remove(0, end + 1);
-            if (line == "q\n")
-                m_running = false;
-            else
-                m_output.giveNext();
-        }
-        return true;
-    }
-    bool waitForOutput(int) override { return m_output.hasOutput(); }
-    QByteArray readAvailable() override { return m_output.takePiece(); }
-    bool waitForFinished(int) override
-    {
-        m_running = false;
-        return true;
+        quit = line == "q\n";
+        return quit ? AnswerPieces() : m_replies.next();
     }
 
 private:
-    ReplyQueue m_output;
-    QByteArray m_input;
-    bool m_running = false;
+    ReplyQueue m_replies;
 };
 
 // A PR-655 port: a command ends at a carriage return, or is "PHOTO".
-class FuzzLink : public lumenvale::SerialLink
+class FuzzLink : public AnsweringSerialLink
 {
 public:
     explicit FuzzLink(Replies replies)
-        : m_output(std::move(replies))
+        : m_replies(std::move(replies))
     {
-        m_output.giveNext();
+        send(m_replies.next());
     }
-    bool isOpen() const override { return m_open; }
-    void close() override { m_open = false; }
-    bool writeByte(char byte) override
+
+protected:
+    AnswerPieces receive(char byte) override
     {
-        if (!m_open)
-            return false;
         m_command += byte;
-        if (byte == '\r' || m_command == "PHOTO") {
-            m_command.clear();
-            m_output.giveNext();
-        }
-        return true;
+        if (byte != '\r' && m_command != "PHOTO")
+            return {};
+        m_command.clear();
+        return m_replies.next();
     }
-    bool readByte(char &byte, int) override
-    {
-        if (!m_open)
-            return false;
-        if (m_arrived.isEmpty())
-            m_arrived = m_output.takePiece();
-        if (m_arrived.isEmpty())
-            return false;
-        byte = m_arrived.front();
-        m_arrived.remove(0, 1);
-        return true;
-    }
-    void discardInput() override { m_arrived.clear(); }
 
 private:
-    ReplyQueue m_output;
+    ReplyQueue m_replies;
     QByteArray m_command;
-    QByteArray m_arrived;
-    bool m_open = true;
 };
 
 class FuzzPorts : public lumenvale::SerialPortAccess

@@ -796,27 +796,34 @@ void TestLcdDastelSeries::nativePrimaries_data()
     QTest::addColumn<int>("address"); // EEPROM bytes put in before, or -1
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("failing"); // 1: EEPROM read fails; else a code refused
+    // The capability string lists the six native co-ordinates 0x10FA-0x10FF.
+    QTest::addColumn<bool>("listed");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<QString>("expected");
 
     const QString untouched = QStringLiteral("111 222 333 444 555 666");
-    QTest::newRow("seeded EEPROM rows, rounded")
-        << "dastel.json" << false << -1 << QByteArray() << 0 << true << "642 331 263 642 150 66";
+    QTest::newRow("seeded EEPROM rows, rounded") << "dastel.json" << false << -1 << QByteArray()
+                                                 << 0 << false << true << "642 331 263 642 150 66";
     QTest::newRow("an all-zero row keeps its x, y")
         << "dastel.json" << false << 0x8810 << hex("00 ff 00 ff 00000000 00000000 00000000") << 0
-        << true << "642 331 333 444 150 66";
+        << false << true << "642 331 333 444 150 66";
     QTest::newRow("two thirds round up")
         << "dastel.json" << false << 0x8800 << hex("ff 00 00 ff 02000000 01000000 00000000") << 0
-        << true << "667 333 263 642 150 66";
+        << false << true << "667 333 263 642 150 66";
     QTest::newRow("a sum past 32 bits")
         << "dastel.json" << false << 0x8800 << hex("ff 00 00 ff 000000f0 00000010 00000000") << 0
-        << true << "938 63 263 642 150 66";
+        << false << true << "938 63 263 642 150 66";
     QTest::newRow("EEPROM unreadable")
-        << "dastel.json" << false << -1 << QByteArray() << 1 << false << untouched;
-    QTest::newRow("type 18 over VCP")
-        << "dastel-18.json" << true << -1 << QByteArray() << 0 << true << "685 305 205 715 150 55";
+        << "dastel.json" << false << -1 << QByteArray() << 1 << false << false << untouched;
+    QTest::newRow("type 18 over VCP") << "dastel-18.json" << true << -1 << QByteArray() << 0 << true
+                                      << true << "685 305 205 715 150 55";
+    // The type alone says where its primaries are: its EEPROM holds the
+    // series' rows all the same.
+    QTest::newRow("type 18 over VCP, not in its capabilities")
+        << "dastel-18.json" << true << -1 << QByteArray() << 0 << false << true
+        << "685 305 205 715 150 55";
     QTest::newRow("type 18, a co-ordinate refused")
-        << "dastel-18.json" << true << -1 << QByteArray() << 0x10FC << false << untouched;
+        << "dastel-18.json" << true << -1 << QByteArray() << 0x10FC << true << false << untouched;
 }
 
 void TestLcdDastelSeries::nativePrimaries()
@@ -826,9 +833,15 @@ void TestLcdDastelSeries::nativePrimaries()
     QFETCH(int, address);
     QFETCH(QByteArray, bytes);
     QFETCH(int, failing);
+    QFETCH(bool, listed);
     QFETCH(bool, valid);
     QFETCH(QString, expected);
-    TestDastel &d = bind(file, usb);
+    const QLatin1String codes(" FA FB FC FD FE FF");
+    QString capabilities = QString::fromLatin1(model(file).capabilities);
+    if (!listed)
+        capabilities.remove(codes);
+    QCOMPARE(capabilities.contains(codes), listed);
+    TestDastel &d = bind(file, usb, QJsonObject {{"capabilities", capabilities}});
     if (address >= 0)
         patchEeprom(address, bytes);
     if (failing == 1)

@@ -169,14 +169,15 @@ public:
         return t;
     }
 
-    // Runs one job of the engine on its thread to its end.
+    // Runs one job of the engine on its thread to its end, measured by the
+    // bench's sensor or by another one that looks at the same patch.
     Outcome run(CalibrateThread_DastelSeries &engine, unsigned int operation,
-                const CTargetValue &target)
+                const CTargetValue &target, CSensor *measuring = nullptr)
     {
         Outcome outcome;
         engine.SetTargetValue(target);
         engine.SetTargetDisplay(&display);
-        engine.SetSensorObject(sensor.get());
+        engine.SetSensorObject(measuring != nullptr ? measuring : sensor.get());
         QObject context;
         bool targetSet = false;
         QObject::connect(&engine, &CalibrateThread::SetMeasurementAreaPatchColor, &context,

@@ -1,19 +1,21 @@
-// Whole calibrations on a simulated Kalvo measured through each sensor driver
-// and its simulated instrument (in this process, behind the driver's seam),
-// where from the 28th reading on the instrument reports light no instrument
-// of its kind can give: the job ends with an error, the restore job brings
-// the monitor back to the state it gives an untouched monitor, and nothing
-// the sanitizers watch goes wrong. The engine is also given such readings
-// directly, with no driver to refuse them.
+// Whole calibrations on a simulated Kalvo and a simulated Dastel, measured
+// through each sensor driver and its simulated instrument (in this process,
+// behind the driver's seam), where from a given reading on the instrument
+// reports light no instrument of its kind can give: in a white-point loop,
+// or in the luminance loop. The job ends with an error, the restore job
+// brings the monitor back to the state it gives an untouched monitor, and
+// nothing the sanitizers watch goes wrong (a step worked out from a reading
+// of 1e300 must not overflow its integer). The engine is also given such
+// readings directly, with no driver to refuse them.
 
 #include "../sensors/reading_check.h"
+#include "answering_instrument.h"
+#include "dastel_bench.h"
 #include "engine_bench.h"
 
 #include "measure/sensors/eye_one_display3_sensor.h"
 #include "measure/sensors/eye_one_display_sensor.h"
-#include "measure/sensors/instrument_process.h"
 #include "measure/sensors/pr655_sensor.h"
-#include "measure/sensors/serial_port_access.h"
 #include "sim/sensor/i1d2_program.h"
 #include "sim/sensor/i1d3_program.h"
 #include "sim/sensor/pr655_device.h"
@@ -22,132 +24,102 @@
 
 #include <limits>
 
-using namespace enginetest;
+using lumenvale::sim::CSimulatedSensor;
+using lumenvale::sim::DeskClock;
+using lumenvale::sim::SimulatedMonitor;
+using namespace CalibrationCode;
 
 namespace {
 
 enum class Driver { None, I1d3, I1d2, Pr655 };
+enum class Model { Kalvo, Dastel };
 
-// The reading every instrument gives from the 28th on.
-constexpr int kFirstHostileReading = 28;
-
-// What the instrument reports instead of what it sees: X, Y, Z.
-struct Hostile
+// What the instrument reports from a given reading on instead of what it
+// sees, and how many readings it was asked for. Every program a driver
+// starts shares it; the engine's thread counts and reads it.
+struct HostileReadings
 {
     QList<double> xyz;
+    int first = 0;
+    std::atomic<int> taken {0};
+    // The engine's task in force, and the one in force at the first hostile
+    // reading: proof that the reading reached the loop it was meant for.
+    std::atomic<int> task {0};
+    std::atomic<int> taskAtFirst {-1};
+
+    // One more reading: whether it is hostile.
+    bool next()
+    {
+        const int n = ++taken;
+        if (n == first)
+            taskAtFirst = task.load();
+        return n >= first;
+    }
 };
 
-// An i1d3 or i1d2 instrument program in this process, behind the process
-// seam: the simulated program's answers, its readings of the patch the
-// engine asked for; the measuring command from the 28th on answered with
-// the hostile reading instead. The program answers at once; a wait for
-// output that finds none passes on the bench's clock.
-class BenchProgram final : public lumenvale::InstrumentProcess
+// An i1d3 or i1d2 instrument program: the simulated program's answers, its
+// readings of the patch the engine asked for, the hostile ones put in. A wait
+// for output that finds none passes on the bench's clock.
+class BenchProgram final : public AnsweringProgram
 {
 public:
-    BenchProgram(std::unique_ptr<lumenvale::sim::LineProgram> program, bool prompt, Hostile hostile,
-                 lumenvale::sim::DeskClock &clock, std::atomic<int> &readings)
+    BenchProgram(std::unique_ptr<lumenvale::sim::LineProgram> program, bool prompt,
+                 HostileReadings &hostile, DeskClock &clock)
         : m_program(std::move(program))
         , m_prompt(prompt)
         , m_hostile(hostile)
         , m_clock(clock)
-        , m_readings(readings)
     { }
 
-    bool start(const QString &, int) override
+protected:
+    AnswerPieces banner() override { return {m_program->banner()}; }
+    AnswerPieces answer(const QByteArray &line, bool &quit) override
     {
-        m_running = true;
-        m_output = m_program->banner();
-        return true;
+        QByteArray reply = m_program->answer(line, quit);
+        if (line == "m\n" && m_hostile.next())
+            reply = "Status: 0\n" + numbersText(m_hostile.xyz, ' ') + '\n'
+                + (m_prompt ? "Command:" : "");
+        return {reply};
     }
-    bool isRunning() const override { return m_running; }
-    bool write(const QByteArray &bytes) override
-    {
-        if (!m_running)
-            return false;
-        m_input += bytes;
-        for (qsizetype end = m_input.indexOf('\n'); end >= 0; end = m_input.indexOf('\n')) {
-            const QByteArray line = m_input.left(end + 1);
-            m_input.remove(0, end + 1);
-            bool quit = false;
-            QByteArray reply = m_program->answer(line, quit);
-            if (line == "m\n" && ++m_readings >= kFirstHostileReading)
-                reply = "Status: 0\n" + numbersText(m_hostile.xyz, ' ') + '\n'
-                    + (m_prompt ? "Command:" : "");
-            m_output += reply;
-            m_running = !quit;
-        }
-        return true;
-    }
-    bool waitForOutput(int waitMs) override
-    {
-        if (!m_output.isEmpty())
-            return true;
-        m_clock.passUs(std::int64_t(waitMs) * 1000);
-        return false;
-    }
-    QByteArray readAvailable() override { return std::exchange(m_output, QByteArray()); }
-    bool waitForFinished(int) override { return !m_running; }
+    void idle(int waitMs) override { m_clock.passUs(std::int64_t(waitMs) * 1000); }
 
 private:
     std::unique_ptr<lumenvale::sim::LineProgram> m_program;
     bool m_prompt;
-    Hostile m_hostile;
-    lumenvale::sim::DeskClock &m_clock;
-    std::atomic<int> &m_readings;
-    bool m_running = false;
-    QByteArray m_input;
-    QByteArray m_output;
+    HostileReadings &m_hostile;
+    DeskClock &m_clock;
 };
 
-// The simulated PR-655 on a serial port in this process, the same way.
-class BenchSerialPort final : public lumenvale::SerialLink
+// The simulated PR-655 on a serial port, the same way.
+class BenchSerialPort final : public AnsweringSerialLink
 {
 public:
-    BenchSerialPort(std::unique_ptr<lumenvale::sim::Pr655Device> device, Hostile hostile,
-                    lumenvale::sim::DeskClock &clock, std::atomic<int> &readings)
+    BenchSerialPort(std::unique_ptr<lumenvale::sim::Pr655Device> device, HostileReadings &hostile,
+                    DeskClock &clock)
         : m_device(std::move(device))
         , m_hostile(hostile)
         , m_clock(clock)
-        , m_readings(readings)
     { }
 
-    bool isOpen() const override { return m_open; }
-    void close() override { m_open = false; }
-    bool writeByte(char byte) override
+protected:
+    AnswerPieces receive(char byte) override
     {
-        if (!m_open)
-            return false;
         m_command += byte;
         QByteArray reply = m_device->receive(byte);
         if (byte == '\r') {
-            if (m_command.endsWith("M2\r") && ++m_readings >= kFirstHostileReading)
+            if (m_command.endsWith("M2\r") && m_hostile.next())
                 reply = "00000,0," + numbersText(m_hostile.xyz, ',') + "\r\n";
             m_command.clear();
         }
-        m_output += reply;
-        return true;
+        return {reply};
     }
-    bool readByte(char &byte, int waitMs) override
-    {
-        if (!m_open || m_output.isEmpty()) {
-            m_clock.passUs(std::int64_t(waitMs) * 1000);
-            return false;
-        }
-        byte = m_output.front();
-        m_output.remove(0, 1);
-        return true;
-    }
-    void discardInput() override { m_output.clear(); }
+    void idle(int waitMs) override { m_clock.passUs(std::int64_t(waitMs) * 1000); }
 
 private:
     std::unique_ptr<lumenvale::sim::Pr655Device> m_device;
-    Hostile m_hostile;
-    lumenvale::sim::DeskClock &m_clock;
-    std::atomic<int> &m_readings;
-    bool m_open = true;
+    HostileReadings &m_hostile;
+    DeskClock &m_clock;
     QByteArray m_command;
-    QByteArray m_output;
 };
 
 class BenchSerialAccess final : public lumenvale::SerialPortAccess
@@ -169,59 +141,122 @@ private:
     lumenvale::SerialPortAccess *m_previous;
 };
 
-// The driver of a kind on its simulated instrument, measuring the bench's
-// patch; the seams are restored when it goes.
+// The bench's own sensor as the engine alone sees it: every reading handed
+// on, the hostile ones in their place, with no driver's check between.
+class EngineAlone final : public CSensor
+{
+public:
+    EngineAlone(CSensor &inner, HostileReadings &hostile)
+        : m_inner(inner)
+        , m_hostile(hostile)
+    {
+        connected = inner.connected;
+    }
+
+    QString GetModelName() override { return m_inner.GetModelName(); }
+    QString GetSerialNumber() override { return m_inner.GetSerialNumber(); }
+    void Settings() override { m_inner.Settings(); }
+    bool IsValidSettings() override { return m_inner.IsValidSettings(); }
+    void SetSync(double frequency) override { m_inner.SetSync(frequency); }
+    int DetectVerticalScanningFrequency() override
+    {
+        return m_inner.DetectVerticalScanningFrequency();
+    }
+    bool DoesSupportAmbientLightMeasurement() override
+    {
+        return m_inner.DoesSupportAmbientLightMeasurement();
+    }
+    int MeasureAmbientLight() override { return m_inner.MeasureAmbientLight(); }
+    int ZeroCal() override { return m_inner.ZeroCal(); }
+    int Measure(unsigned int count) override
+    {
+        m_hostileNow = m_hostile.next();
+        return m_inner.Measure(count);
+    }
+    int GetXYZData(CCIEXYZ &reading) override
+    {
+        const int rc = m_inner.GetXYZData(reading);
+        if (rc == 0 && m_hostileNow)
+            reading = CCIEXYZ(m_hostile.xyz[0], m_hostile.xyz[1], m_hostile.xyz[2]);
+        return rc;
+    }
+    int validate_phopshor_colors(CCIEXYZ reading, int kind) override
+    {
+        return m_inner.validate_phopshor_colors(reading, kind);
+    }
+    bool IsSensorAccurateOnWideGamutDisplays() override
+    {
+        return m_inner.IsSensorAccurateOnWideGamutDisplays();
+    }
+    int SetScreenType(typeSensorScreen screen,
+                      CTargetDisplay::typeMonitorColorGamutType gamut) override
+    {
+        return m_inner.SetScreenType(screen, gamut);
+    }
+    int GetSensorPhyscalData(sensor_physical_data &data) override
+    {
+        return m_inner.GetSensorPhyscalData(data);
+    }
+
+private:
+    CSensor &m_inner;
+    HostileReadings &m_hostile;
+    bool m_hostileNow = false;
+};
+
+// The driver of a kind on its simulated instrument, measuring the patch the
+// bench's sensor looks at; the seams are restored when it goes.
 class DriverOnBench
 {
 public:
-    DriverOnBench(Driver driver, Bench &bench, const Hostile &hostile, const QString &stateDir)
+    DriverOnBench(Driver driver, CSimulatedSensor &patch, DeskClock &clock,
+                  CPreferences &preferences, HostileReadings &hostile, const QString &stateDir)
     {
         using namespace lumenvale::sim;
         DeskSensor spec;
         spec.name = QStringLiteral("bench");
         spec.serial = QStringLiteral("2000123");
-        CSimulatedSensor *patch = bench.sensor.get();
-        auto light = [patch]() -> std::optional<optics::Tristimulus> {
-            return patch->patchLight();
+        auto light = [&patch]() -> std::optional<optics::Tristimulus> {
+            return patch.patchLight();
         };
         const QString state = sensorStatePath(stateDir, spec.name);
-        lumenvale::sim::DeskClock &clock = bench.clock;
         switch (driver) {
         case Driver::None:
-            return;
+            m_sensor = std::make_unique<EngineAlone>(patch, hostile);
+            break;
         case Driver::I1d3:
         case Driver::I1d2:
             spec.type = driver == Driver::I1d3 ? QStringLiteral("i1d3") : QStringLiteral("i1d2");
-            m_previousFactory = lumenvale::setInstrumentProcessFactory([=, this, &clock] {
+            // A driver may stop its program and start another: each is new.
+            m_previousFactory = lumenvale::setInstrumentProcessFactory([=, &hostile, &clock] {
                 std::unique_ptr<LineProgram> program;
                 if (driver == Driver::I1d3)
                     program = std::make_unique<I1d3Program>(spec, state, light, nullptr);
                 else
                     program = std::make_unique<I1d2Program>(spec, state, light, nullptr);
                 return std::make_unique<BenchProgram>(std::move(program), driver == Driver::I1d3,
-                                                      hostile, clock, readings);
+                                                      hostile, clock);
             });
             m_factoryInstalled = true;
             if (driver == Driver::I1d3)
-                sensor = std::make_unique<CEyeOneDisplay3Sensor>();
+                m_sensor = std::make_unique<CEyeOneDisplay3Sensor>();
             else
-                sensor = std::make_unique<CEyeOneDisplaySensor>();
+                m_sensor = std::make_unique<CEyeOneDisplaySensor>();
             break;
         case Driver::Pr655:
             spec.type = QStringLiteral("pr655");
-            m_serial = std::make_unique<BenchSerialAccess>([=, this, &clock] {
+            m_serial = std::make_unique<BenchSerialAccess>([=, &hostile, &clock] {
                 return std::make_unique<BenchSerialPort>(
-                    std::make_unique<Pr655Device>(spec, state, light, nullptr), hostile, clock,
-                    readings);
+                    std::make_unique<Pr655Device>(spec, state, light, nullptr), hostile, clock);
             });
-            bench.preferences->SetRS232COMPortIndex(1);
-            sensor = std::make_unique<CPR655>();
+            preferences.SetRS232COMPortIndex(1);
+            m_sensor = std::make_unique<CPR655>();
             break;
         }
     }
     ~DriverOnBench()
     {
-        sensor.reset();
+        m_sensor.reset();
         m_serial.reset();
         if (m_factoryInstalled)
             lumenvale::setInstrumentProcessFactory(std::move(m_previousFactory));
@@ -229,32 +264,126 @@ public:
     DriverOnBench(const DriverOnBench &) = delete;
     DriverOnBench &operator=(const DriverOnBench &) = delete;
 
-    std::unique_ptr<CSensor> sensor;
-    // The measuring commands the instrument answered.
-    std::atomic<int> readings {0};
+    CSensor *sensor() const { return m_sensor.get(); }
 
 private:
+    std::unique_ptr<CSensor> m_sensor;
     lumenvale::InstrumentProcessFactory m_previousFactory;
     bool m_factoryInstalled = false;
     std::unique_ptr<BenchSerialAccess> m_serial;
 };
 
-// The controls the monitor's known state sets (colour preset, brightness,
-// contrast, gamma mode), by code.
-std::map<std::uint16_t, std::uint16_t> knownStateControls(const lumenvale::sim::SimulatedMonitor &m)
+// Each task the engine starts is noted where the readings are counted.
+void followTasks(CalibrateThread &engine, HostileReadings &hostile)
 {
-    std::map<std::uint16_t, std::uint16_t> out;
-    for (std::uint16_t code : {0x14, 0x10, 0x12, 0x268})
+    QObject::connect(
+        &engine, &CalibrateThread::StartingTask, &engine,
+        [&hostile](int task) { hostile.task = task; }, Qt::DirectConnection);
+}
+
+using Controls = std::map<std::uint16_t, std::uint16_t>;
+
+// The controls the restore job sets on a model, by code: colour preset,
+// brightness, contrast and gamma mode on a Kalvo; luminance target, gamma
+// mode and value, white x and y and the calibration mode on a Dastel.
+Controls knownStateControls(Model model, const SimulatedMonitor &m)
+{
+    const std::initializer_list<std::uint16_t> kalvo {0x14, 0x10, 0x12, 0x268};
+    const std::initializer_list<std::uint16_t> dastel {0x2B3, 0x268, 0x2E8, 0x1052, 0x1053, 0x1067};
+    Controls out;
+    for (std::uint16_t code : model == Model::Kalvo ? kalvo : dastel)
         out[code] = m.state().vcp.at(code);
     return out;
 }
 
-QString controlsText(const std::map<std::uint16_t, std::uint16_t> &controls)
+QString controlsText(const Controls &controls)
 {
     QStringList out;
     for (const auto &[code, value] : controls)
         out << QStringLiteral("0x%1=%2").arg(code, 0, 16).arg(value);
     return out.join(QLatin1Char(' '));
+}
+
+// A calibration that met hostile readings, then the restore job.
+struct Record
+{
+    QList<int> errors;
+    int completions = 0;
+    bool resultValid = false;
+    Controls afterCalibration;
+    QList<int> restoreErrors;
+    int restoreCompletions = 0;
+    Controls afterRestore;
+    QString notes;
+};
+
+QList<int> errorCodes(const enginetest::Bench &bench)
+{
+    QList<int> out;
+    for (const QString &line : bench.errors())
+        out << line.section(QLatin1Char(' '), 1).toInt();
+    return out;
+}
+
+QString notesOf(const SimulatedMonitor &monitor)
+{
+    QStringList out;
+    for (const QString &note : monitor.notes())
+        out << note;
+    return out.join(QLatin1Char('\n'));
+}
+
+// The Kalvo: D65, 120 cd/m2, gamma 2.2.
+void calibrateKalvo(Driver driver, HostileReadings &hostile, Record &out)
+{
+    enginetest::Bench bench("kalvo.json");
+    QTemporaryDir stateDir;
+    QVERIFY(stateDir.isValid());
+    DriverOnBench onBench(driver, *bench.sensor, bench.clock, *bench.preferences, hostile,
+                          stateDir.path());
+    QVERIFY(onBench.sensor()->connected);
+    auto engine = bench.engine(enginetest::standardTarget(), false);
+    engine->SetSensorObject(onBench.sensor());
+    followTasks(*engine, hostile);
+    QVERIFY(bench.run(engine.get(), CalibrateThread::OperationCalibrate));
+    out.errors = errorCodes(bench);
+    out.completions = bench.completions();
+    out.resultValid = engine->adjustValue.valid;
+    out.afterCalibration = knownStateControls(Model::Kalvo, *bench.sim);
+
+    bench.events.clear();
+    QVERIFY(bench.run(engine.get(), CalibrateThread::OperationRestoreMonitor));
+    out.restoreErrors = errorCodes(bench);
+    out.restoreCompletions = bench.completions();
+    out.afterRestore = knownStateControls(Model::Kalvo, *bench.sim);
+    out.notes = notesOf(*bench.sim);
+}
+
+// The Dastel to the same target.
+void calibrateDastel(Driver driver, HostileReadings &hostile, Record &out)
+{
+    dastelbench::Bench bench("dastel.json");
+    QTemporaryDir stateDir;
+    QVERIFY(stateDir.isValid());
+    DriverOnBench onBench(driver, *bench.sensor, bench.clock, bench.preferences, hostile,
+                          stateDir.path());
+    QVERIFY(onBench.sensor()->connected);
+    CalibrateThread_DastelSeries engine;
+    followTasks(engine, hostile);
+    const CTargetValue target = dastelbench::target(0.3127, 0.3290, 120.0);
+    const dastelbench::Outcome calibration =
+        bench.run(engine, CalibrateThread::OperationCalibrate, target, onBench.sensor());
+    out.errors = calibration.errors;
+    out.completions = calibration.completed ? 1 : 0;
+    out.resultValid = engine.adjustValue.valid;
+    out.afterCalibration = knownStateControls(Model::Dastel, bench.monitor());
+
+    const dastelbench::Outcome restore =
+        bench.run(engine, CalibrateThread::OperationRestoreMonitor, target, onBench.sensor());
+    out.restoreErrors = restore.errors;
+    out.restoreCompletions = restore.completed ? 1 : 0;
+    out.afterRestore = knownStateControls(Model::Dastel, bench.monitor());
+    out.notes = notesOf(bench.monitor());
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -278,6 +407,7 @@ double highestLuminanceOf(Driver driver)
 } // namespace
 
 Q_DECLARE_METATYPE(Driver)
+Q_DECLARE_METATYPE(Model)
 
 class TestHostileReadings : public QObject
 {
@@ -289,39 +419,61 @@ private slots:
     void calibrationEndsAndRestores();
 
 private:
-    std::map<std::uint16_t, std::uint16_t> m_knownState;
+    std::map<Model, Controls> m_knownState;
 };
 
 void TestHostileReadings::initTestCase()
 {
     // What the restore job makes of a monitor nobody has calibrated.
-    Bench bench("kalvo.json");
-    auto engine = bench.engine(standardTarget());
-    QVERIFY(bench.run(engine.get(), CalibrateThread::OperationRestoreMonitor));
-    QCOMPARE(bench.errors(), QStringList());
-    m_knownState = knownStateControls(*bench.sim);
+    {
+        enginetest::Bench bench("kalvo.json");
+        auto engine = bench.engine(enginetest::standardTarget());
+        QVERIFY(bench.run(engine.get(), CalibrateThread::OperationRestoreMonitor));
+        QCOMPARE(bench.errors(), QStringList());
+        m_knownState[Model::Kalvo] = knownStateControls(Model::Kalvo, *bench.sim);
+    }
+    dastelbench::Bench bench("dastel.json");
+    CalibrateThread_DastelSeries engine;
+    const dastelbench::Outcome restore = bench.run(engine, CalibrateThread::OperationRestoreMonitor,
+                                                   dastelbench::target(0.3127, 0.3290, 120.0));
+    QVERIFY(restore.completed);
+    QCOMPARE(restore.errors, QList<int>());
+    m_knownState[Model::Dastel] = knownStateControls(Model::Dastel, bench.monitor());
 }
 
 void TestHostileReadings::calibrationEndsAndRestores_data()
 {
+    QTest::addColumn<Model>("model");
     QTest::addColumn<Driver>("driver");
     QTest::addColumn<QList<double>>("xyz");
     // The reading is that many times the driver's highest luminance.
     QTest::addColumn<bool>("scaledToRange");
+    QTest::addColumn<int>("firstHostile");
+    QTest::addColumn<int>("task");
+    QTest::addColumn<QList<int>>("errors");
+    // How many readings the job asks for in all (-1: not fixed, the engine
+    // takes the readings and its loops run until they give up).
+    QTest::addColumn<int>("readings");
 
     const struct
     {
         const char *name;
         QList<double> xyz;
         bool scaled;
+        // The engine refuses it too: not a number.
+        bool notANumber;
     } readings[] = {
-        {"1e300", {1e300, 1e300, 1e300}, false},
-        {"-1e300", {-1e300, -1e300, -1e300}, false},
-        {"NaN", {kNaN, kNaN, kNaN}, false},
-        {"infinity", {kInfinity, kInfinity, kInfinity}, false},
+        {"1e300", {1e300, 1e300, 1e300}, false, false},
+        {"-1e300", {-1e300, -1e300, -1e300}, false, false},
+        // X and Y cancel out: x and y far beyond any colour.
+        {"chromaticity beyond range", {1e300, -1e300, 1.0}, false, false},
+        {"NaN", {kNaN, kNaN, kNaN}, false, true},
+        {"infinity", {kInfinity, kInfinity, kInfinity}, false, true},
+        {"Z alone NaN", {95.0, 100.0, kNaN}, false, true},
+        {"Z alone infinity", {95.0, 100.0, kInfinity}, false, true},
         // A white twice as bright as the sensor can measure.
-        {"Y beyond range", {1.9, 2.0, 2.2}, true},
-        {"far below black", {-50.0, -60.0, -70.0}, false},
+        {"Y beyond range", {1.9, 2.0, 2.2}, true, false},
+        {"far below black", {-50.0, -60.0, -70.0}, false, false},
     };
     const struct
     {
@@ -331,63 +483,85 @@ void TestHostileReadings::calibrationEndsAndRestores_data()
         {"i1d3", Driver::I1d3},
         {"i1d2", Driver::I1d2},
         {"PR-655", Driver::Pr655},
+        // The engine itself, handed the readings.
+        {"no driver", Driver::None},
     };
-    for (const auto &d : drivers) {
-        for (const auto &r : readings)
-            QTest::addRow("%s, %s", d.name, r.name) << d.driver << r.xyz << r.scaled;
+    // Where the hostile readings begin, and how the job ends: with a reading
+    // refused (by a driver, or by the engine), or with the engine taking it.
+    const struct
+    {
+        const char *name;
+        Model model;
+        int first;
+        int task;
+        int refusedError;
+        // Readings after the first refused one.
+        int refusedFurther;
+        int takenError;
+    } phases[] = {
+        {"Kalvo, second white-point pass", Model::Kalvo, 28, CalibrateThread::TaskAdjustWhitePoint,
+         kWhitePointAdjustmentFailed, 0, kWhitePointAdjustmentFailed},
+        // A luminance the brightness cannot reach leaves it to the second
+        // white-point pass; a luminance loop that loses its sensor fails.
+        {"Kalvo, luminance loop", Model::Kalvo, 14, CalibrateThread::TaskAdjustLuminance,
+         kLuminanceAdjustmentFailed, 0, kWhitePointAdjustmentFailed},
+        {"Dastel, white-point loop", Model::Dastel, 2, CalibrateThread::TaskAdjustWhitePoint,
+         kWhitePointAdjustmentFailed, 0, kWhitePointAdjustmentFailed},
+        // A luminance that cannot be reached does not fail the calibration:
+        // the second white-point loop meets the next reading.
+        {"Dastel, luminance loop", Model::Dastel, 6, CalibrateThread::TaskAdjustLuminance,
+         kWhitePointAdjustmentFailed, 1, kWhitePointAdjustmentFailed},
+    };
+    for (const auto &p : phases) {
+        for (const auto &d : drivers) {
+            for (const auto &r : readings) {
+                const bool refused = d.driver != Driver::None || r.notANumber;
+                QTest::addRow("%s, %s, %s", p.name, d.name, r.name)
+                    << p.model << d.driver << r.xyz << r.scaled << p.first << p.task
+                    << QList<int> {refused ? p.refusedError : p.takenError}
+                    << (refused ? p.first + p.refusedFurther : -1);
+            }
+        }
     }
-    // The engine itself, handed the readings.
-    for (const auto &r : readings)
-        QTest::addRow("no driver, %s", r.name) << Driver::None << r.xyz << r.scaled;
 }
 
 void TestHostileReadings::calibrationEndsAndRestores()
 {
+    QFETCH(Model, model);
     QFETCH(Driver, driver);
     QFETCH(QList<double>, xyz);
     QFETCH(bool, scaledToRange);
+    QFETCH(int, firstHostile);
+    QFETCH(int, task);
+    QFETCH(QList<int>, errors);
+    QFETCH(int, readings);
 
-    Hostile hostile;
+    HostileReadings hostile;
     const double scale = scaledToRange ? highestLuminanceOf(driver) : 1.0;
     for (double v : xyz)
         hostile.xyz << v * scale;
+    hostile.first = firstHostile;
 
-    Bench bench("kalvo.json");
-    QTemporaryDir stateDir;
-    QVERIFY(stateDir.isValid());
-    DriverOnBench onBench(driver, bench, hostile, stateDir.path());
-    CSensor *sensor = onBench.sensor.get();
-    if (driver == Driver::None) {
-        sensor = bench.sensor.get();
-        const std::atomic<int> &calls = bench.sensor->measureCalls;
-        bench.sensor->alter = [&calls, hostile](QColor, CCIEXYZ &reading) {
-            if (calls >= kFirstHostileReading)
-                reading = CCIEXYZ(hostile.xyz[0], hostile.xyz[1], hostile.xyz[2]);
-        };
-    }
-    QVERIFY(sensor->connected);
+    Record record;
+    if (model == Model::Kalvo)
+        calibrateKalvo(driver, hostile, record);
+    else
+        calibrateDastel(driver, hostile, record);
+    if (QTest::currentTestFailed())
+        return;
 
-    auto engine = bench.engine(standardTarget(), false);
-    engine->SetSensorObject(sensor);
-    QVERIFY(bench.run(engine.get(), CalibrateThread::OperationCalibrate));
-    // The 28th reading falls in the second white-point pass: a driver
-    // refuses it, or the engine finds no way to the white with it.
-    QCOMPARE(
-        bench.errors(),
-        QStringList {QStringLiteral("error %1").arg(CalibrationCode::kWhitePointAdjustmentFailed)});
-    QCOMPARE(bench.completions(), 0);
-    QVERIFY(!engine->adjustValue.valid);
-    // A driver hands no reading over: the job ends at the first it refuses.
-    if (driver != Driver::None)
-        QCOMPARE(onBench.readings.load(), kFirstHostileReading);
-    QVERIFY(knownStateControls(*bench.sim) != m_knownState);
+    QCOMPARE(hostile.taskAtFirst.load(), task);
+    QCOMPARE(record.errors, errors);
+    QCOMPARE(record.completions, 0);
+    QVERIFY(!record.resultValid);
+    if (readings >= 0)
+        QCOMPARE(hostile.taken.load(), readings);
+    QVERIFY(record.afterCalibration != m_knownState[model]);
 
-    bench.events.clear();
-    QVERIFY(bench.run(engine.get(), CalibrateThread::OperationRestoreMonitor));
-    QCOMPARE(bench.errors(), QStringList());
-    QCOMPARE(bench.completions(), 1);
-    QCOMPARE(controlsText(knownStateControls(*bench.sim)), controlsText(m_knownState));
-    QCOMPARE(bench.notes(), QString());
+    QCOMPARE(record.restoreErrors, QList<int>());
+    QCOMPARE(record.restoreCompletions, 1);
+    QCOMPARE(controlsText(record.afterRestore), controlsText(m_knownState[model]));
+    QCOMPARE(record.notes, QString());
 }
 
 QTEST_GUILESS_MAIN(TestHostileReadings)

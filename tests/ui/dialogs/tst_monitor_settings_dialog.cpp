@@ -110,6 +110,8 @@ class TestMonitorSettingsDialog : public QObject
 
 private slots:
     void opensWithTheMonitorsValues();
+    void onlyBrightnessMaximumTwoIsOnOff_data();
+    void onlyBrightnessMaximumTwoIsOnOff();
     void brightnessMaximumTwoShowsOnOffRadios_data();
     void brightnessMaximumTwoShowsOnOffRadios();
     void everyChangeIsWrittenAtOnce();
@@ -150,6 +152,46 @@ void TestMonitorSettingsDialog::opensWithTheMonitorsValues()
     QCOMPARE(levelSlider(dialog)->value(), 2);
     // Veltrona is off: its level waits until it is turned on.
     QVERIFY(!levelControlsEnabled(dialog));
+    QVERIFY(desk.writes().empty());
+}
+
+void TestMonitorSettingsDialog::onlyBrightnessMaximumTwoIsOnOff_data()
+{
+    QTest::addColumn<unsigned int>("maximum");
+    QTest::addColumn<unsigned int>("value");
+    QTest::addColumn<bool>("onOff");
+    // The slider's range, from 1 (a range that would end below 1 is 1 alone),
+    // and its value; -1 where the radios are shown instead.
+    QTest::addColumn<int>("sliderMaximum");
+    QTest::addColumn<int>("sliderValue");
+    QTest::newRow("maximum 0") << 0u << 0u << false << 1 << 1;
+    QTest::newRow("maximum 1") << 1u << 1u << false << 1 << 1;
+    QTest::newRow("maximum 2") << 2u << 1u << true << -1 << -1;
+    QTest::newRow("maximum 3") << 3u << 3u << false << 3 << 3;
+    QTest::newRow("maximum 5") << 5u << 2u << false << 5 << 2;
+}
+
+void TestMonitorSettingsDialog::onlyBrightnessMaximumTwoIsOnOff()
+{
+    QFETCH(unsigned int, maximum);
+    QFETCH(unsigned int, value);
+    QFETCH(bool, onOff);
+    QFETCH(int, sliderMaximum);
+    QFETCH(int, sliderValue);
+    auto model = fullModel();
+    model.vcp[kLedBrightness].maximum = std::uint16_t(maximum);
+    model.vcp[kLedBrightness].value = std::uint16_t(value);
+    MonitorOnDesk desk(model);
+    lw_monitor_settings_dialog dialog;
+    QCOMPARE(shown(dialog, "monitor_settings_led_on_off_widget"), onOff);
+    QCOMPARE(shown(dialog, "monitor_settings_led_brightness_widget"), !onOff);
+    if (!onOff) {
+        QSlider *slider = brightnessSlider(dialog);
+        QVERIFY(slider->isEnabled());
+        QCOMPARE(slider->minimum(), 1);
+        QCOMPARE(slider->maximum(), sliderMaximum);
+        QCOMPARE(slider->value(), sliderValue);
+    }
     QVERIFY(desk.writes().empty());
 }
 
