@@ -3264,6 +3264,11 @@ Möchten Sie die Datei trotzdem laden?</translation>
         <translation>Nativ</translation>
     </message>
     <message>
+        <source>Native</source>
+        <comment>native gamma curve</comment>
+        <translation>Nativ</translation>
+    </message>
+    <message>
         <source>x=%L1 y=%L2</source>
         <translation>x=%L1 y=%L2</translation>
     </message>
@@ -3360,8 +3365,8 @@ Möchten Sie die Datei trotzdem laden?</translation>
         <source>&lt;font COLOR=red&gt;%n day(s) ago&lt;/font&gt;</source>
         <comment>CALIBRATION_NEXT_CALIBRATION_DUE_N_DAYS_AGO</comment>
         <translation>
-            <numerusform>&lt;font COLOR=red&gt;vor %n Tag&lt;/font&gt;</numerusform>
-            <numerusform>&lt;font COLOR=red&gt;vor %n Tagen&lt;/font&gt;</numerusform>
+            <numerusform>&lt;font COLOR=red&gt;Vor %n Tag&lt;/font&gt;</numerusform>
+            <numerusform>&lt;font COLOR=red&gt;Vor %n Tagen&lt;/font&gt;</numerusform>
         </translation>
     </message>
     <message numerus="yes">

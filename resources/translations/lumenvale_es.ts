@@ -1194,7 +1194,7 @@ Al ver solo imágenes en el monitor:
     <message>
         <source>This target has the Native white point, with which the display is calibrated to its maximum possible intensity. Its intensity of %1 has been replaced by Maximum.</source>
         <comment>target with the native white point and an intensity value</comment>
-        <translation>Este objetivo tiene el punto blanco «Nativo», con el que la pantalla se calibra a su máxima intensidad posible. Su intensidad de %1 se ha sustituido por «Máximo».</translation>
+        <translation>Este objetivo tiene el punto blanco «Nativo», con el que la pantalla se calibra a su máxima intensidad posible. Su intensidad de %1 se ha sustituido por «Máxima».</translation>
     </message>
 </context>
 <context>
@@ -2353,7 +2353,7 @@ Al ver solo imágenes en el monitor:
     </message>
     <message>
         <source>&lt;html&gt;Adjusts the brightness of the Power LED Indicator.&lt;br&gt;&lt;br&gt;Reduce the brightness as necessary in dim lighting environments if the LED is distracting.&lt;/html&gt;</source>
-        <translation>&lt;html&gt;Ajusta el brillo del indicador LED de encendido.&lt;br&gt;&lt;br&gt;Reduzca el brillo si es necesario en entornos con poca luz si el LED le distrae.&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;Ajusta el brillo del indicador LED de encendido.&lt;br&gt;&lt;br&gt;Si el LED le distrae en entornos con poca luz, reduzca el brillo.&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Maximum</source>
@@ -3264,6 +3264,11 @@ La calibración del monitor puede haber cambiado desde que se creó este archivo
         <translation>Nativo</translation>
     </message>
     <message>
+        <source>Native</source>
+        <comment>native gamma curve</comment>
+        <translation>Nativa</translation>
+    </message>
+    <message>
         <source>x=%L1 y=%L2</source>
         <translation>x=%L1 y=%L2</translation>
     </message>
@@ -3311,7 +3316,7 @@ La calibración del monitor puede haber cambiado desde que se creó este archivo
     <message>
         <source>Maximum</source>
         <comment>target intensity maximum</comment>
-        <translation>Máximo</translation>
+        <translation>Máxima</translation>
     </message>
     <message>
         <source>Monitor Default</source>

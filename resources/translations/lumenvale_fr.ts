@@ -1194,7 +1194,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement&#xa0;:
     <message>
         <source>This target has the Native white point, with which the display is calibrated to its maximum possible intensity. Its intensity of %1 has been replaced by Maximum.</source>
         <comment>target with the native white point and an intensity value</comment>
-        <translation>Cette cible a le point blanc «&#xa0;Natif&#xa0;», avec lequel l’écran est étalonné à son intensité maximale possible. Son intensité de %1 a été remplacée par «&#xa0;Maximum&#xa0;».</translation>
+        <translation>Cette cible a le point blanc «&#xa0;Natif&#xa0;», avec lequel l&apos;écran est étalonné à son intensité maximale possible. Son intensité de %1 a été remplacée par «&#xa0;Maximum&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -2243,7 +2243,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement&#xa0;:
     </message>
     <message>
         <source>&lt;html&gt;Sets the display&apos;s target Contrast Ratio (ratio of white to black luminance).&lt;br&gt;&lt;br&gt;&quot;Monitor Default&quot; will achieve the highest possible contrast ratio.&lt;br&gt;&lt;br&gt;The maximum contrast ratio is limited by the monitor characteristics.&lt;/html&gt;</source>
-        <translation>&lt;html&gt;Définit le rapport de contraste cible de l&apos;écran (rapport entre les luminances du blanc et du noir).&lt;br&gt;&lt;br&gt;«&#xa0;Défaut du moniteur&#xa0;» permet d&apos;obtenir le rapport de contraste le plus élevé possible.&lt;br&gt;&lt;br&gt;Le rapport de contraste maximal est limité par les caractéristiques du moniteur.&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;Définit le rapport de contraste cible de l&apos;écran (rapport entre les luminances du blanc et du noir).&lt;br&gt;&lt;br&gt;«&#xa0;Par défaut (moniteur)&#xa0;» permet d&apos;obtenir le rapport de contraste le plus élevé possible.&lt;br&gt;&lt;br&gt;Le rapport de contraste maximal est limité par les caractéristiques du moniteur.&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Gamma</source>
@@ -2353,7 +2353,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement&#xa0;:
     </message>
     <message>
         <source>&lt;html&gt;Adjusts the brightness of the Power LED Indicator.&lt;br&gt;&lt;br&gt;Reduce the brightness as necessary in dim lighting environments if the LED is distracting.&lt;/html&gt;</source>
-        <translation>&lt;html&gt;Règle la luminosité du voyant d&apos;alimentation.&lt;br&gt;&lt;br&gt;Réduisez-la si nécessaire dans un environnement peu éclairé si le voyant vous gêne.&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;Règle la luminosité du voyant d&apos;alimentation.&lt;br&gt;&lt;br&gt;Si le voyant vous gêne dans un environnement peu éclairé, réduisez sa luminosité.&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Maximum</source>
@@ -3264,6 +3264,11 @@ Voulez-vous quand même le charger&#xa0;?</translation>
         <translation>Natif</translation>
     </message>
     <message>
+        <source>Native</source>
+        <comment>native gamma curve</comment>
+        <translation>Natif</translation>
+    </message>
+    <message>
         <source>x=%L1 y=%L2</source>
         <translation>x=%L1 y=%L2</translation>
     </message>
@@ -3316,7 +3321,7 @@ Voulez-vous quand même le charger&#xa0;?</translation>
     <message>
         <source>Monitor Default</source>
         <comment>native contrast ratio text</comment>
-        <translation>Défaut du moniteur</translation>
+        <translation>Par défaut (moniteur)</translation>
     </message>
     <message>
         <source>fL</source>

@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>&lt;u&gt;Port #%1:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Duplicate: %2&lt;br&gt;&amp;nbsp;EDID valid:%3&lt;br&gt;&amp;nbsp;Model Name: %4&lt;br&gt;&amp;nbsp;Serial Number: %5&lt;br&gt;&amp;nbsp;Interface name: %6&lt;br&gt;&amp;nbsp;Interface type: %7&lt;br&gt;</source>
-        <translation>&lt;u&gt;Porta n. %1:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Duplicato: %2&lt;br&gt;&amp;nbsp;EDID valido:%3&lt;br&gt;&amp;nbsp;Nome modello: %4&lt;br&gt;&amp;nbsp;Numero di serie: %5&lt;br&gt;&amp;nbsp;Nome interfaccia: %6&lt;br&gt;&amp;nbsp;Tipo di interfaccia: %7&lt;br&gt;</translation>
+        <translation>&lt;u&gt;Porta n. %1:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Duplicato: %2&lt;br&gt;&amp;nbsp;EDID valido: %3&lt;br&gt;&amp;nbsp;Nome modello: %4&lt;br&gt;&amp;nbsp;Numero di serie: %5&lt;br&gt;&amp;nbsp;Nome interfaccia: %6&lt;br&gt;&amp;nbsp;Tipo di interfaccia: %7&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Supported model: %1&lt;/b&gt;&lt;br&gt;</source>
@@ -772,11 +772,11 @@
     </message>
     <message>
         <source> (&amp;nbsp;&lt;img src=&quot;:/images/Resources/alerts_yellow_icon_12.png&quot;&gt;&amp;nbsp;Very high )</source>
-        <translation> (&amp;nbsp;&lt;img src=&quot;:/images/Resources/alerts_yellow_icon_12.png&quot;&gt;&amp;nbsp;Molto alta )</translation>
+        <translation> (&amp;nbsp;&lt;img src=&quot;:/images/Resources/alerts_yellow_icon_12.png&quot;&gt;&amp;nbsp;Molto alto )</translation>
     </message>
     <message>
         <source> (&amp;nbsp;&lt;img src=&quot;:/images/Resources/alerts_yellow_icon_12.png&quot;&gt;&amp;nbsp;High )</source>
-        <translation> (&amp;nbsp;&lt;img src=&quot;:/images/Resources/alerts_yellow_icon_12.png&quot;&gt;&amp;nbsp;Alta )</translation>
+        <translation> (&amp;nbsp;&lt;img src=&quot;:/images/Resources/alerts_yellow_icon_12.png&quot;&gt;&amp;nbsp;Alto )</translation>
     </message>
 </context>
 <context>
@@ -1194,7 +1194,7 @@ Per la sola visione di immagini a monitor:
     <message>
         <source>This target has the Native white point, with which the display is calibrated to its maximum possible intensity. Its intensity of %1 has been replaced by Maximum.</source>
         <comment>target with the native white point and an intensity value</comment>
-        <translation>Questo target ha il punto di bianco Nativo, con il quale lo schermo viene calibrato alla massima intensità possibile. La sua intensità di %1 è stata sostituita da Massimo.</translation>
+        <translation>Questo target ha il punto di bianco Nativo, con il quale lo schermo viene calibrato alla massima intensità possibile. La sua intensità di %1 è stata sostituita da Massima.</translation>
     </message>
 </context>
 <context>
@@ -2573,11 +2573,11 @@ Per la sola visione di immagini a monitor:
     <name>Plotter</name>
     <message>
         <source>&lt;html&gt;Zooms in.&lt;br&gt;Click and drag in the graph to select the region to zoom in on.&lt;br&gt;Use the keyboard arrow keys to pan around.&lt;/html&gt;</source>
-        <translation>&lt;html&gt;Ingrandisce.&lt;br&gt;Fare clic e trascinare nel grafico per selezionare l&apos;area da ingrandire.&lt;br&gt;Usare i tasti freccia per spostarsi.&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;Aumenta lo zoom.&lt;br&gt;Fare clic e trascinare nel grafico per selezionare l&apos;area da ingrandire.&lt;br&gt;Usare i tasti freccia per spostarsi.&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;Zooms out.&lt;/html&gt;</source>
-        <translation>&lt;html&gt;Riduce.&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;Riduce lo zoom.&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -3262,6 +3262,11 @@ Continuare a caricarlo?</translation>
     <message>
         <source>Native</source>
         <translation>Nativo</translation>
+    </message>
+    <message>
+        <source>Native</source>
+        <comment>native gamma curve</comment>
+        <translation>Nativa</translation>
     </message>
     <message>
         <source>x=%L1 y=%L2</source>

@@ -2427,7 +2427,7 @@ When Viewing Monitor Images Only:
     <name>LW_test_pattern_widget</name>
     <message>
         <source>TG18-QC Pattern</source>
-        <translation>Шаблон TG18-QC</translation>
+        <translation>Тестовое изображение TG18-QC</translation>
     </message>
     <message>
         <source>Black</source>
@@ -2882,7 +2882,7 @@ When Viewing Monitor Images Only:
     <message>
         <source>Error: Verification failed.&lt;br&gt;</source>
         <comment>STR_RES_ID_VERIFICATION_FAILED_ERROR</comment>
-        <translation>Ошибка: проверка не выполнена.&lt;br&gt;</translation>
+        <translation>Ошибка: проверка не удалась.&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Note: Many factors such as sensor positioning, measurement tolerances and repeatability can contribute to the validation result being out of tolerance compared to the current Target.&lt;br&gt;</source>
@@ -3262,6 +3262,11 @@ Do you want to continue to load it?</source>
     </message>
     <message>
         <source>Native</source>
+        <translation>Собственная</translation>
+    </message>
+    <message>
+        <source>Native</source>
+        <comment>native gamma curve</comment>
         <translation>Собственная</translation>
     </message>
     <message>

@@ -124,11 +124,11 @@
     </message>
     <message>
         <source>Qt run version: </source>
-        <translation>Qt 运行版本： </translation>
+        <translation>Qt 运行版本：</translation>
     </message>
     <message>
         <source>Qt compiled version: </source>
-        <translation>Qt 编译版本： </translation>
+        <translation>Qt 编译版本：</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;u&gt;Date and Time&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>&amp;nbsp;CapStr: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;CapStr: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;CapStr：%1&lt;br&gt;</translation>
     </message>
     <message>
         <source>Settings: Error %1&lt;br&gt;</source>
@@ -184,15 +184,15 @@
     </message>
     <message>
         <source>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</translation>
+        <translation>&amp;nbsp;%1：%2 (%3)&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;%1: N/A&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1: 不适用&lt;br&gt;</translation>
+        <translation>&amp;nbsp;%1：不适用&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;%1: err %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1: 错误 %2&lt;br&gt;</translation>
+        <translation>&amp;nbsp;%1：错误 %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>&lt;b&gt;&lt;u&gt;Sensor: &lt;/b&gt;&lt;/u&gt;None&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;传感器： &lt;/b&gt;&lt;/u&gt;无&lt;br&gt;</translation>
+        <translation>&lt;b&gt;&lt;u&gt;传感器：&lt;/b&gt;&lt;/u&gt;无&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;u&gt;Sensor&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Model: %1&lt;br&gt;S/N: %2&lt;br&gt;</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>CorMtx:&lt;br&gt;</source>
-        <translation>CorMtx:&lt;br&gt;</translation>
+        <translation>CorMtx：&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;u&gt;Prefs&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
@@ -2082,7 +2082,7 @@ When Viewing Monitor Images Only:
     </message>
     <message>
         <source>X:</source>
-        <translation>X:</translation>
+        <translation>X：</translation>
     </message>
     <message>
         <source>-</source>
@@ -2090,11 +2090,11 @@ When Viewing Monitor Images Only:
     </message>
     <message>
         <source>Y:</source>
-        <translation>Y:</translation>
+        <translation>Y：</translation>
     </message>
     <message>
         <source>Z:</source>
-        <translation>Z:</translation>
+        <translation>Z：</translation>
     </message>
     <message>
         <source>CIE xyY</source>
@@ -2102,11 +2102,11 @@ When Viewing Monitor Images Only:
     </message>
     <message>
         <source>x:</source>
-        <translation>x:</translation>
+        <translation>x：</translation>
     </message>
     <message>
         <source>y:</source>
-        <translation>y:</translation>
+        <translation>y：</translation>
     </message>
     <message>
         <source>Color Temperature</source>
@@ -2184,7 +2184,7 @@ When Viewing Monitor Images Only:
     </message>
     <message>
         <source>Black Level: </source>
-        <translation>黑场亮度： </translation>
+        <translation>黑场亮度：</translation>
     </message>
 </context>
 <context>
@@ -3045,7 +3045,7 @@ When Viewing Monitor Images Only:
     <message>
         <source>Information: </source>
         <comment>title of information window</comment>
-        <translation>信息： </translation>
+        <translation>信息：</translation>
     </message>
     <message>
         <source>Display %1 - %2</source>
@@ -3070,7 +3070,7 @@ When Viewing Monitor Images Only:
     <message>
         <source>%1 hours usage ago</source>
         <comment>STR_RES_ID_CURRENT_MONITOR_HOURS_SINCE_CALIBRATION</comment>
-        <translation>使用 %1 小时前</translation>
+        <translation>自校准以来已使用 %1 小时</translation>
     </message>
     <message>
         <source>%1 is %2 past calibration. Recalibration is recommended.&lt;br&gt;</source>
@@ -3263,6 +3263,11 @@ Do you want to continue to load it?</source>
         <translation>原生</translation>
     </message>
     <message>
+        <source>Native</source>
+        <comment>native gamma curve</comment>
+        <translation>原生</translation>
+    </message>
+    <message>
         <source>x=%L1 y=%L2</source>
         <translation>x=%L1 y=%L2</translation>
     </message>
@@ -3292,15 +3297,15 @@ Do you want to continue to load it?</source>
     </message>
     <message>
         <source>Hue: </source>
-        <translation>色相： </translation>
+        <translation>色相：</translation>
     </message>
     <message>
         <source>Saturation: </source>
-        <translation>饱和度： </translation>
+        <translation>饱和度：</translation>
     </message>
     <message>
         <source>Offset: </source>
-        <translation>偏移： </translation>
+        <translation>偏移：</translation>
     </message>
     <message>
         <source>None</source>
@@ -3549,7 +3554,7 @@ Do you want to continue to load it?</source>
     </message>
     <message>
         <source>&amp;nbsp;CorMtx:&lt;br&gt;</source>
-        <translation>&amp;nbsp;CorMtx:&lt;br&gt;</translation>
+        <translation>&amp;nbsp;CorMtx：&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Sensor: %1 S/N: %2&lt;br&gt;</source>
@@ -3585,59 +3590,59 @@ Do you want to continue to load it?</source>
     </message>
     <message>
         <source>&amp;nbsp;brt: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;brt: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;brt：%1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;cnt: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;cnt: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;cnt：%1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;gainR: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;gainR: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;gainR：%1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;gainG: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;gainG: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;gainG：%1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;gainB: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;gainB: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;gainB：%1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;biasR: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;biasR: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;biasR：%1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;biasG: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;biasG: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;biasG：%1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;biasB: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;biasB: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;biasB：%1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;LUTsz: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;LUTsz: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;LUTsz：%1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;ColNo: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;ColNo: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;ColNo：%1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Rxy*1K: %1 %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;Rxy*1K: %1 %2&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Rxy*1K：%1 %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Gxy*1K: %1 %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;Gxy*1K: %1 %2&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Gxy*1K：%1 %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Bxy*1K: %1 %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;Bxy*1K: %1 %2&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Bxy*1K：%1 %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Wxy*1K: %1 %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;Wxy*1K: %1 %2&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Wxy*1K：%1 %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;AutoLum: %1&lt;br&gt;</source>
