@@ -42,4 +42,22 @@ function(lumenvale_add_tests)
   endforeach()
 endfunction()
 
+# lumenvale_use_lupdate(<target>...)
+#
+# Lets test programs run lupdate on the sources as the catalogues' update
+# target does (tests/support/catalogue_texts.h): LUMENVALE_LUPDATE names the
+# program, LUMENVALE_LUPDATE_PROJECT the project file of the sources
+# (resources/CMakeLists.txt). Without lupdate neither is defined and the
+# tests that need them skip.
+function(lumenvale_use_lupdate)
+  if(NOT TARGET Qt6::lupdate)
+    return()
+  endif()
+  foreach(_target IN LISTS ARGN)
+    target_compile_definitions(${_target} PRIVATE
+      LUMENVALE_LUPDATE="$<TARGET_FILE:Qt6::lupdate>"
+      LUMENVALE_LUPDATE_PROJECT="${LUMENVALE_LUPDATE_PROJECT}")
+  endforeach()
+endfunction()
+
 include(LumenvaleXServer)

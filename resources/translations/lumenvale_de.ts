@@ -113,213 +113,6 @@
     </message>
 </context>
 <context>
-    <name>DiagnosticsReport</name>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Lumenvale Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Lumenvale-Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;OS Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Betriebssystemversion&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Qt run version: </source>
-        <translation>Qt-Laufzeitversion: </translation>
-    </message>
-    <message>
-        <source>Qt compiled version: </source>
-        <translation>Qt-Version beim Kompilieren: </translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Date and Time&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Datum und Uhrzeit&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Desktop Geometry&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Desktop-Geometrie&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Screen #%1 Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
-        <translation>Bildschirm Nr. %1: Geometrie (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Screen #%1 Available Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
-        <translation>Bildschirm Nr. %1: verfügbare Geometrie (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Display Communications&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Monitorkommunikation&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Enumerated %1 displays&lt;br&gt;</source>
-        <translation>%1 Bildschirme ermittelt&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;u&gt;Port #%1:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Duplicate: %2&lt;br&gt;&amp;nbsp;EDID valid:%3&lt;br&gt;&amp;nbsp;Model Name: %4&lt;br&gt;&amp;nbsp;Serial Number: %5&lt;br&gt;&amp;nbsp;Interface name: %6&lt;br&gt;&amp;nbsp;Interface type: %7&lt;br&gt;</source>
-        <translation>&lt;u&gt;Anschluss Nr. %1:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Duplikat: %2&lt;br&gt;&amp;nbsp;EDID gültig: %3&lt;br&gt;&amp;nbsp;Modellname: %4&lt;br&gt;&amp;nbsp;Seriennummer: %5&lt;br&gt;&amp;nbsp;Schnittstellenname: %6&lt;br&gt;&amp;nbsp;Schnittstellentyp: %7&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;Supported model: %1&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&amp;nbsp;Unterstütztes Modell: %1&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;&lt;b&gt;Unsupported model: %1&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&amp;nbsp;&lt;b&gt;Nicht unterstütztes Modell: %1&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;CapStr error: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;CapStr-Fehler: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;CapStr: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;CapStr: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Settings: Error %1&lt;br&gt;</source>
-        <translation>Einstellungen: Fehler %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>VCP Values:&lt;br&gt;</source>
-        <translation>VCP-Werte:&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;%1: N/A&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1: k. A.&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;%1: err %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1: Fehler %2&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;u&gt;Display #%1 %2 S/N: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</source>
-        <translation>&lt;u&gt;Bildschirm Nr. %1&#xa0;%2 S/N: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>EnumNum: %1&lt;br&gt;Location: (%2,%3)-(%4,%5)&lt;br&gt;</source>
-        <translation>EnumNum: %1&lt;br&gt;Position: (%2,%3)-(%4,%5)&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>EDID Pri R: %1&lt;br&gt;EDID Pri G: %2&lt;br&gt;EDID Pri B: %3&lt;br&gt;</source>
-        <translation>EDID-Primärfarbe R: %1&lt;br&gt;EDID-Primärfarbe G: %2&lt;br&gt;EDID-Primärfarbe B: %3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Supported: %1&lt;br&gt;DDC Available: %2&lt;br&gt;Read DDC: %3&lt;br&gt;USB Conn: %4&lt;br&gt;CapStr: %5&lt;br&gt;Size: %6x%7cm&lt;br&gt;</source>
-        <translation>Unterstützt: %1&lt;br&gt;DDC verfügbar: %2&lt;br&gt;DDC gelesen: %3&lt;br&gt;USB verbunden: %4&lt;br&gt;CapStr: %5&lt;br&gt;Größe: %6x%7 cm&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Screen Number: %1&lt;br&gt;</source>
-        <translation>Bildschirmnummer: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>No Record&lt;br&gt;</source>
-        <translation>Kein Datensatz&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Target:&lt;br&gt;%1</source>
-        <translation>Ziel:&lt;br&gt;%1</translation>
-    </message>
-    <message>
-        <source>Measurements:&lt;br&gt;%1</source>
-        <translation>Messwerte:&lt;br&gt;%1</translation>
-    </message>
-    <message>
-        <source>Y=%1: DeltaE1976=%2 ,DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</source>
-        <translation>Y=%1: DeltaE1976=%2, DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Average DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
-        <translation>Mittelwert DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Maximum DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
-        <translation>Maximum DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Adjust:&lt;br&gt;%1</source>
-        <translation>Einstellwerte:&lt;br&gt;%1</translation>
-    </message>
-    <message>
-        <source>VCG LUT H=%1 W=%2&lt;br&gt;</source>
-        <translation>VCG LUT H=%1 W=%2&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>VCG LUT error %1&lt;br&gt;</source>
-        <translation>VCG-LUT-Fehler %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>VCG LUT sizes unequal or zero %1 %2 %3&lt;br&gt;</source>
-        <translation>VCG-LUT-Größen ungleich oder null %1&#xa0;%2&#xa0;%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>VCG LUT [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</source>
-        <translation>VCG LUT [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Sensor: &lt;/b&gt;&lt;/u&gt;None&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Sensor: &lt;/b&gt;&lt;/u&gt;Keiner&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Sensor&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Model: %1&lt;br&gt;S/N: %2&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Sensor&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Modell: %1&lt;br&gt;S/N: %2&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured White: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Gemessenes Weiß: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured Black: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Gemessenes Schwarz: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured Red: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Gemessenes Rot: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured Green: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Gemessenes Grün: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured Blue: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Gemessenes Blau: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>CorMtx:&lt;br&gt;</source>
-        <translation>CorMtx:&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Prefs&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Einstellungen&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Preferences Folder: %1&lt;br&gt;</source>
-        <translation>Einstellungsordner: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Targets Folder: %1&lt;br&gt;</source>
-        <translation>Zielordner: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>MCS Folder: %1&lt;br&gt;</source>
-        <translation>MCS-Ordner: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Color Profile Folder (User): %1&lt;br&gt;</source>
-        <translation>Farbprofilordner (Benutzer): %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Color Profile Folder (Shared): %1&lt;br&gt;</source>
-        <translation>Farbprofilordner (gemeinsam): %1&lt;br&gt;</translation>
-    </message>
-</context>
-<context>
     <name>Information_Dialog</name>
     <message>
         <source>Information</source>
@@ -3264,6 +3057,11 @@ Möchten Sie die Datei trotzdem laden?</translation>
         <translation>Nativ</translation>
     </message>
     <message>
+        <source>Native</source>
+        <comment>native gamma curve</comment>
+        <translation>Nativ</translation>
+    </message>
+    <message>
         <source>x=%L1 y=%L2</source>
         <translation>x=%L1 y=%L2</translation>
     </message>
@@ -3360,8 +3158,8 @@ Möchten Sie die Datei trotzdem laden?</translation>
         <source>&lt;font COLOR=red&gt;%n day(s) ago&lt;/font&gt;</source>
         <comment>CALIBRATION_NEXT_CALIBRATION_DUE_N_DAYS_AGO</comment>
         <translation>
-            <numerusform>&lt;font COLOR=red&gt;vor %n Tag&lt;/font&gt;</numerusform>
-            <numerusform>&lt;font COLOR=red&gt;vor %n Tagen&lt;/font&gt;</numerusform>
+            <numerusform>&lt;font COLOR=red&gt;Vor %n Tag&lt;/font&gt;</numerusform>
+            <numerusform>&lt;font COLOR=red&gt;Vor %n Tagen&lt;/font&gt;</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3682,6 +3480,210 @@ Möchten Sie die Datei trotzdem laden?</translation>
     <message>
         <source>&lt;html&gt;Collecting information. Please wait...&lt;/html&gt;</source>
         <translation>&lt;html&gt;Informationen werden gesammelt. Bitte warten...&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Lumenvale Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Lumenvale-Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;OS Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Betriebssystemversion&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Qt run version: </source>
+        <translation>Qt-Laufzeitversion: </translation>
+    </message>
+    <message>
+        <source>Qt compiled version: </source>
+        <translation>Qt-Version beim Kompilieren: </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Date and Time&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Datum und Uhrzeit&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Desktop Geometry&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Desktop-Geometrie&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Screen #%1 Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
+        <translation>Bildschirm Nr. %1: Geometrie (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Screen #%1 Available Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
+        <translation>Bildschirm Nr. %1: verfügbare Geometrie (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Display Communications&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Monitorkommunikation&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Enumerated %1 displays&lt;br&gt;</source>
+        <translation>%1 Bildschirme ermittelt&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Port #%1:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Duplicate: %2&lt;br&gt;&amp;nbsp;EDID valid:%3&lt;br&gt;&amp;nbsp;Model Name: %4&lt;br&gt;&amp;nbsp;Serial Number: %5&lt;br&gt;&amp;nbsp;Interface name: %6&lt;br&gt;&amp;nbsp;Interface type: %7&lt;br&gt;</source>
+        <translation>&lt;u&gt;Anschluss Nr. %1:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Duplikat: %2&lt;br&gt;&amp;nbsp;EDID gültig: %3&lt;br&gt;&amp;nbsp;Modellname: %4&lt;br&gt;&amp;nbsp;Seriennummer: %5&lt;br&gt;&amp;nbsp;Schnittstellenname: %6&lt;br&gt;&amp;nbsp;Schnittstellentyp: %7&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Supported model: %1&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&amp;nbsp;Unterstütztes Modell: %1&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&lt;b&gt;Unsupported model: %1&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&amp;nbsp;&lt;b&gt;Nicht unterstütztes Modell: %1&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;CapStr error: %1&lt;br&gt;</source>
+        <translation>&amp;nbsp;CapStr-Fehler: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;CapStr: %1&lt;br&gt;</source>
+        <translation>&amp;nbsp;CapStr: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Settings: Error %1&lt;br&gt;</source>
+        <translation>Einstellungen: Fehler %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>VCP Values:&lt;br&gt;</source>
+        <translation>VCP-Werte:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</source>
+        <translation>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1: N/A&lt;br&gt;</source>
+        <translation>&amp;nbsp;%1: k. A.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1: err %2&lt;br&gt;</source>
+        <translation>&amp;nbsp;%1: Fehler %2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</source>
+        <translation>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Display #%1 %2 S/N: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</source>
+        <translation>&lt;u&gt;Bildschirm Nr. %1&#xa0;%2 S/N: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>EnumNum: %1&lt;br&gt;Location: (%2,%3)-(%4,%5)&lt;br&gt;</source>
+        <translation>EnumNum: %1&lt;br&gt;Position: (%2,%3)-(%4,%5)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>EDID Pri R: %1&lt;br&gt;EDID Pri G: %2&lt;br&gt;EDID Pri B: %3&lt;br&gt;</source>
+        <translation>EDID-Primärfarbe R: %1&lt;br&gt;EDID-Primärfarbe G: %2&lt;br&gt;EDID-Primärfarbe B: %3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Supported: %1&lt;br&gt;DDC Available: %2&lt;br&gt;Read DDC: %3&lt;br&gt;USB Conn: %4&lt;br&gt;CapStr: %5&lt;br&gt;Size: %6x%7cm&lt;br&gt;</source>
+        <translation>Unterstützt: %1&lt;br&gt;DDC verfügbar: %2&lt;br&gt;DDC gelesen: %3&lt;br&gt;USB verbunden: %4&lt;br&gt;CapStr: %5&lt;br&gt;Größe: %6x%7 cm&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Screen Number: %1&lt;br&gt;</source>
+        <translation>Bildschirmnummer: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>No Record&lt;br&gt;</source>
+        <translation>Kein Datensatz&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Target:&lt;br&gt;%1</source>
+        <translation>Ziel:&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Measurements:&lt;br&gt;%1</source>
+        <translation>Messwerte:&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Y=%1: DeltaE1976=%2 ,DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</source>
+        <translation>Y=%1: DeltaE1976=%2, DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Average DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
+        <translation>Mittelwert DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Maximum DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
+        <translation>Maximum DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Adjust:&lt;br&gt;%1</source>
+        <translation>Einstellwerte:&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>VCG LUT H=%1 W=%2&lt;br&gt;</source>
+        <translation>VCG LUT H=%1 W=%2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>VCG LUT error %1&lt;br&gt;</source>
+        <translation>VCG-LUT-Fehler %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>VCG LUT sizes unequal or zero %1 %2 %3&lt;br&gt;</source>
+        <translation>VCG-LUT-Größen ungleich oder null %1&#xa0;%2&#xa0;%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>VCG LUT [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</source>
+        <translation>VCG LUT [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Sensor: &lt;/b&gt;&lt;/u&gt;None&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Sensor: &lt;/b&gt;&lt;/u&gt;Keiner&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Sensor&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Model: %1&lt;br&gt;S/N: %2&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Sensor&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Modell: %1&lt;br&gt;S/N: %2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured White: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>Gemessenes Weiß: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured Black: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>Gemessenes Schwarz: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured Red: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>Gemessenes Rot: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured Green: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>Gemessenes Grün: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured Blue: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>Gemessenes Blau: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>CorMtx:&lt;br&gt;</source>
+        <translation>CorMtx:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Prefs&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Einstellungen&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Preferences Folder: %1&lt;br&gt;</source>
+        <translation>Einstellungsordner: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Targets Folder: %1&lt;br&gt;</source>
+        <translation>Zielordner: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>MCS Folder: %1&lt;br&gt;</source>
+        <translation>MCS-Ordner: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Color Profile Folder (User): %1&lt;br&gt;</source>
+        <translation>Farbprofilordner (Benutzer): %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Color Profile Folder (Shared): %1&lt;br&gt;</source>
+        <translation>Farbprofilordner (gemeinsam): %1&lt;br&gt;</translation>
     </message>
 </context>
 <context>

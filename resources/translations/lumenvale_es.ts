@@ -113,213 +113,6 @@
     </message>
 </context>
 <context>
-    <name>DiagnosticsReport</name>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Lumenvale Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Versión de Lumenvale&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;OS Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Versión del sistema operativo&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Qt run version: </source>
-        <translation>Versión de Qt en ejecución: </translation>
-    </message>
-    <message>
-        <source>Qt compiled version: </source>
-        <translation>Versión de Qt de compilación: </translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Date and Time&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Fecha y hora&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Desktop Geometry&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Geometría del escritorio&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Screen #%1 Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
-        <translation>Pantalla n.º %1: geometría (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Screen #%1 Available Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
-        <translation>Pantalla n.º %1: geometría disponible (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Display Communications&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Comunicación con los monitores&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Enumerated %1 displays&lt;br&gt;</source>
-        <translation>%1 pantallas enumeradas&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;u&gt;Port #%1:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Duplicate: %2&lt;br&gt;&amp;nbsp;EDID valid:%3&lt;br&gt;&amp;nbsp;Model Name: %4&lt;br&gt;&amp;nbsp;Serial Number: %5&lt;br&gt;&amp;nbsp;Interface name: %6&lt;br&gt;&amp;nbsp;Interface type: %7&lt;br&gt;</source>
-        <translation>&lt;u&gt;Puerto n.º %1:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Duplicado: %2&lt;br&gt;&amp;nbsp;EDID válido: %3&lt;br&gt;&amp;nbsp;Nombre del modelo: %4&lt;br&gt;&amp;nbsp;Número de serie: %5&lt;br&gt;&amp;nbsp;Nombre de la interfaz: %6&lt;br&gt;&amp;nbsp;Tipo de interfaz: %7&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;Supported model: %1&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&amp;nbsp;Modelo compatible: %1&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;&lt;b&gt;Unsupported model: %1&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&amp;nbsp;&lt;b&gt;Modelo no compatible: %1&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;CapStr error: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Error de CapStr: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;CapStr: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;CapStr: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Settings: Error %1&lt;br&gt;</source>
-        <translation>Ajustes: error %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>VCP Values:&lt;br&gt;</source>
-        <translation>Valores VCP:&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;%1: N/A&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1: N/D&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;%1: err %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1: error %2&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;u&gt;Display #%1 %2 S/N: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</source>
-        <translation>&lt;u&gt;Pantalla n.º %1&#xa0;%2 N/S: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>EnumNum: %1&lt;br&gt;Location: (%2,%3)-(%4,%5)&lt;br&gt;</source>
-        <translation>EnumNum: %1&lt;br&gt;Posición: (%2,%3)-(%4,%5)&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>EDID Pri R: %1&lt;br&gt;EDID Pri G: %2&lt;br&gt;EDID Pri B: %3&lt;br&gt;</source>
-        <translation>Primario EDID R: %1&lt;br&gt;Primario EDID G: %2&lt;br&gt;Primario EDID B: %3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Supported: %1&lt;br&gt;DDC Available: %2&lt;br&gt;Read DDC: %3&lt;br&gt;USB Conn: %4&lt;br&gt;CapStr: %5&lt;br&gt;Size: %6x%7cm&lt;br&gt;</source>
-        <translation>Compatible: %1&lt;br&gt;DDC disponible: %2&lt;br&gt;DDC leído: %3&lt;br&gt;USB conectado: %4&lt;br&gt;CapStr: %5&lt;br&gt;Tamaño: %6x%7 cm&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Screen Number: %1&lt;br&gt;</source>
-        <translation>Número de pantalla: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>No Record&lt;br&gt;</source>
-        <translation>Sin registro&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Target:&lt;br&gt;%1</source>
-        <translation>Objetivo:&lt;br&gt;%1</translation>
-    </message>
-    <message>
-        <source>Measurements:&lt;br&gt;%1</source>
-        <translation>Mediciones:&lt;br&gt;%1</translation>
-    </message>
-    <message>
-        <source>Y=%1: DeltaE1976=%2 ,DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</source>
-        <translation>Y=%1: DeltaE1976=%2, DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Average DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
-        <translation>Promedio DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Maximum DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
-        <translation>Máximo DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Adjust:&lt;br&gt;%1</source>
-        <translation>Ajustes aplicados:&lt;br&gt;%1</translation>
-    </message>
-    <message>
-        <source>VCG LUT H=%1 W=%2&lt;br&gt;</source>
-        <translation>VCG LUT H=%1 W=%2&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>VCG LUT error %1&lt;br&gt;</source>
-        <translation>Error de VCG LUT %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>VCG LUT sizes unequal or zero %1 %2 %3&lt;br&gt;</source>
-        <translation>Tamaños de VCG LUT desiguales o nulos %1&#xa0;%2&#xa0;%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>VCG LUT [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</source>
-        <translation>VCG LUT [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Sensor: &lt;/b&gt;&lt;/u&gt;None&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Sensor: &lt;/b&gt;&lt;/u&gt;Ninguno&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Sensor&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Model: %1&lt;br&gt;S/N: %2&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Sensor&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Modelo: %1&lt;br&gt;N/S: %2&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured White: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Blanco medido: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured Black: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Negro medido: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured Red: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Rojo medido: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured Green: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Verde medido: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured Blue: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Azul medido: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>CorMtx:&lt;br&gt;</source>
-        <translation>CorMtx:&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Prefs&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Preferencias&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Preferences Folder: %1&lt;br&gt;</source>
-        <translation>Carpeta de preferencias: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Targets Folder: %1&lt;br&gt;</source>
-        <translation>Carpeta de objetivos: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>MCS Folder: %1&lt;br&gt;</source>
-        <translation>Carpeta MCS: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Color Profile Folder (User): %1&lt;br&gt;</source>
-        <translation>Carpeta de perfiles de color (usuario): %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Color Profile Folder (Shared): %1&lt;br&gt;</source>
-        <translation>Carpeta de perfiles de color (compartida): %1&lt;br&gt;</translation>
-    </message>
-</context>
-<context>
     <name>Information_Dialog</name>
     <message>
         <source>Information</source>
@@ -1194,7 +987,7 @@ Al ver solo imágenes en el monitor:
     <message>
         <source>This target has the Native white point, with which the display is calibrated to its maximum possible intensity. Its intensity of %1 has been replaced by Maximum.</source>
         <comment>target with the native white point and an intensity value</comment>
-        <translation>Este objetivo tiene el punto blanco «Nativo», con el que la pantalla se calibra a su máxima intensidad posible. Su intensidad de %1 se ha sustituido por «Máximo».</translation>
+        <translation>Este objetivo tiene el punto blanco «Nativo», con el que la pantalla se calibra a su máxima intensidad posible. Su intensidad de %1 se ha sustituido por «Máxima».</translation>
     </message>
 </context>
 <context>
@@ -2353,7 +2146,7 @@ Al ver solo imágenes en el monitor:
     </message>
     <message>
         <source>&lt;html&gt;Adjusts the brightness of the Power LED Indicator.&lt;br&gt;&lt;br&gt;Reduce the brightness as necessary in dim lighting environments if the LED is distracting.&lt;/html&gt;</source>
-        <translation>&lt;html&gt;Ajusta el brillo del indicador LED de encendido.&lt;br&gt;&lt;br&gt;Reduzca el brillo si es necesario en entornos con poca luz si el LED le distrae.&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;Ajusta el brillo del indicador LED de encendido.&lt;br&gt;&lt;br&gt;Si el LED le distrae en entornos con poca luz, reduzca el brillo.&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Maximum</source>
@@ -3264,6 +3057,11 @@ La calibración del monitor puede haber cambiado desde que se creó este archivo
         <translation>Nativo</translation>
     </message>
     <message>
+        <source>Native</source>
+        <comment>native gamma curve</comment>
+        <translation>Nativa</translation>
+    </message>
+    <message>
         <source>x=%L1 y=%L2</source>
         <translation>x=%L1 y=%L2</translation>
     </message>
@@ -3311,7 +3109,7 @@ La calibración del monitor puede haber cambiado desde que se creó este archivo
     <message>
         <source>Maximum</source>
         <comment>target intensity maximum</comment>
-        <translation>Máximo</translation>
+        <translation>Máxima</translation>
     </message>
     <message>
         <source>Monitor Default</source>
@@ -3682,6 +3480,210 @@ La calibración del monitor puede haber cambiado desde que se creó este archivo
     <message>
         <source>&lt;html&gt;Collecting information. Please wait...&lt;/html&gt;</source>
         <translation>&lt;html&gt;Recopilando información. Espere...&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Lumenvale Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Versión de Lumenvale&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;OS Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Versión del sistema operativo&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Qt run version: </source>
+        <translation>Versión de Qt en ejecución: </translation>
+    </message>
+    <message>
+        <source>Qt compiled version: </source>
+        <translation>Versión de Qt de compilación: </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Date and Time&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Fecha y hora&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Desktop Geometry&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Geometría del escritorio&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Screen #%1 Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
+        <translation>Pantalla n.º %1: geometría (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Screen #%1 Available Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
+        <translation>Pantalla n.º %1: geometría disponible (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Display Communications&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Comunicación con los monitores&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Enumerated %1 displays&lt;br&gt;</source>
+        <translation>%1 pantallas enumeradas&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Port #%1:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Duplicate: %2&lt;br&gt;&amp;nbsp;EDID valid:%3&lt;br&gt;&amp;nbsp;Model Name: %4&lt;br&gt;&amp;nbsp;Serial Number: %5&lt;br&gt;&amp;nbsp;Interface name: %6&lt;br&gt;&amp;nbsp;Interface type: %7&lt;br&gt;</source>
+        <translation>&lt;u&gt;Puerto n.º %1:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Duplicado: %2&lt;br&gt;&amp;nbsp;EDID válido: %3&lt;br&gt;&amp;nbsp;Nombre del modelo: %4&lt;br&gt;&amp;nbsp;Número de serie: %5&lt;br&gt;&amp;nbsp;Nombre de la interfaz: %6&lt;br&gt;&amp;nbsp;Tipo de interfaz: %7&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Supported model: %1&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&amp;nbsp;Modelo compatible: %1&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&lt;b&gt;Unsupported model: %1&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&amp;nbsp;&lt;b&gt;Modelo no compatible: %1&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;CapStr error: %1&lt;br&gt;</source>
+        <translation>&amp;nbsp;Error de CapStr: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;CapStr: %1&lt;br&gt;</source>
+        <translation>&amp;nbsp;CapStr: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Settings: Error %1&lt;br&gt;</source>
+        <translation>Ajustes: error %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>VCP Values:&lt;br&gt;</source>
+        <translation>Valores VCP:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</source>
+        <translation>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1: N/A&lt;br&gt;</source>
+        <translation>&amp;nbsp;%1: N/D&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1: err %2&lt;br&gt;</source>
+        <translation>&amp;nbsp;%1: error %2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</source>
+        <translation>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Display #%1 %2 S/N: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</source>
+        <translation>&lt;u&gt;Pantalla n.º %1&#xa0;%2 N/S: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>EnumNum: %1&lt;br&gt;Location: (%2,%3)-(%4,%5)&lt;br&gt;</source>
+        <translation>EnumNum: %1&lt;br&gt;Posición: (%2,%3)-(%4,%5)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>EDID Pri R: %1&lt;br&gt;EDID Pri G: %2&lt;br&gt;EDID Pri B: %3&lt;br&gt;</source>
+        <translation>Primario EDID R: %1&lt;br&gt;Primario EDID G: %2&lt;br&gt;Primario EDID B: %3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Supported: %1&lt;br&gt;DDC Available: %2&lt;br&gt;Read DDC: %3&lt;br&gt;USB Conn: %4&lt;br&gt;CapStr: %5&lt;br&gt;Size: %6x%7cm&lt;br&gt;</source>
+        <translation>Compatible: %1&lt;br&gt;DDC disponible: %2&lt;br&gt;DDC leído: %3&lt;br&gt;USB conectado: %4&lt;br&gt;CapStr: %5&lt;br&gt;Tamaño: %6x%7 cm&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Screen Number: %1&lt;br&gt;</source>
+        <translation>Número de pantalla: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>No Record&lt;br&gt;</source>
+        <translation>Sin registro&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Target:&lt;br&gt;%1</source>
+        <translation>Objetivo:&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Measurements:&lt;br&gt;%1</source>
+        <translation>Mediciones:&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Y=%1: DeltaE1976=%2 ,DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</source>
+        <translation>Y=%1: DeltaE1976=%2, DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Average DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
+        <translation>Promedio DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Maximum DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
+        <translation>Máximo DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Adjust:&lt;br&gt;%1</source>
+        <translation>Ajustes aplicados:&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>VCG LUT H=%1 W=%2&lt;br&gt;</source>
+        <translation>VCG LUT H=%1 W=%2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>VCG LUT error %1&lt;br&gt;</source>
+        <translation>Error de VCG LUT %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>VCG LUT sizes unequal or zero %1 %2 %3&lt;br&gt;</source>
+        <translation>Tamaños de VCG LUT desiguales o nulos %1&#xa0;%2&#xa0;%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>VCG LUT [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</source>
+        <translation>VCG LUT [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Sensor: &lt;/b&gt;&lt;/u&gt;None&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Sensor: &lt;/b&gt;&lt;/u&gt;Ninguno&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Sensor&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Model: %1&lt;br&gt;S/N: %2&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Sensor&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Modelo: %1&lt;br&gt;N/S: %2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured White: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>Blanco medido: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured Black: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>Negro medido: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured Red: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>Rojo medido: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured Green: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>Verde medido: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured Blue: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>Azul medido: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>CorMtx:&lt;br&gt;</source>
+        <translation>CorMtx:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Prefs&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Preferencias&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Preferences Folder: %1&lt;br&gt;</source>
+        <translation>Carpeta de preferencias: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Targets Folder: %1&lt;br&gt;</source>
+        <translation>Carpeta de objetivos: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>MCS Folder: %1&lt;br&gt;</source>
+        <translation>Carpeta MCS: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Color Profile Folder (User): %1&lt;br&gt;</source>
+        <translation>Carpeta de perfiles de color (usuario): %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Color Profile Folder (Shared): %1&lt;br&gt;</source>
+        <translation>Carpeta de perfiles de color (compartida): %1&lt;br&gt;</translation>
     </message>
 </context>
 <context>

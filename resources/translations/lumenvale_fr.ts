@@ -113,213 +113,6 @@
     </message>
 </context>
 <context>
-    <name>DiagnosticsReport</name>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Lumenvale Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Version de Lumenvale&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;OS Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Version du système d&apos;exploitation&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Qt run version: </source>
-        <translation>Version de Qt à l&apos;exécution&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Qt compiled version: </source>
-        <translation>Version de Qt à la compilation&#xa0;: </translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Date and Time&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Date et heure&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Desktop Geometry&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Géométrie du bureau&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Screen #%1 Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
-        <translation>Écran n°&#xa0;%1&#xa0;: géométrie (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Screen #%1 Available Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
-        <translation>Écran n°&#xa0;%1&#xa0;: géométrie disponible (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Display Communications&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Communication avec les moniteurs&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Enumerated %1 displays&lt;br&gt;</source>
-        <translation>%1 écrans énumérés&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;u&gt;Port #%1:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Duplicate: %2&lt;br&gt;&amp;nbsp;EDID valid:%3&lt;br&gt;&amp;nbsp;Model Name: %4&lt;br&gt;&amp;nbsp;Serial Number: %5&lt;br&gt;&amp;nbsp;Interface name: %6&lt;br&gt;&amp;nbsp;Interface type: %7&lt;br&gt;</source>
-        <translation>&lt;u&gt;Port n°&#xa0;%1&#xa0;:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Doublon&#xa0;: %2&lt;br&gt;&amp;nbsp;EDID valide&#xa0;: %3&lt;br&gt;&amp;nbsp;Nom du modèle&#xa0;: %4&lt;br&gt;&amp;nbsp;Numéro de série&#xa0;: %5&lt;br&gt;&amp;nbsp;Nom de l&apos;interface&#xa0;: %6&lt;br&gt;&amp;nbsp;Type d&apos;interface&#xa0;: %7&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;Supported model: %1&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&amp;nbsp;Modèle pris en charge&#xa0;: %1&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;&lt;b&gt;Unsupported model: %1&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&amp;nbsp;&lt;b&gt;Modèle non pris en charge&#xa0;: %1&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;CapStr error: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Erreur CapStr&#xa0;: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;CapStr: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;CapStr: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Settings: Error %1&lt;br&gt;</source>
-        <translation>Réglages&#xa0;: erreur %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>VCP Values:&lt;br&gt;</source>
-        <translation>Valeurs VCP&#xa0;:&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;%1: N/A&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1&#xa0;: N/D&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;%1: err %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1&#xa0;: erreur %2&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;u&gt;Display #%1 %2 S/N: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</source>
-        <translation>&lt;u&gt;Écran n°&#xa0;%1&#xa0;%2 N/S&#xa0;: %3 PnPID&#xa0;: %4&lt;/u&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>EnumNum: %1&lt;br&gt;Location: (%2,%3)-(%4,%5)&lt;br&gt;</source>
-        <translation>EnumNum&#xa0;: %1&lt;br&gt;Position&#xa0;: (%2,%3)-(%4,%5)&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>EDID Pri R: %1&lt;br&gt;EDID Pri G: %2&lt;br&gt;EDID Pri B: %3&lt;br&gt;</source>
-        <translation>Primaire EDID R&#xa0;: %1&lt;br&gt;Primaire EDID G&#xa0;: %2&lt;br&gt;Primaire EDID B&#xa0;: %3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Supported: %1&lt;br&gt;DDC Available: %2&lt;br&gt;Read DDC: %3&lt;br&gt;USB Conn: %4&lt;br&gt;CapStr: %5&lt;br&gt;Size: %6x%7cm&lt;br&gt;</source>
-        <translation>Pris en charge&#xa0;: %1&lt;br&gt;DDC disponible&#xa0;: %2&lt;br&gt;DDC lu&#xa0;: %3&lt;br&gt;USB connecté&#xa0;: %4&lt;br&gt;CapStr&#xa0;: %5&lt;br&gt;Taille&#xa0;: %6x%7 cm&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Screen Number: %1&lt;br&gt;</source>
-        <translation>Numéro d&apos;écran&#xa0;: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>No Record&lt;br&gt;</source>
-        <translation>Aucun enregistrement&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Target:&lt;br&gt;%1</source>
-        <translation>Cible&#xa0;:&lt;br&gt;%1</translation>
-    </message>
-    <message>
-        <source>Measurements:&lt;br&gt;%1</source>
-        <translation>Mesures&#xa0;:&lt;br&gt;%1</translation>
-    </message>
-    <message>
-        <source>Y=%1: DeltaE1976=%2 ,DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</source>
-        <translation>Y=%1&#xa0;: DeltaE1976=%2, DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Average DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
-        <translation>Moyenne DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Maximum DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
-        <translation>Maximum DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Adjust:&lt;br&gt;%1</source>
-        <translation>Réglages appliqués&#xa0;:&lt;br&gt;%1</translation>
-    </message>
-    <message>
-        <source>VCG LUT H=%1 W=%2&lt;br&gt;</source>
-        <translation>VCG LUT H=%1 W=%2&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>VCG LUT error %1&lt;br&gt;</source>
-        <translation>Erreur VCG LUT %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>VCG LUT sizes unequal or zero %1 %2 %3&lt;br&gt;</source>
-        <translation>Tailles VCG LUT inégales ou nulles %1&#xa0;%2&#xa0;%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>VCG LUT [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</source>
-        <translation>VCG LUT [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Sensor: &lt;/b&gt;&lt;/u&gt;None&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Sonde&#xa0;: &lt;/b&gt;&lt;/u&gt;Aucune&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Sensor&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Model: %1&lt;br&gt;S/N: %2&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Sonde&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Modèle&#xa0;: %1&lt;br&gt;N/S&#xa0;: %2&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured White: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Blanc mesuré&#xa0;: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured Black: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Noir mesuré&#xa0;: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured Red: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Rouge mesuré&#xa0;: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured Green: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Vert mesuré&#xa0;: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured Blue: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Bleu mesuré&#xa0;: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>CorMtx:&lt;br&gt;</source>
-        <translation>CorMtx:&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Prefs&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Préférences&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Preferences Folder: %1&lt;br&gt;</source>
-        <translation>Dossier des préférences&#xa0;: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Targets Folder: %1&lt;br&gt;</source>
-        <translation>Dossier des cibles&#xa0;: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>MCS Folder: %1&lt;br&gt;</source>
-        <translation>Dossier MCS&#xa0;: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Color Profile Folder (User): %1&lt;br&gt;</source>
-        <translation>Dossier des profils couleur (utilisateur)&#xa0;: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Color Profile Folder (Shared): %1&lt;br&gt;</source>
-        <translation>Dossier des profils couleur (partagé)&#xa0;: %1&lt;br&gt;</translation>
-    </message>
-</context>
-<context>
     <name>Information_Dialog</name>
     <message>
         <source>Information</source>
@@ -1194,7 +987,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement&#xa0;:
     <message>
         <source>This target has the Native white point, with which the display is calibrated to its maximum possible intensity. Its intensity of %1 has been replaced by Maximum.</source>
         <comment>target with the native white point and an intensity value</comment>
-        <translation>Cette cible a le point blanc «&#xa0;Natif&#xa0;», avec lequel l’écran est étalonné à son intensité maximale possible. Son intensité de %1 a été remplacée par «&#xa0;Maximum&#xa0;».</translation>
+        <translation>Cette cible a le point blanc «&#xa0;Natif&#xa0;», avec lequel l&apos;écran est étalonné à son intensité maximale possible. Son intensité de %1 a été remplacée par «&#xa0;Maximum&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -2243,7 +2036,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement&#xa0;:
     </message>
     <message>
         <source>&lt;html&gt;Sets the display&apos;s target Contrast Ratio (ratio of white to black luminance).&lt;br&gt;&lt;br&gt;&quot;Monitor Default&quot; will achieve the highest possible contrast ratio.&lt;br&gt;&lt;br&gt;The maximum contrast ratio is limited by the monitor characteristics.&lt;/html&gt;</source>
-        <translation>&lt;html&gt;Définit le rapport de contraste cible de l&apos;écran (rapport entre les luminances du blanc et du noir).&lt;br&gt;&lt;br&gt;«&#xa0;Défaut du moniteur&#xa0;» permet d&apos;obtenir le rapport de contraste le plus élevé possible.&lt;br&gt;&lt;br&gt;Le rapport de contraste maximal est limité par les caractéristiques du moniteur.&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;Définit le rapport de contraste cible de l&apos;écran (rapport entre les luminances du blanc et du noir).&lt;br&gt;&lt;br&gt;«&#xa0;Par défaut (moniteur)&#xa0;» permet d&apos;obtenir le rapport de contraste le plus élevé possible.&lt;br&gt;&lt;br&gt;Le rapport de contraste maximal est limité par les caractéristiques du moniteur.&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Gamma</source>
@@ -2353,7 +2146,7 @@ Pour la visualisation d&apos;images à l&apos;écran uniquement&#xa0;:
     </message>
     <message>
         <source>&lt;html&gt;Adjusts the brightness of the Power LED Indicator.&lt;br&gt;&lt;br&gt;Reduce the brightness as necessary in dim lighting environments if the LED is distracting.&lt;/html&gt;</source>
-        <translation>&lt;html&gt;Règle la luminosité du voyant d&apos;alimentation.&lt;br&gt;&lt;br&gt;Réduisez-la si nécessaire dans un environnement peu éclairé si le voyant vous gêne.&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;Règle la luminosité du voyant d&apos;alimentation.&lt;br&gt;&lt;br&gt;Si le voyant vous gêne dans un environnement peu éclairé, réduisez sa luminosité.&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Maximum</source>
@@ -3264,6 +3057,11 @@ Voulez-vous quand même le charger&#xa0;?</translation>
         <translation>Natif</translation>
     </message>
     <message>
+        <source>Native</source>
+        <comment>native gamma curve</comment>
+        <translation>Natif</translation>
+    </message>
+    <message>
         <source>x=%L1 y=%L2</source>
         <translation>x=%L1 y=%L2</translation>
     </message>
@@ -3316,7 +3114,7 @@ Voulez-vous quand même le charger&#xa0;?</translation>
     <message>
         <source>Monitor Default</source>
         <comment>native contrast ratio text</comment>
-        <translation>Défaut du moniteur</translation>
+        <translation>Par défaut (moniteur)</translation>
     </message>
     <message>
         <source>fL</source>
@@ -3682,6 +3480,210 @@ Voulez-vous quand même le charger&#xa0;?</translation>
     <message>
         <source>&lt;html&gt;Collecting information. Please wait...&lt;/html&gt;</source>
         <translation>&lt;html&gt;Collecte des informations en cours. Veuillez patienter...&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Lumenvale Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Version de Lumenvale&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;OS Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Version du système d&apos;exploitation&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Qt run version: </source>
+        <translation>Version de Qt à l&apos;exécution&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Qt compiled version: </source>
+        <translation>Version de Qt à la compilation&#xa0;: </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Date and Time&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Date et heure&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Desktop Geometry&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Géométrie du bureau&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Screen #%1 Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
+        <translation>Écran n°&#xa0;%1&#xa0;: géométrie (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Screen #%1 Available Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
+        <translation>Écran n°&#xa0;%1&#xa0;: géométrie disponible (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Display Communications&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Communication avec les moniteurs&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Enumerated %1 displays&lt;br&gt;</source>
+        <translation>%1 écrans énumérés&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Port #%1:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Duplicate: %2&lt;br&gt;&amp;nbsp;EDID valid:%3&lt;br&gt;&amp;nbsp;Model Name: %4&lt;br&gt;&amp;nbsp;Serial Number: %5&lt;br&gt;&amp;nbsp;Interface name: %6&lt;br&gt;&amp;nbsp;Interface type: %7&lt;br&gt;</source>
+        <translation>&lt;u&gt;Port n°&#xa0;%1&#xa0;:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Doublon&#xa0;: %2&lt;br&gt;&amp;nbsp;EDID valide&#xa0;: %3&lt;br&gt;&amp;nbsp;Nom du modèle&#xa0;: %4&lt;br&gt;&amp;nbsp;Numéro de série&#xa0;: %5&lt;br&gt;&amp;nbsp;Nom de l&apos;interface&#xa0;: %6&lt;br&gt;&amp;nbsp;Type d&apos;interface&#xa0;: %7&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Supported model: %1&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&amp;nbsp;Modèle pris en charge&#xa0;: %1&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&lt;b&gt;Unsupported model: %1&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&amp;nbsp;&lt;b&gt;Modèle non pris en charge&#xa0;: %1&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;CapStr error: %1&lt;br&gt;</source>
+        <translation>&amp;nbsp;Erreur CapStr&#xa0;: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;CapStr: %1&lt;br&gt;</source>
+        <translation>&amp;nbsp;CapStr: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Settings: Error %1&lt;br&gt;</source>
+        <translation>Réglages&#xa0;: erreur %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>VCP Values:&lt;br&gt;</source>
+        <translation>Valeurs VCP&#xa0;:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</source>
+        <translation>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1: N/A&lt;br&gt;</source>
+        <translation>&amp;nbsp;%1&#xa0;: N/D&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1: err %2&lt;br&gt;</source>
+        <translation>&amp;nbsp;%1&#xa0;: erreur %2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</source>
+        <translation>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Display #%1 %2 S/N: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</source>
+        <translation>&lt;u&gt;Écran n°&#xa0;%1&#xa0;%2 N/S&#xa0;: %3 PnPID&#xa0;: %4&lt;/u&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>EnumNum: %1&lt;br&gt;Location: (%2,%3)-(%4,%5)&lt;br&gt;</source>
+        <translation>EnumNum&#xa0;: %1&lt;br&gt;Position&#xa0;: (%2,%3)-(%4,%5)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>EDID Pri R: %1&lt;br&gt;EDID Pri G: %2&lt;br&gt;EDID Pri B: %3&lt;br&gt;</source>
+        <translation>Primaire EDID R&#xa0;: %1&lt;br&gt;Primaire EDID G&#xa0;: %2&lt;br&gt;Primaire EDID B&#xa0;: %3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Supported: %1&lt;br&gt;DDC Available: %2&lt;br&gt;Read DDC: %3&lt;br&gt;USB Conn: %4&lt;br&gt;CapStr: %5&lt;br&gt;Size: %6x%7cm&lt;br&gt;</source>
+        <translation>Pris en charge&#xa0;: %1&lt;br&gt;DDC disponible&#xa0;: %2&lt;br&gt;DDC lu&#xa0;: %3&lt;br&gt;USB connecté&#xa0;: %4&lt;br&gt;CapStr&#xa0;: %5&lt;br&gt;Taille&#xa0;: %6x%7 cm&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Screen Number: %1&lt;br&gt;</source>
+        <translation>Numéro d&apos;écran&#xa0;: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>No Record&lt;br&gt;</source>
+        <translation>Aucun enregistrement&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Target:&lt;br&gt;%1</source>
+        <translation>Cible&#xa0;:&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Measurements:&lt;br&gt;%1</source>
+        <translation>Mesures&#xa0;:&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Y=%1: DeltaE1976=%2 ,DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</source>
+        <translation>Y=%1&#xa0;: DeltaE1976=%2, DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Average DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
+        <translation>Moyenne DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Maximum DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
+        <translation>Maximum DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Adjust:&lt;br&gt;%1</source>
+        <translation>Réglages appliqués&#xa0;:&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>VCG LUT H=%1 W=%2&lt;br&gt;</source>
+        <translation>VCG LUT H=%1 W=%2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>VCG LUT error %1&lt;br&gt;</source>
+        <translation>Erreur VCG LUT %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>VCG LUT sizes unequal or zero %1 %2 %3&lt;br&gt;</source>
+        <translation>Tailles VCG LUT inégales ou nulles %1&#xa0;%2&#xa0;%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>VCG LUT [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</source>
+        <translation>VCG LUT [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Sensor: &lt;/b&gt;&lt;/u&gt;None&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Sonde&#xa0;: &lt;/b&gt;&lt;/u&gt;Aucune&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Sensor&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Model: %1&lt;br&gt;S/N: %2&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Sonde&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Modèle&#xa0;: %1&lt;br&gt;N/S&#xa0;: %2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured White: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>Blanc mesuré&#xa0;: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured Black: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>Noir mesuré&#xa0;: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured Red: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>Rouge mesuré&#xa0;: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured Green: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>Vert mesuré&#xa0;: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured Blue: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>Bleu mesuré&#xa0;: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>CorMtx:&lt;br&gt;</source>
+        <translation>CorMtx:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Prefs&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Préférences&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Preferences Folder: %1&lt;br&gt;</source>
+        <translation>Dossier des préférences&#xa0;: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Targets Folder: %1&lt;br&gt;</source>
+        <translation>Dossier des cibles&#xa0;: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>MCS Folder: %1&lt;br&gt;</source>
+        <translation>Dossier MCS&#xa0;: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Color Profile Folder (User): %1&lt;br&gt;</source>
+        <translation>Dossier des profils couleur (utilisateur)&#xa0;: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Color Profile Folder (Shared): %1&lt;br&gt;</source>
+        <translation>Dossier des profils couleur (partagé)&#xa0;: %1&lt;br&gt;</translation>
     </message>
 </context>
 <context>

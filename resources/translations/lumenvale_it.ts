@@ -113,213 +113,6 @@
     </message>
 </context>
 <context>
-    <name>DiagnosticsReport</name>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Lumenvale Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Versione di Lumenvale&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;OS Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Versione del sistema operativo&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Qt run version: </source>
-        <translation>Versione Qt in esecuzione: </translation>
-    </message>
-    <message>
-        <source>Qt compiled version: </source>
-        <translation>Versione Qt di compilazione: </translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Date and Time&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Data e ora&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Desktop Geometry&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Geometria del desktop&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Screen #%1 Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
-        <translation>Geometria dello schermo n. %1 (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Screen #%1 Available Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
-        <translation>Geometria disponibile dello schermo n. %1 (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Display Communications&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Comunicazione con gli schermi&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Enumerated %1 displays&lt;br&gt;</source>
-        <translation>Schermi enumerati: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;u&gt;Port #%1:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Duplicate: %2&lt;br&gt;&amp;nbsp;EDID valid:%3&lt;br&gt;&amp;nbsp;Model Name: %4&lt;br&gt;&amp;nbsp;Serial Number: %5&lt;br&gt;&amp;nbsp;Interface name: %6&lt;br&gt;&amp;nbsp;Interface type: %7&lt;br&gt;</source>
-        <translation>&lt;u&gt;Porta n. %1:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Duplicato: %2&lt;br&gt;&amp;nbsp;EDID valido:%3&lt;br&gt;&amp;nbsp;Nome modello: %4&lt;br&gt;&amp;nbsp;Numero di serie: %5&lt;br&gt;&amp;nbsp;Nome interfaccia: %6&lt;br&gt;&amp;nbsp;Tipo di interfaccia: %7&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;Supported model: %1&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&amp;nbsp;Modello supportato: %1&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;&lt;b&gt;Unsupported model: %1&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&amp;nbsp;&lt;b&gt;Modello non supportato: %1&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;CapStr error: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Errore CapStr: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;CapStr: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;CapStr: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Settings: Error %1&lt;br&gt;</source>
-        <translation>Impostazioni: errore %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>VCP Values:&lt;br&gt;</source>
-        <translation>Valori VCP:&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;%1: N/A&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1: N/D&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;%1: err %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1: errore %2&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;u&gt;Display #%1 %2 S/N: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</source>
-        <translation>&lt;u&gt;Schermo n. %1 %2 N/S: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>EnumNum: %1&lt;br&gt;Location: (%2,%3)-(%4,%5)&lt;br&gt;</source>
-        <translation>EnumNum: %1&lt;br&gt;Posizione: (%2,%3)-(%4,%5)&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>EDID Pri R: %1&lt;br&gt;EDID Pri G: %2&lt;br&gt;EDID Pri B: %3&lt;br&gt;</source>
-        <translation>Primario EDID R: %1&lt;br&gt;Primario EDID G: %2&lt;br&gt;Primario EDID B: %3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Supported: %1&lt;br&gt;DDC Available: %2&lt;br&gt;Read DDC: %3&lt;br&gt;USB Conn: %4&lt;br&gt;CapStr: %5&lt;br&gt;Size: %6x%7cm&lt;br&gt;</source>
-        <translation>Supportato: %1&lt;br&gt;DDC disponibile: %2&lt;br&gt;Lettura DDC: %3&lt;br&gt;Connessione USB: %4&lt;br&gt;CapStr: %5&lt;br&gt;Dimensioni: %6x%7cm&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Screen Number: %1&lt;br&gt;</source>
-        <translation>Numero schermo: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>No Record&lt;br&gt;</source>
-        <translation>Nessun record&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Target:&lt;br&gt;%1</source>
-        <translation>Target:&lt;br&gt;%1</translation>
-    </message>
-    <message>
-        <source>Measurements:&lt;br&gt;%1</source>
-        <translation>Misurazioni:&lt;br&gt;%1</translation>
-    </message>
-    <message>
-        <source>Y=%1: DeltaE1976=%2 ,DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</source>
-        <translation>Y=%1: DeltaE1976=%2, DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Average DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
-        <translation>DeltaE1976 medio=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Maximum DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
-        <translation>DeltaE1976 massimo=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Adjust:&lt;br&gt;%1</source>
-        <translation>Regolazione:&lt;br&gt;%1</translation>
-    </message>
-    <message>
-        <source>VCG LUT H=%1 W=%2&lt;br&gt;</source>
-        <translation>LUT VCG A=%1 L=%2&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>VCG LUT error %1&lt;br&gt;</source>
-        <translation>Errore LUT VCG %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>VCG LUT sizes unequal or zero %1 %2 %3&lt;br&gt;</source>
-        <translation>Dimensioni LUT VCG diverse o nulle %1 %2 %3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>VCG LUT [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</source>
-        <translation>LUT VCG [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Sensor: &lt;/b&gt;&lt;/u&gt;None&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Sensore: &lt;/b&gt;&lt;/u&gt;nessuno&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Sensor&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Model: %1&lt;br&gt;S/N: %2&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Sensore&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Modello: %1&lt;br&gt;N/S: %2&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured White: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Bianco misurato: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured Black: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Nero misurato: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured Red: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Rosso misurato: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured Green: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Verde misurato: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured Blue: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Blu misurato: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>CorMtx:&lt;br&gt;</source>
-        <translation>CorMtx:&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Prefs&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Preferenze&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Preferences Folder: %1&lt;br&gt;</source>
-        <translation>Cartella delle preferenze: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Targets Folder: %1&lt;br&gt;</source>
-        <translation>Cartella dei target: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>MCS Folder: %1&lt;br&gt;</source>
-        <translation>Cartella MCS: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Color Profile Folder (User): %1&lt;br&gt;</source>
-        <translation>Cartella dei profili colore (utente): %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Color Profile Folder (Shared): %1&lt;br&gt;</source>
-        <translation>Cartella dei profili colore (condivisa): %1&lt;br&gt;</translation>
-    </message>
-</context>
-<context>
     <name>Information_Dialog</name>
     <message>
         <source>Information</source>
@@ -772,11 +565,11 @@
     </message>
     <message>
         <source> (&amp;nbsp;&lt;img src=&quot;:/images/Resources/alerts_yellow_icon_12.png&quot;&gt;&amp;nbsp;Very high )</source>
-        <translation> (&amp;nbsp;&lt;img src=&quot;:/images/Resources/alerts_yellow_icon_12.png&quot;&gt;&amp;nbsp;Molto alta )</translation>
+        <translation> (&amp;nbsp;&lt;img src=&quot;:/images/Resources/alerts_yellow_icon_12.png&quot;&gt;&amp;nbsp;Molto alto )</translation>
     </message>
     <message>
         <source> (&amp;nbsp;&lt;img src=&quot;:/images/Resources/alerts_yellow_icon_12.png&quot;&gt;&amp;nbsp;High )</source>
-        <translation> (&amp;nbsp;&lt;img src=&quot;:/images/Resources/alerts_yellow_icon_12.png&quot;&gt;&amp;nbsp;Alta )</translation>
+        <translation> (&amp;nbsp;&lt;img src=&quot;:/images/Resources/alerts_yellow_icon_12.png&quot;&gt;&amp;nbsp;Alto )</translation>
     </message>
 </context>
 <context>
@@ -1194,7 +987,7 @@ Per la sola visione di immagini a monitor:
     <message>
         <source>This target has the Native white point, with which the display is calibrated to its maximum possible intensity. Its intensity of %1 has been replaced by Maximum.</source>
         <comment>target with the native white point and an intensity value</comment>
-        <translation>Questo target ha il punto di bianco Nativo, con il quale lo schermo viene calibrato alla massima intensità possibile. La sua intensità di %1 è stata sostituita da Massimo.</translation>
+        <translation>Questo target ha il punto di bianco Nativo, con il quale lo schermo viene calibrato alla massima intensità possibile. La sua intensità di %1 è stata sostituita da Massima.</translation>
     </message>
 </context>
 <context>
@@ -2573,11 +2366,11 @@ Per la sola visione di immagini a monitor:
     <name>Plotter</name>
     <message>
         <source>&lt;html&gt;Zooms in.&lt;br&gt;Click and drag in the graph to select the region to zoom in on.&lt;br&gt;Use the keyboard arrow keys to pan around.&lt;/html&gt;</source>
-        <translation>&lt;html&gt;Ingrandisce.&lt;br&gt;Fare clic e trascinare nel grafico per selezionare l&apos;area da ingrandire.&lt;br&gt;Usare i tasti freccia per spostarsi.&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;Aumenta lo zoom.&lt;br&gt;Fare clic e trascinare nel grafico per selezionare l&apos;area da ingrandire.&lt;br&gt;Usare i tasti freccia per spostarsi.&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;Zooms out.&lt;/html&gt;</source>
-        <translation>&lt;html&gt;Riduce.&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;Riduce lo zoom.&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -3264,6 +3057,11 @@ Continuare a caricarlo?</translation>
         <translation>Nativo</translation>
     </message>
     <message>
+        <source>Native</source>
+        <comment>native gamma curve</comment>
+        <translation>Nativa</translation>
+    </message>
+    <message>
         <source>x=%L1 y=%L2</source>
         <translation>x=%L1 y=%L2</translation>
     </message>
@@ -3682,6 +3480,210 @@ Continuare a caricarlo?</translation>
     <message>
         <source>&lt;html&gt;Collecting information. Please wait...&lt;/html&gt;</source>
         <translation>&lt;html&gt;Raccolta delle informazioni in corso. Attendere...&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Lumenvale Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Versione di Lumenvale&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;OS Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Versione del sistema operativo&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Qt run version: </source>
+        <translation>Versione Qt in esecuzione: </translation>
+    </message>
+    <message>
+        <source>Qt compiled version: </source>
+        <translation>Versione Qt di compilazione: </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Date and Time&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Data e ora&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Desktop Geometry&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Geometria del desktop&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Screen #%1 Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
+        <translation>Geometria dello schermo n. %1 (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Screen #%1 Available Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
+        <translation>Geometria disponibile dello schermo n. %1 (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Display Communications&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Comunicazione con gli schermi&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Enumerated %1 displays&lt;br&gt;</source>
+        <translation>Schermi enumerati: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Port #%1:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Duplicate: %2&lt;br&gt;&amp;nbsp;EDID valid:%3&lt;br&gt;&amp;nbsp;Model Name: %4&lt;br&gt;&amp;nbsp;Serial Number: %5&lt;br&gt;&amp;nbsp;Interface name: %6&lt;br&gt;&amp;nbsp;Interface type: %7&lt;br&gt;</source>
+        <translation>&lt;u&gt;Porta n. %1:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Duplicato: %2&lt;br&gt;&amp;nbsp;EDID valido: %3&lt;br&gt;&amp;nbsp;Nome modello: %4&lt;br&gt;&amp;nbsp;Numero di serie: %5&lt;br&gt;&amp;nbsp;Nome interfaccia: %6&lt;br&gt;&amp;nbsp;Tipo di interfaccia: %7&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Supported model: %1&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&amp;nbsp;Modello supportato: %1&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&lt;b&gt;Unsupported model: %1&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&amp;nbsp;&lt;b&gt;Modello non supportato: %1&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;CapStr error: %1&lt;br&gt;</source>
+        <translation>&amp;nbsp;Errore CapStr: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;CapStr: %1&lt;br&gt;</source>
+        <translation>&amp;nbsp;CapStr: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Settings: Error %1&lt;br&gt;</source>
+        <translation>Impostazioni: errore %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>VCP Values:&lt;br&gt;</source>
+        <translation>Valori VCP:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</source>
+        <translation>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1: N/A&lt;br&gt;</source>
+        <translation>&amp;nbsp;%1: N/D&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1: err %2&lt;br&gt;</source>
+        <translation>&amp;nbsp;%1: errore %2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</source>
+        <translation>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Display #%1 %2 S/N: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</source>
+        <translation>&lt;u&gt;Schermo n. %1 %2 N/S: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>EnumNum: %1&lt;br&gt;Location: (%2,%3)-(%4,%5)&lt;br&gt;</source>
+        <translation>EnumNum: %1&lt;br&gt;Posizione: (%2,%3)-(%4,%5)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>EDID Pri R: %1&lt;br&gt;EDID Pri G: %2&lt;br&gt;EDID Pri B: %3&lt;br&gt;</source>
+        <translation>Primario EDID R: %1&lt;br&gt;Primario EDID G: %2&lt;br&gt;Primario EDID B: %3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Supported: %1&lt;br&gt;DDC Available: %2&lt;br&gt;Read DDC: %3&lt;br&gt;USB Conn: %4&lt;br&gt;CapStr: %5&lt;br&gt;Size: %6x%7cm&lt;br&gt;</source>
+        <translation>Supportato: %1&lt;br&gt;DDC disponibile: %2&lt;br&gt;Lettura DDC: %3&lt;br&gt;Connessione USB: %4&lt;br&gt;CapStr: %5&lt;br&gt;Dimensioni: %6x%7cm&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Screen Number: %1&lt;br&gt;</source>
+        <translation>Numero schermo: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>No Record&lt;br&gt;</source>
+        <translation>Nessun record&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Target:&lt;br&gt;%1</source>
+        <translation>Target:&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Measurements:&lt;br&gt;%1</source>
+        <translation>Misurazioni:&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Y=%1: DeltaE1976=%2 ,DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</source>
+        <translation>Y=%1: DeltaE1976=%2, DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Average DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
+        <translation>DeltaE1976 medio=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Maximum DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
+        <translation>DeltaE1976 massimo=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Adjust:&lt;br&gt;%1</source>
+        <translation>Regolazione:&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>VCG LUT H=%1 W=%2&lt;br&gt;</source>
+        <translation>LUT VCG A=%1 L=%2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>VCG LUT error %1&lt;br&gt;</source>
+        <translation>Errore LUT VCG %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>VCG LUT sizes unequal or zero %1 %2 %3&lt;br&gt;</source>
+        <translation>Dimensioni LUT VCG diverse o nulle %1 %2 %3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>VCG LUT [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</source>
+        <translation>LUT VCG [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Sensor: &lt;/b&gt;&lt;/u&gt;None&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Sensore: &lt;/b&gt;&lt;/u&gt;nessuno&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Sensor&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Model: %1&lt;br&gt;S/N: %2&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Sensore&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Modello: %1&lt;br&gt;N/S: %2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured White: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>Bianco misurato: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured Black: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>Nero misurato: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured Red: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>Rosso misurato: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured Green: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>Verde misurato: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured Blue: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>Blu misurato: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>CorMtx:&lt;br&gt;</source>
+        <translation>CorMtx:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Prefs&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Preferenze&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Preferences Folder: %1&lt;br&gt;</source>
+        <translation>Cartella delle preferenze: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Targets Folder: %1&lt;br&gt;</source>
+        <translation>Cartella dei target: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>MCS Folder: %1&lt;br&gt;</source>
+        <translation>Cartella MCS: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Color Profile Folder (User): %1&lt;br&gt;</source>
+        <translation>Cartella dei profili colore (utente): %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Color Profile Folder (Shared): %1&lt;br&gt;</source>
+        <translation>Cartella dei profili colore (condivisa): %1&lt;br&gt;</translation>
     </message>
 </context>
 <context>

@@ -113,213 +113,6 @@
     </message>
 </context>
 <context>
-    <name>DiagnosticsReport</name>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Lumenvale Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Версия Lumenvale&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;OS Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Версия ОС&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Qt run version: </source>
-        <translation>Версия Qt при выполнении: </translation>
-    </message>
-    <message>
-        <source>Qt compiled version: </source>
-        <translation>Версия Qt при сборке: </translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Date and Time&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Дата и время&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Desktop Geometry&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Геометрия рабочего стола&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Screen #%1 Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
-        <translation>Экран № %1, геометрия (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Screen #%1 Available Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
-        <translation>Экран № %1, доступная геометрия (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Display Communications&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Связь с дисплеями&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Enumerated %1 displays&lt;br&gt;</source>
-        <translation>Найдено дисплеев: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;u&gt;Port #%1:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Duplicate: %2&lt;br&gt;&amp;nbsp;EDID valid:%3&lt;br&gt;&amp;nbsp;Model Name: %4&lt;br&gt;&amp;nbsp;Serial Number: %5&lt;br&gt;&amp;nbsp;Interface name: %6&lt;br&gt;&amp;nbsp;Interface type: %7&lt;br&gt;</source>
-        <translation>&lt;u&gt;Порт № %1:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Дубликат: %2&lt;br&gt;&amp;nbsp;EDID действителен: %3&lt;br&gt;&amp;nbsp;Модель: %4&lt;br&gt;&amp;nbsp;Серийный номер: %5&lt;br&gt;&amp;nbsp;Имя интерфейса: %6&lt;br&gt;&amp;nbsp;Тип интерфейса: %7&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;Supported model: %1&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&amp;nbsp;Поддерживаемая модель: %1&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;&lt;b&gt;Unsupported model: %1&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&amp;nbsp;&lt;b&gt;Неподдерживаемая модель: %1&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;CapStr error: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;Ошибка CapStr: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;CapStr: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;CapStr: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Settings: Error %1&lt;br&gt;</source>
-        <translation>Настройки: ошибка %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>VCP Values:&lt;br&gt;</source>
-        <translation>Значения VCP:&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;%1: N/A&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1: Н/Д&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;%1: err %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1: ошибка %2&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;u&gt;Display #%1 %2 S/N: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</source>
-        <translation>&lt;u&gt;Дисплей № %1 %2 S/N: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>EnumNum: %1&lt;br&gt;Location: (%2,%3)-(%4,%5)&lt;br&gt;</source>
-        <translation>EnumNum: %1&lt;br&gt;Положение: (%2,%3)-(%4,%5)&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>EDID Pri R: %1&lt;br&gt;EDID Pri G: %2&lt;br&gt;EDID Pri B: %3&lt;br&gt;</source>
-        <translation>Основной цвет EDID R: %1&lt;br&gt;Основной цвет EDID G: %2&lt;br&gt;Основной цвет EDID B: %3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Supported: %1&lt;br&gt;DDC Available: %2&lt;br&gt;Read DDC: %3&lt;br&gt;USB Conn: %4&lt;br&gt;CapStr: %5&lt;br&gt;Size: %6x%7cm&lt;br&gt;</source>
-        <translation>Поддерживается: %1&lt;br&gt;DDC доступен: %2&lt;br&gt;Чтение DDC: %3&lt;br&gt;Подключение USB: %4&lt;br&gt;CapStr: %5&lt;br&gt;Размер: %6x%7 см&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Screen Number: %1&lt;br&gt;</source>
-        <translation>Номер экрана: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>No Record&lt;br&gt;</source>
-        <translation>Нет записи&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Target:&lt;br&gt;%1</source>
-        <translation>Цель:&lt;br&gt;%1</translation>
-    </message>
-    <message>
-        <source>Measurements:&lt;br&gt;%1</source>
-        <translation>Измерения:&lt;br&gt;%1</translation>
-    </message>
-    <message>
-        <source>Y=%1: DeltaE1976=%2 ,DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</source>
-        <translation>Y=%1: DeltaE1976=%2, DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Average DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
-        <translation>Среднее: DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Maximum DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
-        <translation>Максимум: DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Adjust:&lt;br&gt;%1</source>
-        <translation>Регулировка:&lt;br&gt;%1</translation>
-    </message>
-    <message>
-        <source>VCG LUT H=%1 W=%2&lt;br&gt;</source>
-        <translation>LUT видеокарты: В=%1 Ш=%2&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>VCG LUT error %1&lt;br&gt;</source>
-        <translation>Ошибка LUT видеокарты %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>VCG LUT sizes unequal or zero %1 %2 %3&lt;br&gt;</source>
-        <translation>Размеры LUT видеокарты не равны или нулевые: %1 %2 %3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>VCG LUT [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</source>
-        <translation>LUT видеокарты [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Sensor: &lt;/b&gt;&lt;/u&gt;None&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Датчик: &lt;/b&gt;&lt;/u&gt;нет&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Sensor&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Model: %1&lt;br&gt;S/N: %2&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Датчик&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Модель: %1&lt;br&gt;S/N: %2&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured White: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Измеренный белый: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured Black: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Измеренный чёрный: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured Red: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Измеренный красный: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured Green: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Измеренный зелёный: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured Blue: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>Измеренный синий: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>CorMtx:&lt;br&gt;</source>
-        <translation>CorMtx:&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Prefs&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Настройки&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Preferences Folder: %1&lt;br&gt;</source>
-        <translation>Папка настроек: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Targets Folder: %1&lt;br&gt;</source>
-        <translation>Папка целей: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>MCS Folder: %1&lt;br&gt;</source>
-        <translation>Папка MCS: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Color Profile Folder (User): %1&lt;br&gt;</source>
-        <translation>Папка цветовых профилей (пользователя): %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Color Profile Folder (Shared): %1&lt;br&gt;</source>
-        <translation>Папка цветовых профилей (общая): %1&lt;br&gt;</translation>
-    </message>
-</context>
-<context>
     <name>Information_Dialog</name>
     <message>
         <source>Information</source>
@@ -2427,7 +2220,7 @@ When Viewing Monitor Images Only:
     <name>LW_test_pattern_widget</name>
     <message>
         <source>TG18-QC Pattern</source>
-        <translation>Шаблон TG18-QC</translation>
+        <translation>Тестовое изображение TG18-QC</translation>
     </message>
     <message>
         <source>Black</source>
@@ -2882,7 +2675,7 @@ When Viewing Monitor Images Only:
     <message>
         <source>Error: Verification failed.&lt;br&gt;</source>
         <comment>STR_RES_ID_VERIFICATION_FAILED_ERROR</comment>
-        <translation>Ошибка: проверка не выполнена.&lt;br&gt;</translation>
+        <translation>Ошибка: проверка не удалась.&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Note: Many factors such as sensor positioning, measurement tolerances and repeatability can contribute to the validation result being out of tolerance compared to the current Target.&lt;br&gt;</source>
@@ -3262,6 +3055,11 @@ Do you want to continue to load it?</source>
     </message>
     <message>
         <source>Native</source>
+        <translation>Собственная</translation>
+    </message>
+    <message>
+        <source>Native</source>
+        <comment>native gamma curve</comment>
         <translation>Собственная</translation>
     </message>
     <message>
@@ -3686,6 +3484,210 @@ Do you want to continue to load it?</source>
     <message>
         <source>&lt;html&gt;Collecting information. Please wait...&lt;/html&gt;</source>
         <translation>&lt;html&gt;Идёт сбор сведений. Подождите...&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Lumenvale Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Версия Lumenvale&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;OS Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Версия ОС&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Qt run version: </source>
+        <translation>Версия Qt при выполнении: </translation>
+    </message>
+    <message>
+        <source>Qt compiled version: </source>
+        <translation>Версия Qt при сборке: </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Date and Time&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Дата и время&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Desktop Geometry&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Геометрия рабочего стола&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Screen #%1 Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
+        <translation>Экран № %1, геометрия (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Screen #%1 Available Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
+        <translation>Экран № %1, доступная геометрия (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Display Communications&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Связь с дисплеями&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Enumerated %1 displays&lt;br&gt;</source>
+        <translation>Найдено дисплеев: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Port #%1:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Duplicate: %2&lt;br&gt;&amp;nbsp;EDID valid:%3&lt;br&gt;&amp;nbsp;Model Name: %4&lt;br&gt;&amp;nbsp;Serial Number: %5&lt;br&gt;&amp;nbsp;Interface name: %6&lt;br&gt;&amp;nbsp;Interface type: %7&lt;br&gt;</source>
+        <translation>&lt;u&gt;Порт № %1:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Дубликат: %2&lt;br&gt;&amp;nbsp;EDID действителен: %3&lt;br&gt;&amp;nbsp;Модель: %4&lt;br&gt;&amp;nbsp;Серийный номер: %5&lt;br&gt;&amp;nbsp;Имя интерфейса: %6&lt;br&gt;&amp;nbsp;Тип интерфейса: %7&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Supported model: %1&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&amp;nbsp;Поддерживаемая модель: %1&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&lt;b&gt;Unsupported model: %1&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&amp;nbsp;&lt;b&gt;Неподдерживаемая модель: %1&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;CapStr error: %1&lt;br&gt;</source>
+        <translation>&amp;nbsp;Ошибка CapStr: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;CapStr: %1&lt;br&gt;</source>
+        <translation>&amp;nbsp;CapStr: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Settings: Error %1&lt;br&gt;</source>
+        <translation>Настройки: ошибка %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>VCP Values:&lt;br&gt;</source>
+        <translation>Значения VCP:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</source>
+        <translation>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1: N/A&lt;br&gt;</source>
+        <translation>&amp;nbsp;%1: Н/Д&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1: err %2&lt;br&gt;</source>
+        <translation>&amp;nbsp;%1: ошибка %2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</source>
+        <translation>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Display #%1 %2 S/N: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</source>
+        <translation>&lt;u&gt;Дисплей № %1 %2 S/N: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>EnumNum: %1&lt;br&gt;Location: (%2,%3)-(%4,%5)&lt;br&gt;</source>
+        <translation>EnumNum: %1&lt;br&gt;Положение: (%2,%3)-(%4,%5)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>EDID Pri R: %1&lt;br&gt;EDID Pri G: %2&lt;br&gt;EDID Pri B: %3&lt;br&gt;</source>
+        <translation>Основной цвет EDID R: %1&lt;br&gt;Основной цвет EDID G: %2&lt;br&gt;Основной цвет EDID B: %3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Supported: %1&lt;br&gt;DDC Available: %2&lt;br&gt;Read DDC: %3&lt;br&gt;USB Conn: %4&lt;br&gt;CapStr: %5&lt;br&gt;Size: %6x%7cm&lt;br&gt;</source>
+        <translation>Поддерживается: %1&lt;br&gt;DDC доступен: %2&lt;br&gt;Чтение DDC: %3&lt;br&gt;Подключение USB: %4&lt;br&gt;CapStr: %5&lt;br&gt;Размер: %6x%7 см&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Screen Number: %1&lt;br&gt;</source>
+        <translation>Номер экрана: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>No Record&lt;br&gt;</source>
+        <translation>Нет записи&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Target:&lt;br&gt;%1</source>
+        <translation>Цель:&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Measurements:&lt;br&gt;%1</source>
+        <translation>Измерения:&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Y=%1: DeltaE1976=%2 ,DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</source>
+        <translation>Y=%1: DeltaE1976=%2, DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Average DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
+        <translation>Среднее: DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Maximum DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
+        <translation>Максимум: DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Adjust:&lt;br&gt;%1</source>
+        <translation>Регулировка:&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>VCG LUT H=%1 W=%2&lt;br&gt;</source>
+        <translation>LUT видеокарты: В=%1 Ш=%2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>VCG LUT error %1&lt;br&gt;</source>
+        <translation>Ошибка LUT видеокарты %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>VCG LUT sizes unequal or zero %1 %2 %3&lt;br&gt;</source>
+        <translation>Размеры LUT видеокарты не равны или нулевые: %1 %2 %3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>VCG LUT [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</source>
+        <translation>LUT видеокарты [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Sensor: &lt;/b&gt;&lt;/u&gt;None&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Датчик: &lt;/b&gt;&lt;/u&gt;нет&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Sensor&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Model: %1&lt;br&gt;S/N: %2&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Датчик&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Модель: %1&lt;br&gt;S/N: %2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured White: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>Измеренный белый: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured Black: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>Измеренный чёрный: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured Red: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>Измеренный красный: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured Green: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>Измеренный зелёный: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured Blue: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>Измеренный синий: Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>CorMtx:&lt;br&gt;</source>
+        <translation>CorMtx:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Prefs&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Настройки&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Preferences Folder: %1&lt;br&gt;</source>
+        <translation>Папка настроек: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Targets Folder: %1&lt;br&gt;</source>
+        <translation>Папка целей: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>MCS Folder: %1&lt;br&gt;</source>
+        <translation>Папка MCS: %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Color Profile Folder (User): %1&lt;br&gt;</source>
+        <translation>Папка цветовых профилей (пользователя): %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Color Profile Folder (Shared): %1&lt;br&gt;</source>
+        <translation>Папка цветовых профилей (общая): %1&lt;br&gt;</translation>
     </message>
 </context>
 <context>

@@ -113,213 +113,6 @@
     </message>
 </context>
 <context>
-    <name>DiagnosticsReport</name>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Lumenvale Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;Lumenvale 版本&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;OS Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;操作系统版本&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Qt run version: </source>
-        <translation>Qt 运行版本： </translation>
-    </message>
-    <message>
-        <source>Qt compiled version: </source>
-        <translation>Qt 编译版本： </translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Date and Time&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;日期和时间&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Desktop Geometry&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;桌面几何信息&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Screen #%1 Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
-        <translation>屏幕 #%1 几何信息 (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Screen #%1 Available Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
-        <translation>屏幕 #%1 可用几何信息 (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Display Communications&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;显示器通信&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Enumerated %1 displays&lt;br&gt;</source>
-        <translation>已枚举 %1 个显示器&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;u&gt;Port #%1:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Duplicate: %2&lt;br&gt;&amp;nbsp;EDID valid:%3&lt;br&gt;&amp;nbsp;Model Name: %4&lt;br&gt;&amp;nbsp;Serial Number: %5&lt;br&gt;&amp;nbsp;Interface name: %6&lt;br&gt;&amp;nbsp;Interface type: %7&lt;br&gt;</source>
-        <translation>&lt;u&gt;端口 #%1：&lt;/u&gt;&lt;br&gt;&amp;nbsp;重复：%2&lt;br&gt;&amp;nbsp;EDID 有效：%3&lt;br&gt;&amp;nbsp;型号名称：%4&lt;br&gt;&amp;nbsp;序列号：%5&lt;br&gt;&amp;nbsp;接口名称：%6&lt;br&gt;&amp;nbsp;接口类型：%7&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;Supported model: %1&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&amp;nbsp;支持的型号：%1&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;&lt;b&gt;Unsupported model: %1&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&amp;nbsp;&lt;b&gt;不支持的型号：%1&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;CapStr error: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;CapStr 错误：%1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;CapStr: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;CapStr: %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Settings: Error %1&lt;br&gt;</source>
-        <translation>设置：错误 %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>VCP Values:&lt;br&gt;</source>
-        <translation>VCP 值：&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;%1: N/A&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1: 不适用&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;%1: err %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1: 错误 %2&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;u&gt;Display #%1 %2 S/N: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</source>
-        <translation>&lt;u&gt;显示器 #%1 %2 序列号：%3 PnPID：%4&lt;/u&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>EnumNum: %1&lt;br&gt;Location: (%2,%3)-(%4,%5)&lt;br&gt;</source>
-        <translation>EnumNum：%1&lt;br&gt;位置：(%2,%3)-(%4,%5)&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>EDID Pri R: %1&lt;br&gt;EDID Pri G: %2&lt;br&gt;EDID Pri B: %3&lt;br&gt;</source>
-        <translation>EDID 原色 R：%1&lt;br&gt;EDID 原色 G：%2&lt;br&gt;EDID 原色 B：%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Supported: %1&lt;br&gt;DDC Available: %2&lt;br&gt;Read DDC: %3&lt;br&gt;USB Conn: %4&lt;br&gt;CapStr: %5&lt;br&gt;Size: %6x%7cm&lt;br&gt;</source>
-        <translation>受支持：%1&lt;br&gt;DDC 可用：%2&lt;br&gt;读取 DDC：%3&lt;br&gt;USB 连接：%4&lt;br&gt;CapStr：%5&lt;br&gt;尺寸：%6x%7 cm&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Screen Number: %1&lt;br&gt;</source>
-        <translation>屏幕编号：%1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>No Record&lt;br&gt;</source>
-        <translation>无记录&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Target:&lt;br&gt;%1</source>
-        <translation>目标：&lt;br&gt;%1</translation>
-    </message>
-    <message>
-        <source>Measurements:&lt;br&gt;%1</source>
-        <translation>测量值：&lt;br&gt;%1</translation>
-    </message>
-    <message>
-        <source>Y=%1: DeltaE1976=%2 ,DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</source>
-        <translation>Y=%1：DeltaE1976=%2，DeltaE94=%3，DeltaE2000=%4&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Average DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
-        <translation>平均 DeltaE1976=%1，DeltaE94=%2，DeltaE2000=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Maximum DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
-        <translation>最大 DeltaE1976=%1，DeltaE94=%2，DeltaE2000=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Adjust:&lt;br&gt;%1</source>
-        <translation>调整：&lt;br&gt;%1</translation>
-    </message>
-    <message>
-        <source>VCG LUT H=%1 W=%2&lt;br&gt;</source>
-        <translation>显卡 LUT 高=%1 宽=%2&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>VCG LUT error %1&lt;br&gt;</source>
-        <translation>显卡 LUT 错误 %1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>VCG LUT sizes unequal or zero %1 %2 %3&lt;br&gt;</source>
-        <translation>显卡 LUT 大小不一致或为零 %1 %2 %3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>VCG LUT [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</source>
-        <translation>显卡 LUT [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Sensor: &lt;/b&gt;&lt;/u&gt;None&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;传感器： &lt;/b&gt;&lt;/u&gt;无&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Sensor&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Model: %1&lt;br&gt;S/N: %2&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;传感器&lt;/b&gt;&lt;/u&gt;&lt;br&gt;型号：%1&lt;br&gt;序列号：%2&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured White: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>测得白色：Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured Black: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>测得黑色：Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured Red: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>测得红色：Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured Green: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>测得绿色：Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Measured Blue: Y=%1 x=%2 y=%3&lt;br&gt;</source>
-        <translation>测得蓝色：Y=%1 x=%2 y=%3&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>CorMtx:&lt;br&gt;</source>
-        <translation>CorMtx:&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;&lt;u&gt;Prefs&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation>&lt;b&gt;&lt;u&gt;首选项&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Preferences Folder: %1&lt;br&gt;</source>
-        <translation>首选项文件夹：%1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Targets Folder: %1&lt;br&gt;</source>
-        <translation>目标文件夹：%1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>MCS Folder: %1&lt;br&gt;</source>
-        <translation>MCS 文件夹：%1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Color Profile Folder (User): %1&lt;br&gt;</source>
-        <translation>颜色配置文件文件夹（用户）：%1&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Color Profile Folder (Shared): %1&lt;br&gt;</source>
-        <translation>颜色配置文件文件夹（共享）：%1&lt;br&gt;</translation>
-    </message>
-</context>
-<context>
     <name>Information_Dialog</name>
     <message>
         <source>Information</source>
@@ -2082,7 +1875,7 @@ When Viewing Monitor Images Only:
     </message>
     <message>
         <source>X:</source>
-        <translation>X:</translation>
+        <translation>X：</translation>
     </message>
     <message>
         <source>-</source>
@@ -2090,11 +1883,11 @@ When Viewing Monitor Images Only:
     </message>
     <message>
         <source>Y:</source>
-        <translation>Y:</translation>
+        <translation>Y：</translation>
     </message>
     <message>
         <source>Z:</source>
-        <translation>Z:</translation>
+        <translation>Z：</translation>
     </message>
     <message>
         <source>CIE xyY</source>
@@ -2102,11 +1895,11 @@ When Viewing Monitor Images Only:
     </message>
     <message>
         <source>x:</source>
-        <translation>x:</translation>
+        <translation>x：</translation>
     </message>
     <message>
         <source>y:</source>
-        <translation>y:</translation>
+        <translation>y：</translation>
     </message>
     <message>
         <source>Color Temperature</source>
@@ -2184,7 +1977,7 @@ When Viewing Monitor Images Only:
     </message>
     <message>
         <source>Black Level: </source>
-        <translation>黑场亮度： </translation>
+        <translation>黑场亮度：</translation>
     </message>
 </context>
 <context>
@@ -3045,7 +2838,7 @@ When Viewing Monitor Images Only:
     <message>
         <source>Information: </source>
         <comment>title of information window</comment>
-        <translation>信息： </translation>
+        <translation>信息：</translation>
     </message>
     <message>
         <source>Display %1 - %2</source>
@@ -3070,7 +2863,7 @@ When Viewing Monitor Images Only:
     <message>
         <source>%1 hours usage ago</source>
         <comment>STR_RES_ID_CURRENT_MONITOR_HOURS_SINCE_CALIBRATION</comment>
-        <translation>使用 %1 小时前</translation>
+        <translation>自校准以来已使用 %1 小时</translation>
     </message>
     <message>
         <source>%1 is %2 past calibration. Recalibration is recommended.&lt;br&gt;</source>
@@ -3263,6 +3056,11 @@ Do you want to continue to load it?</source>
         <translation>原生</translation>
     </message>
     <message>
+        <source>Native</source>
+        <comment>native gamma curve</comment>
+        <translation>原生</translation>
+    </message>
+    <message>
         <source>x=%L1 y=%L2</source>
         <translation>x=%L1 y=%L2</translation>
     </message>
@@ -3292,15 +3090,15 @@ Do you want to continue to load it?</source>
     </message>
     <message>
         <source>Hue: </source>
-        <translation>色相： </translation>
+        <translation>色相：</translation>
     </message>
     <message>
         <source>Saturation: </source>
-        <translation>饱和度： </translation>
+        <translation>饱和度：</translation>
     </message>
     <message>
         <source>Offset: </source>
-        <translation>偏移： </translation>
+        <translation>偏移：</translation>
     </message>
     <message>
         <source>None</source>
@@ -3549,7 +3347,7 @@ Do you want to continue to load it?</source>
     </message>
     <message>
         <source>&amp;nbsp;CorMtx:&lt;br&gt;</source>
-        <translation>&amp;nbsp;CorMtx:&lt;br&gt;</translation>
+        <translation>&amp;nbsp;CorMtx：&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Sensor: %1 S/N: %2&lt;br&gt;</source>
@@ -3585,59 +3383,59 @@ Do you want to continue to load it?</source>
     </message>
     <message>
         <source>&amp;nbsp;brt: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;brt: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;brt：%1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;cnt: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;cnt: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;cnt：%1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;gainR: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;gainR: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;gainR：%1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;gainG: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;gainG: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;gainG：%1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;gainB: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;gainB: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;gainB：%1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;biasR: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;biasR: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;biasR：%1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;biasG: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;biasG: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;biasG：%1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;biasB: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;biasB: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;biasB：%1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;LUTsz: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;LUTsz: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;LUTsz：%1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;ColNo: %1&lt;br&gt;</source>
-        <translation>&amp;nbsp;ColNo: %1&lt;br&gt;</translation>
+        <translation>&amp;nbsp;ColNo：%1&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Rxy*1K: %1 %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;Rxy*1K: %1 %2&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Rxy*1K：%1 %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Gxy*1K: %1 %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;Gxy*1K: %1 %2&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Gxy*1K：%1 %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Bxy*1K: %1 %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;Bxy*1K: %1 %2&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Bxy*1K：%1 %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;Wxy*1K: %1 %2&lt;br&gt;</source>
-        <translation>&amp;nbsp;Wxy*1K: %1 %2&lt;br&gt;</translation>
+        <translation>&amp;nbsp;Wxy*1K：%1 %2&lt;br&gt;</translation>
     </message>
     <message>
         <source>&amp;nbsp;AutoLum: %1&lt;br&gt;</source>
@@ -3678,6 +3476,210 @@ Do you want to continue to load it?</source>
     <message>
         <source>&lt;html&gt;Collecting information. Please wait...&lt;/html&gt;</source>
         <translation>&lt;html&gt;正在收集信息，请稍候...&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Lumenvale Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;Lumenvale 版本&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;OS Version&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;操作系统版本&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Qt run version: </source>
+        <translation>Qt 运行版本：</translation>
+    </message>
+    <message>
+        <source>Qt compiled version: </source>
+        <translation>Qt 编译版本：</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Date and Time&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;日期和时间&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Desktop Geometry&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;桌面几何信息&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Screen #%1 Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
+        <translation>屏幕 #%1 几何信息 (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Screen #%1 Available Geometry (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</source>
+        <translation>屏幕 #%1 可用几何信息 (%2,%3)-(%4,%5) [%6x%7]&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Display Communications&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;显示器通信&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Enumerated %1 displays&lt;br&gt;</source>
+        <translation>已枚举 %1 个显示器&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Port #%1:&lt;/u&gt;&lt;br&gt;&amp;nbsp;Duplicate: %2&lt;br&gt;&amp;nbsp;EDID valid:%3&lt;br&gt;&amp;nbsp;Model Name: %4&lt;br&gt;&amp;nbsp;Serial Number: %5&lt;br&gt;&amp;nbsp;Interface name: %6&lt;br&gt;&amp;nbsp;Interface type: %7&lt;br&gt;</source>
+        <translation>&lt;u&gt;端口 #%1：&lt;/u&gt;&lt;br&gt;&amp;nbsp;重复：%2&lt;br&gt;&amp;nbsp;EDID 有效：%3&lt;br&gt;&amp;nbsp;型号名称：%4&lt;br&gt;&amp;nbsp;序列号：%5&lt;br&gt;&amp;nbsp;接口名称：%6&lt;br&gt;&amp;nbsp;接口类型：%7&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;Supported model: %1&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&amp;nbsp;支持的型号：%1&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&lt;b&gt;Unsupported model: %1&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&amp;nbsp;&lt;b&gt;不支持的型号：%1&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;CapStr error: %1&lt;br&gt;</source>
+        <translation>&amp;nbsp;CapStr 错误：%1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;CapStr: %1&lt;br&gt;</source>
+        <translation>&amp;nbsp;CapStr：%1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Settings: Error %1&lt;br&gt;</source>
+        <translation>设置：错误 %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>VCP Values:&lt;br&gt;</source>
+        <translation>VCP 值：&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1: %2 (%3)&lt;br&gt;</source>
+        <translation>&amp;nbsp;%1：%2 (%3)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1: N/A&lt;br&gt;</source>
+        <translation>&amp;nbsp;%1：不适用&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1: err %2&lt;br&gt;</source>
+        <translation>&amp;nbsp;%1：错误 %2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</source>
+        <translation>&amp;nbsp;%1 -&gt; %2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Display #%1 %2 S/N: %3 PnPID: %4&lt;/u&gt;&lt;br&gt;</source>
+        <translation>&lt;u&gt;显示器 #%1 %2 序列号：%3 PnPID：%4&lt;/u&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>EnumNum: %1&lt;br&gt;Location: (%2,%3)-(%4,%5)&lt;br&gt;</source>
+        <translation>EnumNum：%1&lt;br&gt;位置：(%2,%3)-(%4,%5)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>EDID Pri R: %1&lt;br&gt;EDID Pri G: %2&lt;br&gt;EDID Pri B: %3&lt;br&gt;</source>
+        <translation>EDID 原色 R：%1&lt;br&gt;EDID 原色 G：%2&lt;br&gt;EDID 原色 B：%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Supported: %1&lt;br&gt;DDC Available: %2&lt;br&gt;Read DDC: %3&lt;br&gt;USB Conn: %4&lt;br&gt;CapStr: %5&lt;br&gt;Size: %6x%7cm&lt;br&gt;</source>
+        <translation>受支持：%1&lt;br&gt;DDC 可用：%2&lt;br&gt;读取 DDC：%3&lt;br&gt;USB 连接：%4&lt;br&gt;CapStr：%5&lt;br&gt;尺寸：%6x%7 cm&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Screen Number: %1&lt;br&gt;</source>
+        <translation>屏幕编号：%1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>No Record&lt;br&gt;</source>
+        <translation>无记录&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Target:&lt;br&gt;%1</source>
+        <translation>目标：&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Measurements:&lt;br&gt;%1</source>
+        <translation>测量值：&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Y=%1: DeltaE1976=%2 ,DeltaE94=%3, DeltaE2000=%4&lt;br&gt;</source>
+        <translation>Y=%1：DeltaE1976=%2，DeltaE94=%3，DeltaE2000=%4&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Average DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
+        <translation>平均 DeltaE1976=%1，DeltaE94=%2，DeltaE2000=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Maximum DeltaE1976=%1, DeltaE94=%2, DeltaE2000=%3&lt;br&gt;</source>
+        <translation>最大 DeltaE1976=%1，DeltaE94=%2，DeltaE2000=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Adjust:&lt;br&gt;%1</source>
+        <translation>调整：&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>VCG LUT H=%1 W=%2&lt;br&gt;</source>
+        <translation>显卡 LUT 高=%1 宽=%2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>VCG LUT error %1&lt;br&gt;</source>
+        <translation>显卡 LUT 错误 %1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>VCG LUT sizes unequal or zero %1 %2 %3&lt;br&gt;</source>
+        <translation>显卡 LUT 大小不一致或为零 %1 %2 %3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>VCG LUT [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</source>
+        <translation>显卡 LUT [%1] R=%2 G=%3 B=%4 ([%5] R=%6 G=%7 B=%8)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Sensor: &lt;/b&gt;&lt;/u&gt;None&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;传感器：&lt;/b&gt;&lt;/u&gt;无&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Sensor&lt;/b&gt;&lt;/u&gt;&lt;br&gt;Model: %1&lt;br&gt;S/N: %2&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;传感器&lt;/b&gt;&lt;/u&gt;&lt;br&gt;型号：%1&lt;br&gt;序列号：%2&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured White: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>测得白色：Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured Black: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>测得黑色：Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured Red: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>测得红色：Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured Green: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>测得绿色：Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Measured Blue: Y=%1 x=%2 y=%3&lt;br&gt;</source>
+        <translation>测得蓝色：Y=%1 x=%2 y=%3&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>CorMtx:&lt;br&gt;</source>
+        <translation>CorMtx：&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;u&gt;Prefs&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;&lt;u&gt;首选项&lt;/u&gt;&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Preferences Folder: %1&lt;br&gt;</source>
+        <translation>首选项文件夹：%1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Targets Folder: %1&lt;br&gt;</source>
+        <translation>目标文件夹：%1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>MCS Folder: %1&lt;br&gt;</source>
+        <translation>MCS 文件夹：%1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Color Profile Folder (User): %1&lt;br&gt;</source>
+        <translation>颜色配置文件文件夹（用户）：%1&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Color Profile Folder (Shared): %1&lt;br&gt;</source>
+        <translation>颜色配置文件文件夹（共享）：%1&lt;br&gt;</translation>
     </message>
 </context>
 <context>

@@ -305,7 +305,9 @@ QString CTargetValue::GetGammaCurveString(bool fileNameForm) const
 {
     switch (gammaType) {
     case GammaNative:
-        return QCoreApplication::translate("QObject", "Native");
+        // An entry apart from the white point's "Native": where the word
+        // agrees with its noun, gamma and white point may differ in gender.
+        return QCoreApplication::translate("QObject", "Native", "native gamma curve");
     case GammaValue:
         return QStringLiteral("%L1").arg(gamma, 0, 'f', 2);
     case GammaDICOM:

@@ -7,6 +7,7 @@
 // run with a home folder of its own.
 
 #include "app/lumenvale_main.h"
+#include "catalogue_texts.h"
 #include "cut_off_texts.h"
 #include "modal_answer.h"
 #include "picture_folder.h"
@@ -378,9 +379,10 @@ void TestLanguageRun::everyWindowShowsItsTextsWhole_data()
 }
 
 // Every window the menus open, at the size it takes, in the languages with
-// the longest texts (German, Russian) and other glyphs (Chinese). Run by the
-// CTest entry tst_language_run.windows on the default desk, whose first
-// monitor offers every target editor.
+// the longest texts (German, Russian) and other glyphs (Chinese); and every
+// text the windows look up, whatever its context, is in the catalogues. Run
+// by the CTest entry tst_language_run.windows on the default desk, whose
+// first monitor offers every target editor.
 void TestLanguageRun::everyWindowShowsItsTextsWhole()
 {
     QFETCH(int, index);
@@ -392,17 +394,21 @@ void TestLanguageRun::everyWindowShowsItsTextsWhole()
     storeSettingsWithLanguage(static_cast<unsigned char>(index));
 
     WindowTour tour(code);
+    // Installed once the program's own translators are, so that it is asked
+    // first and sees every lookup.
+    cataloguetexts::LookupRecorder recorder;
     // Commands that open the toolkit's file dialogs, start a measurement or
     // go to the network stay out.
     const QStringList left = {"action_Open_Target",          "action_Save_Target_As",
                               "action_Generate_ICC_Profile", "actionValidate_Calibration",
                               "actionCheck_for_updates",     "actionE_xit"};
     auto taken = std::make_shared<bool>(false);
-    whileRunning([&tour, left, taken] {
+    whileRunning([&tour, &recorder, left, taken] {
         LW_Main_Dialog *window = mainWindowReady();
         if (*taken || !window || !tour.idle())
             return false;
         *taken = true;
+        QCoreApplication::installTranslator(&recorder);
         tour.seen.insert(QStringLiteral("LW_Main_Dialog"));
         for (const QString &text : cutoff::cutOffTexts(*window))
             tour.cutOff << QStringLiteral("LW_Main_Dialog: ") + text;
@@ -420,7 +426,9 @@ void TestLanguageRun::everyWindowShowsItsTextsWhole()
         });
         return true;
     });
-    QCOMPARE(RunLumenvale({QStringLiteral("lumenvale")}), 0);
+    const int status = RunLumenvale({QStringLiteral("lumenvale")});
+    QCoreApplication::removeTranslator(&recorder);
+    QCOMPARE(status, 0);
     QVERIFY(*taken);
 
     for (const char *name :
@@ -432,6 +440,11 @@ void TestLanguageRun::everyWindowShowsItsTextsWhole()
           "lw_diagnostics_dialog"})
         QVERIFY2(tour.seen.count(QLatin1String(name)), name);
     QVERIFY2(tour.cutOff.isEmpty(), qPrintable(tour.cutOff.join(QLatin1Char('\n'))));
+#ifdef LUMENVALE_LUPDATE_PROJECT
+    const QStringList missing =
+        cataloguetexts::notInCatalogues(cataloguetexts::thisProject(), recorder.lookups());
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+#endif
 }
 
 QTEST_MAIN(TestLanguageRun)

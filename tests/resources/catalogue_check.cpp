@@ -329,6 +329,10 @@ QString faultName(Fault fault)
         return QStringLiteral("accelerator");
     case Fault::DuplicateAccelerator:
         return QStringLiteral("duplicate accelerator");
+    case Fault::Missing:
+        return QStringLiteral("missing, the sources look it up");
+    case Fault::Stale:
+        return QStringLiteral("stale, the sources no longer look it up");
     }
     return {};
 }
@@ -404,6 +408,32 @@ Result check(const QString &tsPath, const QString &formsFolder)
             else
                 menu.insert(keys.constFirst(), message.translation);
         }
+    }
+    return result;
+}
+
+Result compareWithSources(const QString &tsPath, const cataloguetexts::Entries &extracted)
+{
+    Result result;
+    cataloguetexts::Entries catalogue;
+    if (!cataloguetexts::read(tsPath, catalogue, result.error))
+        return result;
+    const auto problem = [&result](const cataloguetexts::Key &key, bool numerus, Fault fault) {
+        result.problems << Problem {std::get<0>(key), std::get<1>(key), fault, {},
+                                    std::get<2>(key), numerus};
+    };
+    const auto holds = [](const cataloguetexts::Entries &entries, const cataloguetexts::Key &key,
+                          bool numerus) {
+        const auto entry = entries.find(key);
+        return entry != entries.end() && entry->second.live && entry->second.numerus == numerus;
+    };
+    for (const auto &[key, entry] : extracted) {
+        if (!holds(catalogue, key, entry.numerus))
+            problem(key, entry.numerus, Fault::Missing);
+    }
+    for (const auto &[key, entry] : catalogue) {
+        if (entry.live && !holds(extracted, key, entry.numerus))
+            problem(key, entry.numerus, Fault::Stale);
     }
     return result;
 }

@@ -3,7 +3,10 @@
 // Checks a translation catalogue (.ts) against what the program relies on:
 // every entry translated and finished, with the plural forms its language
 // needs, the source's placeholders and markup, and accelerators that stay
-// unique among the entries shown together.
+// unique among the entries shown together; and every text the sources look
+// up in it, nothing they no longer look up.
+
+#include "catalogue_texts.h"
 
 #include <QList>
 #include <QString>
@@ -19,6 +22,8 @@ enum class Fault {
     Unbalanced, // tags the source nests properly, nested wrongly
     Accelerator, // an accelerator (&) where the source has none, or none where it has one
     DuplicateAccelerator, // the accelerator of another entry shown with it
+    Missing, // the sources look it up; the catalogue has no live entry for it
+    Stale, // a live entry the sources no longer look up
 };
 
 struct Problem
@@ -27,6 +32,8 @@ struct Problem
     QString source;
     Fault fault;
     QString detail;
+    QString comment = {}; // the disambiguation, for Missing and Stale
+    bool numerus = false; // with plural forms, for Missing and Stale
 };
 
 QString faultName(Fault fault);
@@ -43,5 +50,14 @@ struct Result
     QList<Problem> problems;
 };
 Result check(const QString &tsPath, const QString &formsFolder);
+
+// Holds the catalogue at `tsPath` against `extracted`, what lupdate extracts
+// from the sources as the catalogue's update target runs it. A text the
+// sources look up that the catalogue lacks, or keeps only as obsolete or
+// vanished, is missing; a live entry they no longer look up is stale (kept
+// as obsolete or vanished it is a record, no fault). The context, source
+// text, disambiguation and plural forms make an entry: a text looked up with
+// another disambiguation, or now with a number, is another entry.
+Result compareWithSources(const QString &tsPath, const cataloguetexts::Entries &extracted);
 
 } // namespace catalogue

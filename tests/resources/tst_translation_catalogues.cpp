@@ -1,7 +1,9 @@
 // The catalogue check on a fixture of good and bad entries
 // (fixtures/lumenvale_fixture_de.ts, whose window context has a form with
-// menus in fixtures/forms), and on plural forms per language. The program's
-// own catalogues are checked by the CTest entries translation_catalogue.<code>.
+// menus in fixtures/forms), and on plural forms per language; a catalogue
+// held against the texts lupdate extracts from a fixture source
+// (fixtures/sources_fixture_de.ts, fixtures/sources/). The program's own
+// catalogues are checked by the CTest entries translation_catalogue.<code>.
 
 #include "catalogue_check.h"
 
@@ -89,6 +91,50 @@ QList<Entry> fixtureTable()
     };
 }
 
+struct SourcesEntry
+{
+    const char *tag;
+    QString context;
+    QString source;
+    QString comment;
+    bool numerus;
+    QList<Fault> faults;
+};
+
+// The fixture catalogue's entries and the fixture source's texts, with what
+// holding the one against the other finds.
+QList<SourcesEntry> sourcesTable()
+{
+    const QString here = QStringLiteral("FixtureSources");
+    return {
+        {"in both", here, "Kept", {}, false, {}},
+        {"unfinished is still an entry", here, "Unfinished", {}, false, {}},
+        {"new in the sources", here, "New", {}, false, {Fault::Missing}},
+        {"kept only as obsolete", here, "Revived", {}, false, {Fault::Missing}},
+        {"gone from the sources", here, "Removed", {}, false, {Fault::Stale}},
+        {"gone, kept as obsolete", here, "Gone", {}, false, {}},
+        {"gone, kept as vanished", here, "Vanished", {}, false, {}},
+        {"same text, no disambiguation", here, "Native", {}, false, {}},
+        {"disambiguation changed, the sources'", here, "Native", "gamma", false, {Fault::Missing}},
+        {"disambiguation changed, the catalogue's",
+         here,
+         "Native",
+         "white point",
+         false,
+         {Fault::Stale}},
+        {"moved to another context, the sources'", here, "Moved", {}, false, {Fault::Missing}},
+        {"moved to another context, the catalogue's",
+         QStringLiteral("OtherContext"),
+         "Moved",
+         {},
+         false,
+         {Fault::Stale}},
+        {"now with plural forms, the sources'", here, "%n day(s)", {}, true, {Fault::Missing}},
+        {"now with plural forms, the catalogue's", here, "%n day(s)", {}, false, {Fault::Stale}},
+        {"plural forms in both", here, "%n hour(s)", {}, true, {}},
+    };
+}
+
 } // namespace
 
 class TestTranslationCatalogues : public QObject
@@ -103,8 +149,15 @@ private slots:
     void pluralFormsOfTheLanguage_data();
     void pluralFormsOfTheLanguage();
     void unreadableCatalogue();
+    void heldAgainstTheSources_data();
+    void heldAgainstTheSources();
+    void everySourcesProblemIsAnExpectedOne();
 
 private:
+    // The fixture catalogue held against the fixture source; false, with
+    // the test skipped or failed, when that cannot be done.
+    bool compareWithFixtureSources(catalogue::Result &result);
+
     catalogue::Result m_fixture;
 };
 
@@ -198,6 +251,82 @@ void TestTranslationCatalogues::unreadableCatalogue()
         catalogue::check(kFixtures + QStringLiteral("/forms/fixture_window.ui"),
                          kFixtures + QStringLiteral("/forms"));
     QVERIFY(form.error.contains(QLatin1String("not a translation catalogue")));
+}
+
+bool TestTranslationCatalogues::compareWithFixtureSources(catalogue::Result &result)
+{
+#ifndef LUMENVALE_LUPDATE
+    Q_UNUSED(result);
+    QTest::qSkip("lupdate was not found when the tests were configured", __FILE__, __LINE__);
+    return false;
+#else
+    cataloguetexts::Entries extracted;
+    QString error;
+    if (!cataloguetexts::extract(QStringLiteral(LUMENVALE_LUPDATE),
+                                 {kFixtures + QStringLiteral("/sources/fixture_texts.cpp")},
+                                 extracted, error)) {
+        QTest::qFail(qPrintable(error), __FILE__, __LINE__);
+        return false;
+    }
+    result = catalogue::compareWithSources(kFixtures + QStringLiteral("/sources_fixture_de.ts"),
+                                           extracted);
+    if (!result.error.isEmpty()) {
+        QTest::qFail(qPrintable(result.error), __FILE__, __LINE__);
+        return false;
+    }
+    return true;
+#endif
+}
+
+void TestTranslationCatalogues::heldAgainstTheSources_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<bool>("numerus");
+    QTest::addColumn<QList<Fault>>("faults");
+    for (const SourcesEntry &entry : sourcesTable())
+        QTest::newRow(entry.tag) << entry.context << entry.source << entry.comment << entry.numerus
+                                 << entry.faults;
+}
+
+void TestTranslationCatalogues::heldAgainstTheSources()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, comment);
+    QFETCH(bool, numerus);
+    QFETCH(QList<Fault>, faults);
+    catalogue::Result result;
+    if (!compareWithFixtureSources(result))
+        return;
+    QList<QString> found;
+    for (const catalogue::Problem &problem : std::as_const(result.problems)) {
+        if (problem.context == context && problem.source == source && problem.comment == comment
+            && problem.numerus == numerus)
+            found << catalogue::faultName(problem.fault);
+    }
+    QList<QString> expected;
+    for (Fault fault : std::as_const(faults))
+        expected << catalogue::faultName(fault);
+    QCOMPARE(found, expected);
+}
+
+void TestTranslationCatalogues::everySourcesProblemIsAnExpectedOne()
+{
+    catalogue::Result result;
+    if (!compareWithFixtureSources(result))
+        return;
+    const QList<SourcesEntry> entries = sourcesTable();
+    for (const catalogue::Problem &problem : std::as_const(result.problems)) {
+        const bool expected =
+            std::any_of(entries.cbegin(), entries.cend(), [&](const SourcesEntry &e) {
+                return e.context == problem.context && e.source == problem.source
+                    && e.comment == problem.comment && e.numerus == problem.numerus
+                    && e.faults.contains(problem.fault);
+            });
+        QVERIFY2(expected, qPrintable(problem.context + QLatin1String(": ") + problem.source));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTranslationCatalogues)

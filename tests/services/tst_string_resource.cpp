@@ -162,15 +162,15 @@ void TestStringResource::everyTranslatedRowIsExtractable()
 #ifndef LUMENVALE_LUPDATE
     QSKIP("lupdate was not found when the tests were configured");
 #else
-    std::set<cataloguetexts::Key> keys;
+    cataloguetexts::Entries entries;
     QString error;
     QVERIFY2(cataloguetexts::extract(
                  QStringLiteral(LUMENVALE_LUPDATE),
-                 {QStringLiteral(LUMENVALE_SOURCE_DIR "/src/services/string_resource.cpp")}, keys,
-                 error),
+                 {QStringLiteral(LUMENVALE_SOURCE_DIR "/src/services/string_resource.cpp")},
+                 entries, error),
              qPrintable(error));
     QSet<Lookup> extracted;
-    for (const cataloguetexts::Key &key : keys) {
+    for (const auto &[key, entry] : entries) {
         if (std::get<0>(key) == u"QObject")
             extracted.insert({std::get<1>(key), std::get<2>(key)});
     }

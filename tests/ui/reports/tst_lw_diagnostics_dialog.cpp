@@ -1,8 +1,9 @@
 // The diagnostics dialog over a scripted collector: the form, what a run
 // collects and which part reaches the summary and the full report, the
 // progress dialog through a whole run, cancelling, the sensor test, Copy and
-// Save As.
+// Save As; what a run looks up is in the catalogues.
 
+#include "catalogue_texts.h"
 #include "scripted_collector.h"
 #include "ui/reports/diagnostics_report.h"
 #include "ui/reports/lw_diagnostics_dialog.h"
@@ -162,6 +163,7 @@ private slots:
     void copyTakesTheViewsText();
     void saveAsWritesUnderTheChosenName();
     void saveAsCancelledWritesNothing();
+    void reportTextsAreInTheCatalogues();
 };
 
 void TestLwDiagnosticsDialog::form()
@@ -613,6 +615,24 @@ void TestLwDiagnosticsDialog::saveAsCancelledWritesNothing()
     d.button("saveas_pushButton")->click();
     QVERIFY(seen);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// The report's texts are looked up in the window's context, which its class
+// names in its header: every text a whole run looks up is one every shipped
+// catalogue holds.
+void TestLwDiagnosticsDialog::reportTextsAreInTheCatalogues()
+{
+#ifndef LUMENVALE_LUPDATE_PROJECT
+    QSKIP("lupdate was not found when the tests were configured");
+#else
+    const QStringList missing =
+        cataloguetexts::lookupsNotInCatalogues(cataloguetexts::thisProject(), [] {
+            Dialog d(plainDesk());
+            d.start();
+            QVERIFY(d.dialog.fullReport().contains(QLatin1String("VCP Values:")));
+        });
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+#endif
 }
 
 QTEST_MAIN(TestLwDiagnosticsDialog)

@@ -1196,19 +1196,15 @@ void TestInformationDialog::contextMenuHoldsCopy()
     QCOMPARE(child<QTabWidget>(window, "tabWidget")->actions().size(), 1);
 }
 
-// Every text the report translates in the window's context, driven through a
-// DICOM calibration with every graph, is one the catalogues hold under that
-// context (lupdate extracts it from the sources).
+// Every text the window looks up, whatever its context, driven through a
+// DICOM calibration with every graph, is one every shipped catalogue holds.
 void TestInformationDialog::reportTextsAreInTheCatalogues()
 {
-#ifndef LUMENVALE_LUPDATE
+#ifndef LUMENVALE_LUPDATE_PROJECT
     QSKIP("lupdate was not found when the tests were configured");
 #else
-    const QStringList missing = cataloguetexts::lookupsNotExtracted(
-        QStringLiteral(LUMENVALE_LUPDATE), QStringLiteral("LW_Information_Dialog"),
-        {QStringLiteral(LUMENVALE_SOURCE_DIR "/src/ui/reports/calibration_report.cpp"),
-         QStringLiteral(LUMENVALE_SOURCE_DIR "/src/ui/reports/lw_information_dialog.cpp")},
-        [&] {
+    const QStringList missing =
+        cataloguetexts::lookupsNotInCatalogues(cataloguetexts::thisProject(), [&] {
             LW_Information_Dialog window;
             Setup setup;
             setup.target.gammaType = CTargetValue::GammaDICOM;

@@ -688,19 +688,15 @@ void TestOpenMcsFileDialog::restoresTheChosenCalibration()
     m_settings->control.targetDisplay = nullptr;
 }
 
-// Every text the report translates in the window's context, driven through a
-// DICOM calibration with every graph, is one the catalogues hold under that
-// context (lupdate extracts it from the sources).
+// Every text the window looks up, whatever its context, driven through a
+// DICOM calibration with every graph, is one every shipped catalogue holds.
 void TestOpenMcsFileDialog::reportTextsAreInTheCatalogues()
 {
-#ifndef LUMENVALE_LUPDATE
+#ifndef LUMENVALE_LUPDATE_PROJECT
     QSKIP("lupdate was not found when the tests were configured");
 #else
-    const QStringList missing = cataloguetexts::lookupsNotExtracted(
-        QStringLiteral(LUMENVALE_LUPDATE), QStringLiteral("LW_Open_MCS_File_Dialog"),
-        {QStringLiteral(LUMENVALE_SOURCE_DIR "/src/ui/reports/calibration_report.cpp"),
-         QStringLiteral(LUMENVALE_SOURCE_DIR "/src/ui/reports/lw_open_mcs_file_dialog.cpp")},
-        [&] {
+    const QStringList missing =
+        cataloguetexts::lookupsNotInCatalogues(cataloguetexts::thisProject(), [&] {
             CTargetValue target = sampleTarget();
             target.gammaType = CTargetValue::GammaDICOM;
             CAdjustValue result = sampleResult();
