@@ -6,6 +6,8 @@
 // The colour wheel is computed from the same rule the wheel widget uses to
 // turn a point into a hue and a saturation, so the two always agree.
 
+#include "app_icon.h"
+
 #include <QConicalGradient>
 #include <QDir>
 #include <QFont>
@@ -506,24 +508,6 @@ QImage navigationIcon(const std::function<void(QPainter &)> &draw)
     return image;
 }
 
-// The emblem: a ring of hues around a white centre with a small screen.
-void drawEmblem(QPainter &p, QRectF box)
-{
-    QConicalGradient hues(box.center(), 90);
-    for (int i = 0; i <= 6; ++i)
-        hues.setColorAt(i / 6.0, QColor::fromHsvF(std::fmod(i / 6.0, 1.0), 0.85, 0.95));
-    p.setPen(Qt::NoPen);
-    p.setBrush(hues);
-    p.drawEllipse(box);
-    const double inset = box.width() * 0.2;
-    p.setBrush(Qt::white);
-    p.drawEllipse(box.adjusted(inset, inset, -inset, -inset));
-    const QPointF c = box.center();
-    const double s = box.width() * 0.16;
-    p.setBrush(QColor(40, 50, 70));
-    p.drawRect(QRectF(c.x() - s, c.y() - s * 0.75, 2 * s, 1.4 * s));
-}
-
 // The emblem and the name side by side, as much room on the right as on the
 // left.
 QImage logo()
@@ -550,15 +534,6 @@ QImage logo()
     // The ink, not the pen position, starts after the gap.
     const int x = left + kEmblem + kGap - text.left();
     p.drawText(QRectF(x, 0, kWidth - x, kHeight), Qt::AlignVCenter | Qt::AlignLeft, name);
-    return image;
-}
-
-QImage windowIcon()
-{
-    QImage image = blank(32, 32);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    drawEmblem(p, QRectF(1, 1, 30, 30));
     return image;
 }
 
@@ -856,7 +831,7 @@ int main(int argc, char **argv)
     ok &= save(qualityControlText(), QStringLiteral("it8-3.png"));
     ok &= save(resolutionPicture(), QStringLiteral("it8-4.png"));
     ok &= save(logo(), QStringLiteral("lumenvalelogo.png"));
-    ok &= save(windowIcon(), QStringLiteral("Lumenvale.ico"));
+    ok &= save(appIcon(32), QStringLiteral("Lumenvale.ico"));
     ok &= drawReportPictures();
     ok &= drawCalibrationWindowPictures();
     return ok ? 0 : 1;
