@@ -5,7 +5,10 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <pthread.h>
@@ -56,6 +59,7 @@ struct SharedMonitorMemory::Header
     std::uint8_t hasLastRequest;
     std::uint8_t hasReadyAt;
     std::uint16_t replyBytes;
+    std::uint32_t writingConversation; // set while a conversation is copied in
     std::int64_t lastRequestUs;
     std::int64_t gapUs;
     std::int64_t readyAtUs;
@@ -154,15 +158,33 @@ SharedMonitorMemory::Lock::Lock(SharedMonitorMemory &memory)
     const int result = pthread_mutex_lock(&h->mutex);
     if (result == EOWNERDEAD) {
         // Its owner ended inside: what it was copying in cannot be trusted.
-        // The count goes on, so nobody takes a later state for one seen.
+        // The counts go on, so nobody takes a later state or conversation
+        // for one seen.
         if (h->writingState) {
             h->writingState = 0;
             h->stateBytes = 0;
             ++h->stateSerial;
         }
+        // A torn reply frame is dropped whole, as a reply the monitor lost;
+        // the next request is heard as the first one.
+        if (h->writingConversation) {
+            h->hasLastRequest = 0;
+            h->gapUs = 0;
+            h->replyBytes = 0;
+            h->hasReadyAt = 0;
+            h->writingConversation = 0;
+            ++h->conversationSerial;
+        }
         pthread_mutex_consistent(&h->mutex);
     } else if (result != 0) {
-        return;
+        // A lock left unrecoverable by a program that took it from a dead
+        // owner and never repaired it, or memory that holds no lock: nothing
+        // this program can mend, and it must not go on unlocked.
+        std::fprintf(stderr,
+                     "simulated desk: cannot take the lock of %s (%s); remove the file "
+                     "once no program uses the desk\n",
+                     QFile::encodeName(memory.m_path).constData(), std::strerror(result));
+        std::abort();
     }
     m_held = true;
 }
@@ -212,10 +234,14 @@ bool SharedMonitorMemory::writeState(const QByteArray &bytes)
         if (::ftruncate(m_fd, off_t(grown)) != 0)
             return false;
     }
+    // The fences keep the mark around the copy as the program is killed,
+    // wherever that happens.
     m_header->writingState = 1;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
     std::memcpy(m_state, bytes.constData(), std::size_t(bytes.size()));
     m_header->stateBytes = std::uint64_t(bytes.size());
     ++m_header->stateSerial;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
     m_header->writingState = 0;
     return true;
 }
@@ -278,16 +304,29 @@ void SharedMonitorMemory::writeConversation(const Conversation &c)
 {
     if (!m_header)
         return;
+    // Marked as the state is: a program killed before the mark is cleared
+    // leaves a conversation the next holder of the lock drops.
+    m_header->writingConversation = 1;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
     m_header->hasLastRequest = c.lastRequestUs ? 1 : 0;
     m_header->lastRequestUs = c.lastRequestUs.value_or(0);
     m_header->gapUs = c.gapUs;
     const std::size_t n = std::min(c.reply.size(), kMaxReply);
     if (n > 0)
         std::memcpy(m_header->reply, c.reply.data(), n);
+    if (m_conversationWriteHook)
+        m_conversationWriteHook();
     m_header->replyBytes = std::uint16_t(n);
     m_header->hasReadyAt = c.readyAtUs ? 1 : 0;
     m_header->readyAtUs = c.readyAtUs.value_or(0);
     ++m_header->conversationSerial;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    m_header->writingConversation = 0;
+}
+
+pthread_mutex_t *SharedMonitorMemory::rawLock() const
+{
+    return m_header ? &m_header->mutex : nullptr;
 }
 
 } // namespace lumenvale::sim

@@ -14,8 +14,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
+
+#include <pthread.h>
 
 namespace lumenvale::sim {
 
@@ -62,7 +65,10 @@ public:
 
     // Holds the lock of every program on the desk for this monitor (from
     // this thread, again and again if need be). A program that died holding
-    // it does not block the others; a state it left half written is dropped.
+    // it does not block the others; a state or a conversation it left half
+    // written is dropped. A lock that cannot be taken for any other reason
+    // ends the program with a message: going on without it would let two
+    // programs change the monitor at once.
     class Lock
     {
     public:
@@ -95,6 +101,16 @@ public:
     Conversation conversation() const;
     void writeConversation(const Conversation &conversation);
 
+    // For tests that stop a writer, or leave the lock, as a faulty program
+    // would: the hook runs halfway through every conversation write (the
+    // reply's bytes copied in, not yet its length); the lock is the one all
+    // programs share.
+    void setConversationWriteHook(std::function<void()> hook)
+    {
+        m_conversationWriteHook = std::move(hook);
+    }
+    pthread_mutex_t *rawLock() const;
+
 private:
     struct Header;
     std::size_t fileBytes() const;
@@ -103,6 +119,7 @@ private:
     int m_fd = -1;
     Header *m_header = nullptr;
     unsigned char *m_state = nullptr; // past the header
+    std::function<void()> m_conversationWriteHook;
 };
 
 } // namespace lumenvale::sim

@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -26,6 +27,20 @@ constexpr qint64 kMaxLineBytes = 4096;
 QString afterFirstEquals(const QString &line)
 {
     return line.mid(line.indexOf(QLatin1Char('=')) + 1);
+}
+
+// C0 controls but tab, DEL and C1 controls: an escape sequence or a bell has
+// no place in a text the user reads.
+bool isControlCharacter(char16_t u)
+{
+    return (u < 0x20 && u != u'\t') || (u >= 0x7F && u < 0xA0);
+}
+
+QString withoutControlCharacters(const QString &text)
+{
+    QString clean = text;
+    clean.removeIf([](QChar c) { return isControlCharacter(c.unicode()); });
+    return clean;
 }
 
 // A link the server sent, for an href of a message box that opens links: only
@@ -80,7 +95,7 @@ QString checkForSoftwareUpdates::CleanClientDescription(const QString &descripti
         const char16_t u = c.unicode();
         // Header text is Latin-1; a CR or LF would end the header and start
         // another one.
-        if (c == QLatin1Char('"') || u < 0x20 || (u >= 0x7F && u < 0xA0) || u > 0xFF)
+        if (c == QLatin1Char('"') || u == u'\t' || isControlCharacter(u) || u > 0xFF)
             continue;
         clean.append(c);
     }
@@ -103,10 +118,11 @@ void checkForSoftwareUpdates::doDownload(const QUrl &url)
             "User-Agent",
             QStringLiteral("Mozilla/5.0 (%1)").arg(m_info.clientDescription).toLatin1());
     }
-    // Without it one server that never answers would hold the batch, and so
-    // every later check, for good.
-    request.setTransferTimeout(m_transferTimeoutMs);
     QNetworkReply *reply = m_manager.get(request);
+    // Counted from the start, not from the last byte: a server that never
+    // answers, or sends a byte now and then, would otherwise hold the batch,
+    // and so every later check, for good.
+    QTimer::singleShot(m_requestDeadline, reply, &QNetworkReply::abort);
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
         if (received > kMaxListBytes)
             reply->abort();
@@ -202,14 +218,16 @@ bool checkForSoftwareUpdates::parseReply(QIODevice *reply)
                 if (change.build <= m_info.currentBuild)
                     continue;
                 ++n;
-                list += QStringLiteral("%1. %2<br>").arg(n).arg(change.text.toHtmlEscaped());
+                list += QStringLiteral("%1. %2<br>")
+                            .arg(n)
+                            .arg(withoutControlCharacters(change.text).toHtmlEscaped());
             }
             const QString changesPart = list.isEmpty() ? QString() : m_info.changesText.arg(list);
             // All four at once: text the server sent is never read again as a
             // placeholder.
-            const QString message =
-                m_info.newerText.arg(version.toHtmlEscaped(), safeLink(downloadAddress),
-                                     safeLink(readmeAddress), changesPart);
+            const QString shownVersion = withoutControlCharacters(version).toHtmlEscaped();
+            const QString message = m_info.newerText.arg(shownVersion, safeLink(downloadAddress),
+                                                         safeLink(readmeAddress), changesPart);
             m_answers.append({build, kNewerAvailable, message});
         } else {
             m_answers.append({build, kNoNewer, m_info.noNewerText});

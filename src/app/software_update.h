@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+
 class QIODevice;
 class QNetworkReply;
 class QUrl;
@@ -51,8 +53,9 @@ class checkForSoftwareUpdates : public QObject
 public:
     enum Status { kNewerAvailable = 1, kNoNewer = 2, kFailed = 3 };
 
-    // A request that has not finished after this long ends as a network error.
-    static constexpr int kDefaultTransferTimeoutMs = 30000;
+    // A request that has not finished this long after it was sent ends as a
+    // network error, however slowly its server goes on sending.
+    static constexpr std::chrono::milliseconds kRequestDeadline {30000};
     // An update list is a few kilobytes; a longer answer is refused.
     static constexpr qint64 kMaxListBytes = 256 * 1024;
 
@@ -66,7 +69,8 @@ public:
     // platform. Adds the answer it makes.
     bool parseReply(QIODevice *reply);
 
-    void setTransferTimeout(int ms) { m_transferTimeoutMs = ms; }
+    // For requests sent from now on; tests that meet slow servers shorten it.
+    void setRequestDeadline(std::chrono::milliseconds deadline) { m_requestDeadline = deadline; }
 
     // The User-Agent value for a client description: double quotes, control
     // characters and characters outside Latin-1 dropped, trimmed.
@@ -86,5 +90,5 @@ private:
     QList<QNetworkReply *> m_running;
     QList<build_info> m_answers;
     update_init_info m_info;
-    int m_transferTimeoutMs = kDefaultTransferTimeoutMs;
+    std::chrono::milliseconds m_requestDeadline = kRequestDeadline;
 };

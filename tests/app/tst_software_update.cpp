@@ -13,21 +13,30 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
 namespace {
 
-// The transfer timeout of the checks that meet a hanging server: the server
+// The request deadline of the checks that meet a slow server: the server
 // that answers does so in milliseconds, also on a busy machine.
 constexpr int kHangMs = 2000;
+// A trickling server sends a byte this often, so a time-out that waits for
+// a pause in the transfer never ends its request: only a deadline does.
+constexpr int kTrickleMs = 100;
 
 // What one address of the test server does with a request.
 struct Answer
 {
+    enum Pace {
+        kWhole, // the whole answer at once
+        kHang, // never answers
+        kTrickle, // a status line and headers, then a byte of body now and then, for good
+    };
     int status = 200;
     QByteArray body;
-    bool hang = false; // never answers
+    Pace pace = kWhole;
 };
 
 // A small HTTP server on the loopback address: every connection gets the
@@ -67,8 +76,17 @@ private:
                 requests.append(*buffer);
                 const QByteArray path = buffer->split(' ').value(1);
                 const Answer answer = answers.value(QString::fromLatin1(path), Answer {404, {}});
-                if (answer.hang)
+                if (answer.pace == Answer::kHang)
                     return;
+                if (answer.pace == Answer::kTrickle) {
+                    socket->write("HTTP/1.1 200 X\r\nContent-Type: text/plain\r\n"
+                                  "Content-Length: 1000000\r\n\r\n");
+                    auto *trickle = new QTimer(socket);
+                    QObject::connect(trickle, &QTimer::timeout, socket,
+                                     [socket] { socket->write("\n"); });
+                    trickle->start(kTrickleMs);
+                    return;
+                }
                 QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\n";
                 reply += "Content-Type: text/plain\r\nConnection: close\r\nContent-Length: "
                     + QByteArray::number(answer.body.size()) + "\r\n\r\n" + answer.body;
@@ -80,6 +98,15 @@ private:
 
     QTcpServer *m_server;
 };
+
+const QString kNewerMessage = QStringLiteral(
+    "<html>A newer version 1.2.0 is <a href=\"https://example.org/get\">available for "
+    "download</a>. See the <a href=\"https://example.org/readme\">README file</a> for more "
+    "information.</html>");
+const QString kNoNewerMessage =
+    QStringLiteral("No newer updates are available. You are using the latest version.");
+const QString kFailedMessage =
+    QStringLiteral("Error: Unable to retrieve latest version information. .");
 
 QByteArray list(int build, const QByteArray &extra = {})
 {
@@ -105,6 +132,11 @@ private slots:
     void fifteenNewestChangesAreListed();
     void userAgentCarriesNoControlCharacters();
     void hangingServerEndsAsANetworkError();
+    void slowServerIsGivenUpAtTheDeadline_data();
+    void slowServerIsGivenUpAtTheDeadline();
+    void checkStartedMeanwhileEndsWithTheBatch();
+    void serverControlCharactersAreDropped_data();
+    void serverControlCharactersAreDropped();
     void tooLargeAnswerIsRefused();
     void nonWebLinksAreRefused_data();
     void nonWebLinksAreRefused();
@@ -144,7 +176,7 @@ void TestSoftwareUpdate::cleanup()
 TestSoftwareUpdate::Result TestSoftwareUpdate::run(const update_init_info &info, int timeoutMs)
 {
     checkForSoftwareUpdates checker;
-    checker.setTransferTimeout(timeoutMs);
+    checker.setRequestDeadline(std::chrono::milliseconds(timeoutMs));
     QSignalSpy spy(&checker, &checkForSoftwareUpdates::completion_message);
     checker.execute(info);
     if (!spy.wait(timeoutMs + 10000) || spy.size() != 1)
@@ -165,14 +197,9 @@ void TestSoftwareUpdate::answers_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
 
-    const QString newer = QStringLiteral(
-        "<html>A newer version 1.2.0 is <a href=\"https://example.org/get\">available for "
-        "download</a>. See the <a href=\"https://example.org/readme\">README file</a> for more "
-        "information.</html>");
-    const QString noNewer =
-        QStringLiteral("No newer updates are available. You are using the latest version.");
-    const QString failed =
-        QStringLiteral("Error: Unable to retrieve latest version information. .");
+    const QString &newer = kNewerMessage;
+    const QString &noNewer = kNoNewerMessage;
+    const QString &failed = kFailedMessage;
 
     QTest::newRow("newer from both") << list(170400) << 200 << list(170400) << 200 << 1 << newer;
     QTest::newRow("one missing, the other current")
@@ -259,16 +286,122 @@ void TestSoftwareUpdate::userAgentCarriesNoControlCharacters()
 
 void TestSoftwareUpdate::hangingServerEndsAsANetworkError()
 {
-    m_server->answers[QStringLiteral("/primary.txt")] = {200, {}, true};
+    m_server->answers[QStringLiteral("/primary.txt")] = {200, {}, Answer::kHang};
     m_server->answers[QStringLiteral("/backup.txt")] = {200, list(170331)};
     const Result result = run(MakeUpdateInitInfo({}), kHangMs);
     QCOMPARE(result.status, 2);
 
     // Both hang: the check still ends, as a failure, and the next one works.
-    m_server->answers[QStringLiteral("/backup.txt")] = {200, {}, true};
+    m_server->answers[QStringLiteral("/backup.txt")] = {200, {}, Answer::kHang};
     QCOMPARE(run(MakeUpdateInitInfo({}), kHangMs).status, 3);
     m_server->answers[QStringLiteral("/primary.txt")] = {200, list(170400)};
     QCOMPARE(run(MakeUpdateInitInfo({}), kHangMs).status, 1);
+}
+
+void TestSoftwareUpdate::slowServerIsGivenUpAtTheDeadline_data()
+{
+    QTest::addColumn<int>("primaryPace");
+    QTest::addColumn<QByteArray>("backup");
+    QTest::addColumn<int>("backupPace");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("trickling, the other newer")
+        << int(Answer::kTrickle) << list(170400) << int(Answer::kWhole) << 1 << kNewerMessage;
+    QTest::newRow("trickling, the other current")
+        << int(Answer::kTrickle) << list(170331) << int(Answer::kWhole) << 2 << kNoNewerMessage;
+    QTest::newRow("both trickling")
+        << int(Answer::kTrickle) << list(170400) << int(Answer::kTrickle) << 3 << kFailedMessage;
+    QTest::newRow("trickling and silent")
+        << int(Answer::kTrickle) << list(170400) << int(Answer::kHang) << 3 << kFailedMessage;
+}
+
+void TestSoftwareUpdate::slowServerIsGivenUpAtTheDeadline()
+{
+    QFETCH(int, primaryPace);
+    QFETCH(QByteArray, backup);
+    QFETCH(int, backupPace);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    m_server->answers[QStringLiteral("/primary.txt")] = {200, list(170500),
+                                                         Answer::Pace(primaryPace)};
+    m_server->answers[QStringLiteral("/backup.txt")] = {200, backup, Answer::Pace(backupPace)};
+    const Result result = run(MakeUpdateInitInfo({}), kHangMs);
+    QCOMPARE(result.status, status);
+    QCOMPARE(result.message, message);
+
+    // The next check is not held up by the last one.
+    m_server->answers[QStringLiteral("/primary.txt")] = {200, list(170400)};
+    m_server->answers[QStringLiteral("/backup.txt")] = {404, {}};
+    QCOMPARE(run(MakeUpdateInitInfo({}), kHangMs).status, 1);
+}
+
+void TestSoftwareUpdate::checkStartedMeanwhileEndsWithTheBatch()
+{
+    m_server->answers[QStringLiteral("/primary.txt")] = {200, list(170500), Answer::kTrickle};
+    m_server->answers[QStringLiteral("/backup.txt")] = {200, list(170400)};
+    checkForSoftwareUpdates checker;
+    checker.setRequestDeadline(std::chrono::milliseconds(kHangMs));
+    QSignalSpy spy(&checker, &checkForSoftwareUpdates::completion_message);
+    checker.execute(MakeUpdateInitInfo({}));
+    QTest::qWait(kTrickleMs * 3);
+    QCOMPARE(spy.size(), 0);
+    checker.execute(MakeUpdateInitInfo({}));
+    QVERIFY(spy.wait(kHangMs + 10000));
+    QTest::qWait(50);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(1).toInt(), 1);
+    QCOMPARE(spy.at(0).at(0).toString(), kNewerMessage);
+    QCOMPARE(m_server->requests.size(), 4);
+}
+
+void TestSoftwareUpdate::serverControlCharactersAreDropped_data()
+{
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<QByteArray>("change");
+    QTest::addColumn<QString>("shownVersion");
+    QTest::addColumn<QString>("shownChange");
+
+    QTest::newRow("terminal title and screen clearing")
+        << QByteArray("\x1b]0;pwned\x07 1.3\x1b[2J") << QByteArray("\x1b[31mred\x1b[0m")
+        << QStringLiteral("]0;pwned 1.3[2J") << QStringLiteral("[31mred[0m");
+    QTest::newRow("bell, DEL, NUL, C1 controls in UTF-8")
+        << QByteArray("1.3\x07\x7f\0", 7)
+        << QByteArray("a\xc2\x9b"
+                      "1m b\xc2\x85")
+        << QStringLiteral("1.3") << QStringLiteral("a1m b");
+    QTest::newRow("tab and Latin-1 letters stay")
+        << QByteArray("1.3\tbeta") << QByteArray("caf\xc3\xa9\xc2\xa0x")
+        << QStringLiteral("1.3\tbeta") << QStringLiteral("caf\u00e9\u00a0x");
+}
+
+void TestSoftwareUpdate::serverControlCharactersAreDropped()
+{
+    QFETCH(QByteArray, version);
+    QFETCH(QByteArray, change);
+    QFETCH(QString, shownVersion);
+    QFETCH(QString, shownChange);
+    m_server->answers[QStringLiteral("/primary.txt")] = {
+        200,
+        "PLATFORM=LINUX\nBUILD=170400\nVERSION=" + version
+            + "\nURL=https://example.org/get\x1b[2J\nREADME=https://example.org/r\x07\n"
+              "CHANGES=170400="
+            + change + "\n"};
+    const Result result = run(MakeUpdateInitInfo({}));
+    QCOMPARE(result.status, 1);
+    QVERIFY2(result.message.startsWith(QStringLiteral("<html>A newer version ") + shownVersion
+                                       + QStringLiteral(" is <a href=")),
+             qPrintable(result.message));
+    QVERIFY2(result.message.contains(QStringLiteral("<br><br>1. ") + shownChange
+                                     + QStringLiteral("<br><br>")),
+             qPrintable(result.message));
+    for (const QChar c : result.message) {
+        const char16_t u = c.unicode();
+        QVERIFY2(
+            (u >= 0x20 || u == u'\t') && (u < 0x7F || u >= 0xA0),
+            qPrintable(
+                QStringLiteral("U+%1 in %2").arg(u, 4, 16, QLatin1Char('0')).arg(result.message)));
+    }
 }
 
 void TestSoftwareUpdate::tooLargeAnswerIsRefused()

@@ -1,8 +1,8 @@
 // What the programs on one desk share of a monitor: every item of its state
 // in the compact form they pass through memory and in the state file, the
 // state file written only when asked yet the state there for the next
-// program, and a program that ends without writing the file or dies holding
-// the lock.
+// program, a program that ends without writing the file, dies holding the
+// lock or is killed halfway through a reply, and a lock left unusable.
 
 #include "monitor_frames.h"
 #include "sim/monitor/shared_monitor_memory.h"
@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,20 +71,62 @@ QJsonObject stateFile(const QString &path)
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
+// A child process that the test ends by its id, also when the test fails
+// before it does.
+class Child
+{
+public:
+    template<class Body>
+    explicit Child(Body body)
+        : m_pid(::fork())
+    {
+        if (m_pid == 0) {
+            body();
+            ::_exit(0);
+        }
+    }
+    ~Child() { kill(); }
+    Child(const Child &) = delete;
+    Child &operator=(const Child &) = delete;
+
+    bool started() const { return m_pid > 0; }
+    // True once it has stopped itself (SIGSTOP).
+    bool waitStopped()
+    {
+        int status = 0;
+        return m_pid > 0 && ::waitpid(m_pid, &status, WUNTRACED) == m_pid && WIFSTOPPED(status);
+    }
+    // Its wait status once it has ended by itself.
+    int waitEnded()
+    {
+        int status = 0;
+        if (m_pid <= 0 || ::waitpid(m_pid, &status, 0) != m_pid)
+            return -1;
+        m_pid = 0;
+        return status;
+    }
+    // SIGKILL, and its wait status.
+    int kill()
+    {
+        if (m_pid <= 0)
+            return -1;
+        ::kill(m_pid, SIGKILL);
+        return waitEnded();
+    }
+
+private:
+    pid_t m_pid;
+};
+
 // Runs body in a child process that ends without running a destructor, as
 // a program that is killed does (what body makes on the heap is never
 // destroyed); true when it got to its end.
 template<class Body>
 bool inChildThatDies(Body body)
 {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        body();
-        ::_exit(0);
-    }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)
-        && WEXITSTATUS(status) == 0;
+    Child child(body);
+    const int status = child.waitEnded();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 const Bytes kSetBrightness42 {0x03, 0x10, 0x00, 42};
@@ -101,6 +146,8 @@ private slots:
     void stateFileWrittenWhenAsked();
     void programEndingWithoutTheFileLeavesTheStateToTheNext();
     void programDyingWithTheLockBlocksNoOne();
+    void programKilledWritingAReplyLeavesNoTornFrame();
+    void lockLeftUnusableEndsTheProgramLoudly();
 };
 
 void TestSharedMonitorState::everyItemPassesThroughMemoryAndFile_data()
@@ -205,6 +252,97 @@ void TestSharedMonitorState::programDyingWithTheLockBlocksNoOne()
     }));
     SimulatedMonitor next(loadModel(QStringLiteral("kalvo.json")), path);
     QCOMPARE(talk(next, kGetBrightness), kBrightness42);
+}
+
+void TestSharedMonitorState::programKilledWritingAReplyLeavesNoTornFrame()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("monitor.json"));
+    SharedMonitorMemory memory(path);
+    QVERIFY(memory.attach(true));
+    std::uint64_t serialBefore = 0;
+    {
+        SharedMonitorMemory::Lock lock(memory);
+        memory.writeConversation({1000, 50000, kBrightness42, 41000});
+        serialBefore = memory.conversationSerial();
+    }
+
+    // Another program writes a longer reply and is killed halfway through:
+    // the new frame's first bytes over the old one, its length not yet set.
+    const Bytes longer {0x02, 0x00, 0xF2, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08};
+    Child writer([&] {
+        SharedMonitorMemory other(path);
+        if (!other.attach(false))
+            ::_exit(1);
+        new SharedMonitorMemory::Lock(other);
+        other.setConversationWriteHook([] { ::raise(SIGSTOP); });
+        other.writeConversation({2000, 40000, longer, 42000});
+        ::_exit(1);
+    });
+    QVERIFY(writer.started());
+    QVERIFY(writer.waitStopped());
+    const int status = writer.kill();
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    {
+        SharedMonitorMemory::Lock lock(memory);
+        const SharedMonitorMemory::Conversation c = memory.conversation();
+        QVERIFY2(c.reply.empty(),
+                 qPrintable(QStringLiteral("a frame of %1 bytes").arg(c.reply.size())));
+        QVERIFY(!c.readyAtUs);
+        QVERIFY(!c.lastRequestUs);
+        // Counted on, so a program that saw the old reply reads again.
+        QVERIFY(memory.conversationSerial() > serialBefore);
+    }
+
+    // The monitor goes on answering.
+    SimulatedMonitor next(loadModel(QStringLiteral("kalvo.json")), path);
+    QCOMPARE(send(next, kSetBrightness42), 0);
+    QCOMPARE(talk(next, kGetBrightness), kBrightness42);
+}
+
+void TestSharedMonitorState::lockLeftUnusableEndsTheProgramLoudly()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("monitor.json"));
+    SharedMonitorMemory memory(path);
+    QVERIFY(memory.attach(true));
+    pthread_mutex_t *lock = memory.rawLock();
+    QVERIFY(lock);
+
+    // A program dies holding the lock; the next takes it over and lets it go
+    // without repairing it, and from then on nobody can take it.
+    QVERIFY(inChildThatDies([&] {
+        if (pthread_mutex_lock(lock) != 0)
+            ::_exit(1);
+    }));
+    QCOMPARE(pthread_mutex_lock(lock), EOWNERDEAD);
+    QCOMPARE(pthread_mutex_unlock(lock), 0);
+    QCOMPARE(pthread_mutex_lock(lock), ENOTRECOVERABLE);
+
+    const QString log = dir.filePath(QStringLiteral("stderr.txt"));
+    Child program([&] {
+        std::signal(SIGABRT, SIG_DFL);
+        const int fd = ::open(QFile::encodeName(log).constData(), O_WRONLY | O_CREAT, 0600);
+        if (fd < 0 || ::dup2(fd, STDERR_FILENO) < 0)
+            ::_exit(1);
+        SharedMonitorMemory other(path);
+        if (!other.attach(false))
+            ::_exit(1);
+        SharedMonitorMemory::Lock taken(other);
+        // Still here: it would go on without the lock.
+        ::_exit(2);
+    });
+    QVERIFY(program.started());
+    const int status = program.waitEnded();
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT,
+             qPrintable(QStringLiteral("wait status %1").arg(status, 0, 16)));
+    QFile message(log);
+    QVERIFY(message.open(QIODevice::ReadOnly));
+    const QByteArray text = message.readAll();
+    QVERIFY2(text.contains(QFile::encodeName(SharedMonitorMemory::pathFor(path)))
+                 && text.contains(std::strerror(ENOTRECOVERABLE)),
+             text.constData());
 }
 
 QTEST_GUILESS_MAIN(TestSharedMonitorState)

@@ -364,17 +364,18 @@ void descriptorBlocks(TextBuilder &out, const CDecompile_EDID &d, bool masked)
         }
         case kEdidDescriptorSerialNumber:
             out.line(masked ? strprintf("Monitor Serial Number (block #%u): S2", n)
-                            : strprintf("Monitor Serial Number (block #%u): %s", n, b.text));
+                            : strprintf("Monitor Serial Number (block #%u): %s", n,
+                                        printableText(b.text).c_str()));
             break;
         case kEdidDescriptorAsciiText:
-            out.line(strprintf("ASCII String (block #%u): %s", n, b.text));
+            out.line(strprintf("ASCII String (block #%u): %s", n, printableText(b.text).c_str()));
             break;
         case kEdidDescriptorRangeLimits:
             out.line(strprintf("Monitor Range Limits (block #%u):", n));
             rangeLimits(out, d);
             break;
         case kEdidDescriptorMonitorName:
-            out.line(strprintf("Monitor Name (block #%u): %s", n, b.text));
+            out.line(strprintf("Monitor Name (block #%u): %s", n, printableText(b.text).c_str()));
             break;
         case kEdidDescriptorColorPoint:
             out.line(strprintf("Unable to decode additional color points (block #%u)", n));
@@ -403,8 +404,8 @@ std::string dump_edid_text(const CDecompile_EDID &decoder, int mask)
     standardTimings(out, decoder);
     descriptorBlocks(out, decoder, masked);
     out.blank();
-    out.line(std::string("Full serial number: ") + decoder.serialNumberText);
-    out.line(std::string("Full model name: ") + decoder.modelNameText);
+    out.line("Full serial number: " + printableText(decoder.serialNumberText));
+    out.line("Full model name: " + printableText(decoder.modelNameText));
     if (masked) {
         out.blank();
         out.line("SN: Serial number");

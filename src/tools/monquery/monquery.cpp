@@ -72,6 +72,11 @@ void Monquery::print(const std::string &text)
     m_out << text;
 }
 
+void Monquery::printDeviceText(const char *key, std::string_view text)
+{
+    print(std::string(key) + ": " + printableText(text) + "\n");
+}
+
 int Monquery::run(int argc, char **argv)
 {
     m_PortNumberVal = kNoPort;
@@ -200,7 +205,7 @@ void Monquery::openTransport(int port)
 void Monquery::detectionLine(int port, const char *kind, const char *model, const char *serial)
 {
     print(strprintf("PORT: %i (%s) Monitor detected (MODEL_NAME: %s SERIAL_NUMBER: %s)\n", port,
-                    kind, model, serial));
+                    kind, printableText(model).c_str(), printableText(serial).c_str()));
 }
 
 int Monquery::probe_monitor_ports(bool search)
@@ -313,8 +318,8 @@ void Monquery::report_port(int port)
         if (caps < 0)
             m_failed = true;
         if (usb) {
-            print("MODEL_NAME: " + fieldText(info.modelName) + "\n");
-            print("SERIAL_NUMBER: " + fieldText(info.serialNumber) + "\n");
+            printDeviceText("MODEL_NAME", fieldText(info.modelName));
+            printDeviceText("SERIAL_NUMBER", fieldText(info.serialNumber));
             print(
                 strprintf("USB PNP_ID: %08X\n", static_cast<unsigned int>(info.vendorProductCode)));
         }
@@ -346,11 +351,11 @@ int Monquery::display_info(bool edidKeys)
     if (edidKeys) {
         const CDecompile_EDID &d = theDecompile_EDID;
         if (d.modelNameText[0] != '\0')
-            print(strprintf("MODEL_NAME: %s\n", d.modelNameText));
+            printDeviceText("MODEL_NAME", d.modelNameText);
         if (d.identifierText[0] != '\0')
-            print(strprintf("EDID PNP_ID: %s\n", d.identifierText));
+            printDeviceText("EDID PNP_ID", d.identifierText);
         if (d.serialNumberText[0] != '\0')
-            print(strprintf("SERIAL_NUMBER: %s\n", d.serialNumberText));
+            printDeviceText("SERIAL_NUMBER", d.serialNumberText);
         if (d.maxHeight > 0)
             print(strprintf("MAXIMUM_RESOLUTION: %ix%i\n", d.maxWidth, d.maxHeight));
         if (d.preferredWidth > 0)
@@ -366,11 +371,11 @@ int Monquery::display_info(bool edidKeys)
     const CParseCapabilityString &caps = theParseCapabilityString;
     if (caps.ParsedOK()) {
         if (caps.typeText()[0] != '\0')
-            print(strprintf("MONITOR_TYPE: %s\n", caps.typeText()));
+            printDeviceText("MONITOR_TYPE", caps.typeText());
         if (caps.mccsVersion()[0] != '\0')
-            print(strprintf("MCCS_VERSION: %s\n", caps.mccsVersion()));
+            printDeviceText("MCCS_VERSION", caps.mccsVersion());
         if (caps.mpuVersion()[0] != '\0')
-            print(strprintf("MONITOR_MPU_VERSION: %s\n", caps.mpuVersion()));
+            printDeviceText("MONITOR_MPU_VERSION", caps.mpuVersion());
     }
     return 0;
 }
@@ -424,7 +429,7 @@ int Monquery::get_asset_tag_string()
     const int result = theDDCCIControl->GetAssetString(text, sizeof text);
     if (result <= 0)
         return result;
-    print("ASSET_STRING: " + fieldText(text) + "\n");
+    printDeviceText("ASSET_STRING", fieldText(text));
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class AnyOption;
 class CMonAPIDummy;
@@ -72,6 +73,8 @@ public:
 
 private:
     void print(const std::string &text);
+    // "KEY: text" on a line of its own, the text as a device sent it.
+    void printDeviceText(const char *key, std::string_view text);
     void openTransport(int port);
     void detectionLine(int port, const char *kind, const char *model, const char *serial);
     int readHours(unsigned int code, const char *format);

@@ -20,3 +20,14 @@ std::string strprintf(const char *format, ...)
     va_end(args);
     return text;
 }
+
+std::string printableText(std::string_view deviceText)
+{
+    std::string text(deviceText);
+    for (char &c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && byte != '\t') || (byte >= 0x7F && byte <= 0x9F))
+            c = '?';
+    }
+    return text;
+}
