@@ -7,6 +7,7 @@
 
 #include "main_window_fixture.h"
 #include "picture_folder.h"
+#include "target_numbers.h"
 
 #include <QAbstractItemView>
 #include <QDialogButtonBox>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <limits>
 
 using namespace mainwindowtest;
 
@@ -68,6 +71,8 @@ private slots:
     void openTarget_data();
     void openTarget();
     void openTargetCancelled();
+    void nonFiniteTargetFileIsUnreadable_data();
+    void nonFiniteTargetFileIsUnreadable();
     void nativeWhiteWithALuminanceTakesMaximum_data();
     void nativeWhiteWithALuminanceTakesMaximum();
     void reservedNameIsRefusedAndAskedAgain();
@@ -218,6 +223,72 @@ void TestMainWindowTargets::openTargetCancelled()
     QCOMPARE(*seen, QStringList {"QFileDialog"});
     QCOMPARE(filesIn(targetsFolder()), before);
     QCOMPARE(desk.window.currentTarget().name, QStringLiteral("Photo Editing"));
+}
+
+void TestMainWindowTargets::nonFiniteTargetFileIsUnreadable_data()
+{
+    // A number no editor makes, in a target file otherwise whole.
+    QTest::addColumn<int>("number");
+    QTest::addColumn<double>("value");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("luminance NaN") << int(targetnumbers::Luminance) << nan;
+    QTest::newRow("gamma +inf") << int(targetnumbers::Gamma) << inf;
+    QTest::newRow("DICOM factor -inf") << int(targetnumbers::DicomFactor) << -inf;
+    QTest::newRow("custom primary NaN") << int(targetnumbers::RedLuminance) << nan;
+}
+
+void TestMainWindowTargets::nonFiniteTargetFileIsUnreadable()
+{
+    QFETCH(int, number);
+    QFETCH(double, value);
+    TargetDesk desk;
+    const CTargetValue photo = presetTarget(QStringLiteral("Photo Editing.tgt"));
+    const CTargetValue whole = withGamma(photo, 2.4, QStringLiteral("Hostile"));
+    CTargetValue hostile = whole;
+    targetnumbers::set(hostile, static_cast<targetnumbers::Number>(number), value);
+    const QString file = QStringLiteral("Hostile.tgt");
+
+    // In the Targets folder it is left out of the list without a message, as
+    // a damaged file is.
+    writeTargetFile(file, hostile);
+    auto listed = answerModalsInTurn({});
+    desk.window.onCreateTargetList();
+    listed->stop();
+    QCOMPARE(*listed, QStringList());
+    QCOMPARE(desk.window.targets()->findData(file), -1);
+    QVERIFY(!desk.window.targetNames().contains(QStringLiteral("Hostile")));
+
+    // Opened from elsewhere: the message of a damaged file; nothing is taken
+    // or kept.
+    QVERIFY(QFile::remove(targetsFolder() + file));
+    const QString outside = m_outside.filePath(file);
+    QCOMPARE(hostile.WriteFile(outside), 0);
+    const QMap<QString, QByteArray> before = filesIn(targetsFolder());
+    auto error = std::make_shared<SeenMessageBox>();
+    auto opened = answerModalsInTurn({chooseFile(outside), pressButton(QMessageBox::Ok, error)});
+    desk.window.on_main_Target_Open_pushButton_clicked();
+    opened->stop();
+    QCOMPARE(opened->size(), 2);
+    QVERIFY2(error->text.contains(QStringLiteral("invalid format")), qPrintable(error->text));
+    QVERIFY(desk.window.currentTarget() == photo);
+    QCOMPARE(filesIn(targetsFolder()), before);
+
+    // Listed while whole, damaged before it is picked: the same message, and
+    // the current target stays.
+    writeTargetFile(file, whole);
+    desk.window.onCreateTargetList();
+    const int item = desk.window.targets()->findData(file);
+    QVERIFY(item >= 0);
+    writeTargetFile(file, hostile);
+    auto picked = std::make_shared<SeenMessageBox>();
+    auto seen = answerModalsInTurn({pressButton(QMessageBox::Ok, picked)});
+    desk.window.targets()->setCurrentIndex(item);
+    seen->stop();
+    QCOMPARE(seen->size(), 1);
+    QCOMPARE(picked->text, error->text);
+    QVERIFY(desk.window.currentTarget() == photo);
+    QCOMPARE(desk.window.currentTarget().name, photo.name);
 }
 
 void TestMainWindowTargets::nativeWhiteWithALuminanceTakesMaximum_data()
