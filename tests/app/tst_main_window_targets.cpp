@@ -8,15 +8,19 @@
 #include "main_window_fixture.h"
 #include "picture_folder.h"
 #include "target_numbers.h"
+#include "ui/widgets/my_elided_combo_box.h"
 
 #include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 #include <limits>
+#include <optional>
 
 using namespace mainwindowtest;
 
@@ -43,6 +47,29 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// What the window's size is made of.
+struct WindowSize
+{
+    QSize size;
+    QSize hint;
+    QSize minimum;
+};
+
+WindowSize sizeOf(const QWidget &window)
+{
+    return {window.size(), window.sizeHint(), window.minimumSize()};
+}
+
+// The text of the tool tip a pointer resting on the middle of `widget`
+// brings up; empty when none shows.
+QString toolTipOf(QWidget *widget)
+{
+    const QPoint centre = widget->rect().center();
+    QHelpEvent event(QEvent::ToolTip, centre, widget->mapToGlobal(centre));
+    QApplication::sendEvent(widget, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 // A desk of one Vindel 27 and the window after start-up.
@@ -79,6 +106,7 @@ private slots:
     void editTarget_data();
     void editTarget();
     void everyTargetNameShownWhole();
+    void veryLongTargetNameLeavesTheWindowAsItIs();
     void equalTargetsTheNameDecides_data();
     void equalTargetsTheNameDecides();
     void gamutRow_data();
@@ -449,6 +477,14 @@ void TestMainWindowTargets::everyTargetNameShownWhole()
     QVERIFY(QTest::qWaitForWindowExposed(&desk.window));
     QComboBox *list = desk.window.targets();
     QVERIFY(list->findText(QStringLiteral("Broadcast Video")) >= 0);
+    // Each preset's name whole in the closed list too.
+    auto *box = qobject_cast<MyElidedComboBox *>(list);
+    QVERIFY(box);
+    for (int row = 0; row < list->count(); ++row) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(row);
+        QCOMPARE(box->shownText(), list->itemText(row));
+    }
     list->showPopup();
     QAbstractItemView *rows = list->view();
     QVERIFY(QTest::qWaitForWindowExposed(rows->window()));
@@ -495,6 +531,59 @@ void TestMainWindowTargets::everyTargetNameShownWhole()
     }
     picturefolder::save(*rows->window(), QStringLiteral("target-list"));
     list->hidePopup();
+}
+
+void TestMainWindowTargets::veryLongTargetNameLeavesTheWindowAsItIs()
+{
+    // Two starts with a target file of the user's in the Targets folder: one
+    // with a short name, one with a name of 200 000 characters.
+    const QString longName =
+        QStringLiteral("Long ") + QString(200000 - 9, QLatin1Char('m')) + QStringLiteral(" end");
+    const QString file = QStringLiteral("Mine.tgt");
+    std::optional<TargetDesk> desk;
+    const auto startWith = [&](const QString &name) {
+        desk.reset();
+        clearFolders();
+        CTargetValue target;
+        QCOMPARE(target.CreateDefault(), 0);
+        target.name = name;
+        writeTargetFile(file, target);
+        desk.emplace();
+        desk->window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&desk->window));
+        // The window takes its size from the layout its showing asks for.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(desk->window.targetNames().count(name), 1);
+        desk->window.targets()->setCurrentIndex(desk->window.targets()->findData(file));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(desk->window.currentTarget().name, name);
+    };
+
+    startWith(QStringLiteral("Mine"));
+    if (QTest::currentTestFailed())
+        return;
+    const WindowSize shortName = sizeOf(desk->window);
+    auto *list = qobject_cast<MyElidedComboBox *>(desk->window.targets());
+    QVERIFY(list);
+    QCOMPARE(list->shownText(), QStringLiteral("Mine"));
+    QCOMPARE(toolTipOf(list), list->toolTip());
+
+    startWith(longName);
+    if (QTest::currentTestFailed())
+        return;
+    const WindowSize longOne = sizeOf(desk->window);
+    QCOMPARE(longOne.size, shortName.size);
+    QCOMPARE(longOne.hint, shortName.hint);
+    QCOMPARE(longOne.minimum, shortName.minimum);
+    // The name is cut to its place, and whole in the tool tip.
+    list = qobject_cast<MyElidedComboBox *>(desk->window.targets());
+    QVERIFY(list);
+    const QString shown = list->shownText();
+    QVERIFY2(shown.contains(QChar(0x2026)) && shown.startsWith(QStringLiteral("Long ")),
+             qPrintable(shown.left(80)));
+    QVERIFY(list->fontMetrics().horizontalAdvance(shown) < list->width());
+    QCOMPARE(toolTipOf(list), longName);
+    picturefolder::save(desk->window, QStringLiteral("main-window-long-target-name"));
 }
 
 void TestMainWindowTargets::equalTargetsTheNameDecides_data()
