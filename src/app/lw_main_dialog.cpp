@@ -15,16 +15,19 @@
 #include "ui/reports/lw_information_dialog.h"
 #include "ui/widgets/lw_restore_monitor_settings_dialog.h"
 #include "ui/widgets/my_custom_message_box.h"
+#include "ui/widgets/my_elided_combo_box.h"
 #include "ui_lw_main_dialog.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
-#include <QStyledItemDelegate>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -75,11 +78,6 @@ LW_Main_Dialog::LW_Main_Dialog(QMainWindow *parent)
 {
     m_ui->setupUi(this);
     connectCommands();
-    // The toolkit's menu-like rows of a list keep room for a check mark and
-    // cut a target's name short even where the list is wide enough; plain
-    // rows show each name whole beside its status picture.
-    m_ui->main_Target_comboBox->setItemDelegate(
-        new QStyledItemDelegate(m_ui->main_Target_comboBox));
 
     // The toolkit's default flags carry no button hints, so the hint cannot
     // simply be inverted: name the buttons the window keeps.
@@ -104,6 +102,7 @@ LW_Main_Dialog::LW_Main_Dialog(QMainWindow *parent)
     connect(m_deviceChangeTimer, &QTimer::timeout, this, &LW_Main_Dialog::update_on_device_changed);
 
     CreateStandardTargets();
+    fitTargetListToPresetNames();
     UpdateTargetUI();
     onCreateTargetList();
     updateControlsStatus();
@@ -193,6 +192,20 @@ void LW_Main_Dialog::readPositionSettings()
 void LW_Main_Dialog::exit()
 {
     close();
+}
+
+void LW_Main_Dialog::fitTargetListToPresetNames()
+{
+    // A name read from a target file is cut to the list's width, never
+    // widens the window; the presets' names, in this language, fit whole.
+    MyElidedComboBox *list = m_ui->main_Target_comboBox;
+    const QFontMetrics metrics(list->font());
+    int widest = 0;
+    for (const PresetTarget &preset : kPresetTargets)
+        widest = std::max(widest, metrics.horizontalAdvance(GetStringResource(preset.name)));
+    // The list counts its width in characters as wide as an X.
+    const int perCharacter = std::max(metrics.horizontalAdvance(QLatin1Char('X')), 1);
+    list->setMinimumContentsLength((widest + perCharacter - 1) / perCharacter);
 }
 
 void LW_Main_Dialog::CreateStandardTargets()

@@ -172,6 +172,9 @@ private:
     };
 
     void connectCommands();
+    // Sizes the target list by the preset targets' names, whatever names the
+    // target files hold.
+    void fitTargetListToPresetNames();
     // The readable history files that belong to the target display's monitor,
     // in the order they are searched.
     QList<HistoryEntry> currentMonitorHistory() const;

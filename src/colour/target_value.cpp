@@ -9,6 +9,7 @@
 #include <QDataStream>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -74,6 +75,11 @@ int getAxis(const qint32 (&values)[CTargetValue::kSixAxisCount], unsigned int ax
     return 0;
 }
 
+bool finite(const CCIEYxy &c)
+{
+    return std::isfinite(c.Y) && std::isfinite(c.x) && std::isfinite(c.y);
+}
+
 int setAxis(qint32 (&values)[CTargetValue::kSixAxisCount], unsigned int axis, int value)
 {
     if (axis >= CTargetValue::kSixAxisCount)
@@ -118,11 +124,28 @@ int CTargetValue::CreateDefault()
 
 bool CTargetValue::IsValidValue() const
 {
+    // A NaN fails no comparison below: without this the calibration would
+    // run to the monitor's maximum and report success.
+    if (!HasFiniteValues())
+        return false;
     if (intensityType == IntensityValue && luminance < 0.0)
         return false;
     if (gammaType == GammaValue && (gamma > kMaximumGamma || gamma < kMinimumGamma))
         return false;
     return true;
+}
+
+bool CTargetValue::HasFiniteValues() const
+{
+    if (!std::isfinite(luminance) || !std::isfinite(gamma) || !std::isfinite(dicomScaleFactor))
+        return false;
+    if (!std::isfinite(whitePoint.x()) || !std::isfinite(whitePoint.y()))
+        return false;
+    if (!finite(customRed) || !finite(customGreen) || !finite(customBlue))
+        return false;
+    const QList<Point2D> &points = customCurve.points();
+    return std::all_of(points.begin(), points.end(),
+                       [](const Point2D &p) { return std::isfinite(p.x) && std::isfinite(p.y); });
 }
 
 bool CTargetValue::TakeMaximumIntensityForNativeWhite()
@@ -347,7 +370,10 @@ int CTargetValue::ReadFile(const QString &path)
         // Read into a copy, so a damaged file leaves this target as it was.
         CTargetValue read(*this);
         stream >> read;
-        if (stream.status() != QDataStream::Ok)
+        // The record format holds any double; a number no editor makes is
+        // refused here, where every target file is read, rather than in the
+        // stream reader that history files and the monitor records share.
+        if (stream.status() != QDataStream::Ok || !read.HasFiniteValues())
             return FileError::kRead;
         *this = read;
         return 0;

@@ -67,7 +67,13 @@ public:
     // D65, 200 cd/m2 at maximum intensity, gamma 2.2, native gamut, named
     // "Default". Always 0.
     [[nodiscard]] int CreateDefault();
+    // False for a luminance or gamma out of range where the target uses it,
+    // and for any number that is not finite.
     bool IsValidValue() const;
+    // Whether the luminance, gamma, DICOM factor, white point, custom
+    // primaries and curve points are all finite numbers. No editor makes
+    // anything else; such a target only comes from a damaged file.
+    bool HasFiniteValues() const;
     // A native white point is calibrated at the most the monitor gives: the
     // white-point loop, which also sets the luminance, does not run for it.
     // So the target editor pairs it with the Maximum intensity; a target
@@ -109,7 +115,8 @@ public:
     static bool IsValidFile(const QString &path);
     // 0, or the open or write error; the file is replaced atomically.
     [[nodiscard]] int WriteFile(const QString &path) const;
-    // 0, or the open or read error.
+    // 0, or the open or read error; a target with a number that is not
+    // finite is a read error, as a damaged file is.
     [[nodiscard]] int ReadFile(const QString &path);
 
     qint32 version = kCurrentVersion; // never changed by reading

@@ -24,6 +24,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 constexpr quint64 kCode = 0x362F2301;
@@ -147,6 +150,8 @@ private slots:
     void intensityNotReached();
     void nativeWhiteWithALuminanceIsCalibratedAtMaximum_data();
     void nativeWhiteWithALuminanceIsCalibratedAtMaximum();
+    void nonFiniteTargetIsNotCalibrated_data();
+    void nonFiniteTargetIsNotCalibrated();
     void failedCalibrationSwitchesTheRecordOff();
     void cancelledCalibration();
     void calibrationWithProfile();
@@ -462,6 +467,46 @@ void TestCalibrationCommands::nativeWhiteWithALuminanceIsCalibratedAtMaximum()
                          fileTarget, fileResult),
              0);
     QCOMPARE(int(fileTarget.intensityType), int(CTargetValue::IntensityMaximum));
+}
+
+void TestCalibrationCommands::nonFiniteTargetIsNotCalibrated_data()
+{
+    QTest::addColumn<double>("luminance");
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("+inf") << std::numeric_limits<double>::infinity();
+}
+
+void TestCalibrationCommands::nonFiniteTargetIsNotCalibrated()
+{
+    QFETCH(double, luminance);
+    // Target files holding such a number are refused as they are read; a
+    // history file is restored as it stands, so its target reaches the window.
+    CTargetValue crafted = m_window->currentTarget();
+    crafted.name = QStringLiteral("Damaged");
+    crafted.luminance = luminance;
+    const QString path = QDir::homePath() + QStringLiteral("/damaged.mcs");
+    QVERIFY(mcsfixture::writeHistory(path, crafted, calibrated(140.0)));
+    auto loaded = answerModalsInTurn({});
+    (void)m_window->LoadMCSFile(path);
+    loaded->stop();
+    QCOMPARE(m_window->currentTarget().name, crafted.name);
+    QVERIFY(!std::isfinite(m_window->currentTarget().luminance));
+
+    // The monitor classes that run such a target end at the display's
+    // maximum and report success; the window does not start the job.
+    const CAdjustValue atMaximum = calibrated(349.5);
+    m_engines->setScript([atMaximum](ScriptedEngine &e, unsigned int) {
+        e.adjustValue = atMaximum;
+        emit e.CalibrationComplete();
+    });
+    ContinueCalibrationWindows continuing;
+    auto seen = answerModalsInTurn({});
+    m_window->calibrate();
+    seen->stop();
+    QCOMPARE(*seen, QStringList());
+    QCOMPARE(m_engines->made, 0);
+    QVERIFY(historyFiles().isEmpty());
+    QVERIFY(m_monitor->profileIds.isEmpty());
 }
 
 void TestCalibrationCommands::failedCalibrationSwitchesTheRecordOff()

@@ -7,13 +7,20 @@
 
 #include "main_window_fixture.h"
 #include "picture_folder.h"
+#include "target_numbers.h"
+#include "ui/widgets/my_elided_combo_box.h"
 
 #include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
+
+#include <limits>
+#include <optional>
 
 using namespace mainwindowtest;
 
@@ -42,6 +49,29 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// What the window's size is made of.
+struct WindowSize
+{
+    QSize size;
+    QSize hint;
+    QSize minimum;
+};
+
+WindowSize sizeOf(const QWidget &window)
+{
+    return {window.size(), window.sizeHint(), window.minimumSize()};
+}
+
+// The text of the tool tip a pointer resting on the middle of `widget`
+// brings up; empty when none shows.
+QString toolTipOf(QWidget *widget)
+{
+    const QPoint centre = widget->rect().center();
+    QHelpEvent event(QEvent::ToolTip, centre, widget->mapToGlobal(centre));
+    QApplication::sendEvent(widget, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
 // A desk of one Vindel 27 and the window after start-up.
 struct TargetDesk
 {
@@ -68,12 +98,15 @@ private slots:
     void openTarget_data();
     void openTarget();
     void openTargetCancelled();
+    void nonFiniteTargetFileIsUnreadable_data();
+    void nonFiniteTargetFileIsUnreadable();
     void nativeWhiteWithALuminanceTakesMaximum_data();
     void nativeWhiteWithALuminanceTakesMaximum();
     void reservedNameIsRefusedAndAskedAgain();
     void editTarget_data();
     void editTarget();
     void everyTargetNameShownWhole();
+    void veryLongTargetNameLeavesTheWindowAsItIs();
     void equalTargetsTheNameDecides_data();
     void equalTargetsTheNameDecides();
     void gamutRow_data();
@@ -218,6 +251,72 @@ void TestMainWindowTargets::openTargetCancelled()
     QCOMPARE(*seen, QStringList {"QFileDialog"});
     QCOMPARE(filesIn(targetsFolder()), before);
     QCOMPARE(desk.window.currentTarget().name, QStringLiteral("Photo Editing"));
+}
+
+void TestMainWindowTargets::nonFiniteTargetFileIsUnreadable_data()
+{
+    // A number no editor makes, in a target file otherwise whole.
+    QTest::addColumn<int>("number");
+    QTest::addColumn<double>("value");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("luminance NaN") << int(targetnumbers::Luminance) << nan;
+    QTest::newRow("gamma +inf") << int(targetnumbers::Gamma) << inf;
+    QTest::newRow("DICOM factor -inf") << int(targetnumbers::DicomFactor) << -inf;
+    QTest::newRow("custom primary NaN") << int(targetnumbers::RedLuminance) << nan;
+}
+
+void TestMainWindowTargets::nonFiniteTargetFileIsUnreadable()
+{
+    QFETCH(int, number);
+    QFETCH(double, value);
+    TargetDesk desk;
+    const CTargetValue photo = presetTarget(QStringLiteral("Photo Editing.tgt"));
+    const CTargetValue whole = withGamma(photo, 2.4, QStringLiteral("Hostile"));
+    CTargetValue hostile = whole;
+    targetnumbers::set(hostile, static_cast<targetnumbers::Number>(number), value);
+    const QString file = QStringLiteral("Hostile.tgt");
+
+    // In the Targets folder it is left out of the list without a message, as
+    // a damaged file is.
+    writeTargetFile(file, hostile);
+    auto listed = answerModalsInTurn({});
+    desk.window.onCreateTargetList();
+    listed->stop();
+    QCOMPARE(*listed, QStringList());
+    QCOMPARE(desk.window.targets()->findData(file), -1);
+    QVERIFY(!desk.window.targetNames().contains(QStringLiteral("Hostile")));
+
+    // Opened from elsewhere: the message of a damaged file; nothing is taken
+    // or kept.
+    QVERIFY(QFile::remove(targetsFolder() + file));
+    const QString outside = m_outside.filePath(file);
+    QCOMPARE(hostile.WriteFile(outside), 0);
+    const QMap<QString, QByteArray> before = filesIn(targetsFolder());
+    auto error = std::make_shared<SeenMessageBox>();
+    auto opened = answerModalsInTurn({chooseFile(outside), pressButton(QMessageBox::Ok, error)});
+    desk.window.on_main_Target_Open_pushButton_clicked();
+    opened->stop();
+    QCOMPARE(opened->size(), 2);
+    QVERIFY2(error->text.contains(QStringLiteral("invalid format")), qPrintable(error->text));
+    QVERIFY(desk.window.currentTarget() == photo);
+    QCOMPARE(filesIn(targetsFolder()), before);
+
+    // Listed while whole, damaged before it is picked: the same message, and
+    // the current target stays.
+    writeTargetFile(file, whole);
+    desk.window.onCreateTargetList();
+    const int item = desk.window.targets()->findData(file);
+    QVERIFY(item >= 0);
+    writeTargetFile(file, hostile);
+    auto picked = std::make_shared<SeenMessageBox>();
+    auto seen = answerModalsInTurn({pressButton(QMessageBox::Ok, picked)});
+    desk.window.targets()->setCurrentIndex(item);
+    seen->stop();
+    QCOMPARE(seen->size(), 1);
+    QCOMPARE(picked->text, error->text);
+    QVERIFY(desk.window.currentTarget() == photo);
+    QCOMPARE(desk.window.currentTarget().name, photo.name);
 }
 
 void TestMainWindowTargets::nativeWhiteWithALuminanceTakesMaximum_data()
@@ -378,6 +477,14 @@ void TestMainWindowTargets::everyTargetNameShownWhole()
     QVERIFY(QTest::qWaitForWindowExposed(&desk.window));
     QComboBox *list = desk.window.targets();
     QVERIFY(list->findText(QStringLiteral("Broadcast Video")) >= 0);
+    // Each preset's name whole in the closed list too.
+    auto *box = qobject_cast<MyElidedComboBox *>(list);
+    QVERIFY(box);
+    for (int row = 0; row < list->count(); ++row) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(row);
+        QCOMPARE(box->shownText(), list->itemText(row));
+    }
     list->showPopup();
     QAbstractItemView *rows = list->view();
     QVERIFY(QTest::qWaitForWindowExposed(rows->window()));
@@ -424,6 +531,59 @@ void TestMainWindowTargets::everyTargetNameShownWhole()
     }
     picturefolder::save(*rows->window(), QStringLiteral("target-list"));
     list->hidePopup();
+}
+
+void TestMainWindowTargets::veryLongTargetNameLeavesTheWindowAsItIs()
+{
+    // Two starts with a target file of the user's in the Targets folder: one
+    // with a short name, one with a name of 200 000 characters.
+    const QString longName =
+        QStringLiteral("Long ") + QString(200000 - 9, QLatin1Char('m')) + QStringLiteral(" end");
+    const QString file = QStringLiteral("Mine.tgt");
+    std::optional<TargetDesk> desk;
+    const auto startWith = [&](const QString &name) {
+        desk.reset();
+        clearFolders();
+        CTargetValue target;
+        QCOMPARE(target.CreateDefault(), 0);
+        target.name = name;
+        writeTargetFile(file, target);
+        desk.emplace();
+        desk->window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&desk->window));
+        // The window takes its size from the layout its showing asks for.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(desk->window.targetNames().count(name), 1);
+        desk->window.targets()->setCurrentIndex(desk->window.targets()->findData(file));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(desk->window.currentTarget().name, name);
+    };
+
+    startWith(QStringLiteral("Mine"));
+    if (QTest::currentTestFailed())
+        return;
+    const WindowSize shortName = sizeOf(desk->window);
+    auto *list = qobject_cast<MyElidedComboBox *>(desk->window.targets());
+    QVERIFY(list);
+    QCOMPARE(list->shownText(), QStringLiteral("Mine"));
+    QCOMPARE(toolTipOf(list), list->toolTip());
+
+    startWith(longName);
+    if (QTest::currentTestFailed())
+        return;
+    const WindowSize longOne = sizeOf(desk->window);
+    QCOMPARE(longOne.size, shortName.size);
+    QCOMPARE(longOne.hint, shortName.hint);
+    QCOMPARE(longOne.minimum, shortName.minimum);
+    // The name is cut to its place, and whole in the tool tip.
+    list = qobject_cast<MyElidedComboBox *>(desk->window.targets());
+    QVERIFY(list);
+    const QString shown = list->shownText();
+    QVERIFY2(shown.contains(QChar(0x2026)) && shown.startsWith(QStringLiteral("Long ")),
+             qPrintable(shown.left(80)));
+    QVERIFY(list->fontMetrics().horizontalAdvance(shown) < list->width());
+    QCOMPARE(toolTipOf(list), longName);
+    picturefolder::save(desk->window, QStringLiteral("main-window-long-target-name"));
 }
 
 void TestMainWindowTargets::equalTargetsTheNameDecides_data()

@@ -1,6 +1,7 @@
 #include "colour/file_errors.h"
 #include "colour/target_value.h"
 #include "record_bytes.h"
+#include "target_numbers.h"
 
 #include <QFile>
 #include <QLocale>
@@ -140,6 +141,8 @@ private slots:
     void defaultsAndCreateDefault();
     void validity_data();
     void validity();
+    void nonFiniteNumbers_data();
+    void nonFiniteNumbers();
     void nativeWhiteTakesMaximumIntensity_data();
     void nativeWhiteTakesMaximumIntensity();
     void copyKeepsEveryField();
@@ -220,7 +223,13 @@ void TestTargetValue::validity_data()
     QTest::newRow("gamma unused for DICOM") << 3 << 100.0 << 3 << 0.0 << true;
     QTest::newRow("negative luminance") << 3 << -0.1 << 2 << 2.2 << false;
     QTest::newRow("luminance unused at maximum") << 1 << -5.0 << 2 << 2.2 << true;
-    QTest::newRow("NaN passes") << 3 << nan << 2 << nan << true;
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("NaN luminance") << 3 << nan << 2 << 2.2 << false;
+    QTest::newRow("infinite luminance") << 3 << inf << 2 << 2.2 << false;
+    QTest::newRow("NaN gamma") << 3 << 100.0 << 2 << nan << false;
+    // Not finite is refused wherever it stands, used or not.
+    QTest::newRow("NaN luminance at maximum") << 1 << nan << 2 << 2.2 << false;
+    QTest::newRow("infinite gamma unused for DICOM") << 3 << 100.0 << 3 << -inf << false;
 }
 
 void TestTargetValue::validity()
@@ -237,6 +246,55 @@ void TestTargetValue::validity()
     t.gammaType = static_cast<CTargetValue::typeGammaCurve>(gammaType);
     t.gamma = gamma;
     QCOMPARE(t.IsValidValue(), valid);
+}
+
+void TestTargetValue::nonFiniteNumbers_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<double>("value");
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    using namespace targetnumbers;
+    QTest::newRow("luminance NaN") << int(Luminance) << nan;
+    QTest::newRow("luminance +inf") << int(Luminance) << inf;
+    QTest::newRow("luminance -inf") << int(Luminance) << -inf;
+    QTest::newRow("gamma NaN") << int(Gamma) << nan;
+    QTest::newRow("gamma +inf") << int(Gamma) << inf;
+    QTest::newRow("DICOM factor NaN") << int(DicomFactor) << nan;
+    QTest::newRow("DICOM factor -inf") << int(DicomFactor) << -inf;
+    QTest::newRow("white x NaN") << int(WhiteX) << nan;
+    QTest::newRow("white y +inf") << int(WhiteY) << inf;
+    QTest::newRow("red primary's Y NaN") << int(RedLuminance) << nan;
+    QTest::newRow("green primary's x +inf") << int(GreenX) << inf;
+    QTest::newRow("blue primary's y -inf") << int(BlueY) << -inf;
+    QTest::newRow("curve point x NaN") << int(CurvePointX) << nan;
+    QTest::newRow("curve point y +inf") << int(CurvePointY) << inf;
+}
+
+void TestTargetValue::nonFiniteNumbers()
+{
+    QFETCH(int, number);
+    QFETCH(double, value);
+
+    // This target stores every number: its custom curve, the DICOM factor
+    // and the custom gamut's primaries.
+    CTargetValue t = customTarget();
+    QVERIFY(t.HasFiniteValues());
+    QVERIFY(t.IsValidValue());
+    targetnumbers::set(t, static_cast<targetnumbers::Number>(number), value);
+    QVERIFY(!t.HasFiniteValues());
+    QVERIFY(!t.IsValidValue());
+
+    // Written as the record writer writes it, the file reads as a damaged
+    // one and the target reading it stays as it was.
+    const QString path = m_dir.filePath(QStringLiteral("%1.tgt").arg(QTest::currentDataTag()));
+    QCOMPARE(t.WriteFile(path), 0);
+    CTargetValue kept;
+    QCOMPARE(kept.CreateDefault(), 0);
+    const CTargetValue before = kept;
+    QCOMPARE(kept.ReadFile(path), FileError::kRead);
+    QVERIFY(identical(kept, before));
 }
 
 void TestTargetValue::nativeWhiteTakesMaximumIntensity_data()
@@ -393,6 +451,12 @@ void TestTargetValue::files()
     CTargetValue back;
     QCOMPARE(back.ReadFile(path), 0);
     QVERIFY(identical(back, t));
+    // Read and written again, bit for bit.
+    const QString again = m_dir.filePath(QStringLiteral("again.tgt"));
+    QCOMPARE(back.WriteFile(again), 0);
+    QFile rewritten(again);
+    QVERIFY(rewritten.open(QIODevice::ReadOnly));
+    QCOMPARE(rewritten.readAll(), customTargetBytes());
 
     // A damaged file reports a read error and leaves the target as it was.
     const QString damaged = m_dir.filePath(QStringLiteral("damaged.tgt"));
