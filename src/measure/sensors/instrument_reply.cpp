@@ -237,13 +237,21 @@ void InstrumentSession::settle(ReplyForm form, const QStringList &reply, bool ta
         stop();
 }
 
-int InstrumentSession::ask(const QByteArray &command, int firstWaitMs, const Take &take)
+std::optional<QStringList> InstrumentSession::send(const QByteArray &command, int firstWaitMs,
+                                                   bool &overran)
 {
     if (!ready())
-        return SensorCode::kNoSensor;
+        return std::nullopt;
+    return lumenvale::exchange(*m_process, command, firstWaitMs, m_end, &overran);
+}
+
+int InstrumentSession::ask(const QByteArray &command, int firstWaitMs, const Take &take)
+{
     bool overran = false;
-    const QStringList reply =
-        lumenvale::exchange(*m_process, command, firstWaitMs, m_end, &overran);
+    const std::optional<QStringList> sent = send(command, firstWaitMs, overran);
+    if (!sent)
+        return SensorCode::kNoSensor;
+    const QStringList &reply = *sent;
     const ReplyForm form = replyForm(reply, m_end, overran);
     const bool taken =
         form == ReplyForm::Whole && replyStatus(reply) == 0 && (!take || take(reply));
@@ -258,11 +266,11 @@ int InstrumentSession::readMeasurement(const QByteArray &command, int firstWaitM
 {
     int result = SensorCode::kNoSensor;
     for (int attempt = 0; attempt < kMeasureAttempts; ++attempt) {
-        if (!ready())
-            return SensorCode::kNoSensor;
         bool stuck = false;
-        const QStringList reply =
-            lumenvale::exchange(*m_process, command, firstWaitMs, m_end, &stuck);
+        const std::optional<QStringList> sent = send(command, firstWaitMs, stuck);
+        if (!sent)
+            return SensorCode::kNoSensor;
+        const QStringList &reply = *sent;
         const ReplyForm form = replyForm(reply, m_end, stuck);
         std::array<double, 3> values {};
         const MeasuredReply measured = measuredReply(reply, form, values);

@@ -134,6 +134,9 @@ public:
 private:
     bool ready();
     void stop();
+    // exchange() on a program ready for the command; nullopt when no fresh
+    // program could be set up.
+    std::optional<QStringList> send(const QByteArray &command, int firstWaitMs, bool &overran);
     void settle(ReplyForm form, const QStringList &reply, bool taken);
 
     ReplyEnd m_end;
