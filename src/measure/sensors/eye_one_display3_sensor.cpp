@@ -113,18 +113,10 @@ bool CEyeOneDisplay3Sensor::setUpFreshProgram()
     if (identify() != SensorCode::kOk)
         return false;
     for (const QByteArray &command : std::as_const(m_screenCommands)) {
-        if (simpleCommand(command, kQueryWaitMs) != SensorCode::kOk)
+        if (m_session.ask(command, kQueryWaitMs) != SensorCode::kOk)
             return false;
     }
     return true;
-}
-
-int CEyeOneDisplay3Sensor::simpleCommand(const QByteArray &command, int firstWaitMs)
-{
-    const QStringList reply = m_session.exchange(command, firstWaitMs);
-    if (reply.isEmpty())
-        return SensorCode::kNoSensor;
-    return lumenvale::replyStatus(reply) == 0 ? SensorCode::kOk : SensorCode::kFailed;
 }
 
 QString CEyeOneDisplay3Sensor::modelNameOf(int modelNumber)
@@ -143,12 +135,19 @@ QString CEyeOneDisplay3Sensor::modelNameOf(int modelNumber)
 
 QString CEyeOneDisplay3Sensor::GetModelName()
 {
-    const QStringList reply = m_session.exchange(QByteArrayLiteral("n\n"), kQueryWaitMs);
-    if (reply.size() < 2 || lumenvale::replyStatus(reply) != 0)
+    int model = 0;
+    auto readModel = [&model](const QStringList &reply) {
+        if (reply.size() < 2)
+            return false;
+        bool ok = false;
+        model = reply[1].trimmed().toInt(&ok);
+        if (!ok)
+            model = 0;
+        return true;
+    };
+    if (m_session.ask(QByteArrayLiteral("n\n"), kQueryWaitMs, readModel) != SensorCode::kOk)
         return QString();
-    bool ok = false;
-    const int model = reply[1].trimmed().toInt(&ok);
-    return modelNameOf(ok ? model : 0);
+    return modelNameOf(model);
 }
 
 QString CEyeOneDisplay3Sensor::GetSerialNumber()
@@ -156,25 +155,29 @@ QString CEyeOneDisplay3Sensor::GetSerialNumber()
     if (!connected)
         return QString();
     m_serialNumber.clear();
-    const QStringList reply = m_session.exchange(QByteArrayLiteral("s\n"), kQueryWaitMs);
-    if (reply.size() >= 2 && lumenvale::replyStatus(reply) == 0)
+    (void)m_session.ask(QByteArrayLiteral("s\n"), kQueryWaitMs, [this](const QStringList &reply) {
+        if (reply.size() < 2)
+            return false;
         m_serialNumber = reply[1];
+        return true;
+    });
     return m_serialNumber;
 }
 
 int CEyeOneDisplay3Sensor::GetSensorMeasurementSelectorPosition()
 {
-    const QStringList reply = m_session.exchange(QByteArrayLiteral("p\n"), kSelectorWaitMs);
-    if (reply.isEmpty())
-        return SensorCode::kNoSensor;
-    if (reply.size() < 2 || lumenvale::replyStatus(reply) != 0)
-        return SensorCode::kFailed;
-    bool ok = false;
-    const int position = reply[1].trimmed().toInt(&ok);
+    int position = 0;
     // A position that does not read is no position: measuring on it would
     // take the wrong kind of reading.
-    if (!ok)
-        return SensorCode::kFailed;
+    auto readPosition = [&position](const QStringList &reply) {
+        bool ok = false;
+        if (reply.size() >= 2)
+            position = reply[1].trimmed().toInt(&ok);
+        return ok;
+    };
+    if (const int result = m_session.ask(QByteArrayLiteral("p\n"), kSelectorWaitMs, readPosition);
+        result != SensorCode::kOk)
+        return result;
     return position != 0 ? kSelectorAmbient : kSelectorDisplay;
 }
 
@@ -185,7 +188,7 @@ int CEyeOneDisplay3Sensor::SetScreenType(typeSensorScreen screen,
     const QList<QByteArray> commands {QStringLiteral("t%1\n").arg(c.t).toLatin1(),
                                       QStringLiteral("g%1\n").arg(c.g, 0, 'f', 3).toLatin1()};
     for (const QByteArray &command : commands) {
-        if (const int result = simpleCommand(command, kQueryWaitMs); result != SensorCode::kOk)
+        if (const int result = m_session.ask(command, kQueryWaitMs); result != SensorCode::kOk)
             return result;
     }
     m_screenCommands = commands;
@@ -201,7 +204,7 @@ QByteArray CEyeOneDisplay3Sensor::ledCommand(int level)
 
 int CEyeOneDisplay3Sensor::setLed(int level)
 {
-    return simpleCommand(ledCommand(level), kQueryWaitMs);
+    return m_session.ask(ledCommand(level), kQueryWaitMs);
 }
 
 int CEyeOneDisplay3Sensor::FlashLED(int on)
@@ -222,14 +225,15 @@ int CEyeOneDisplay3Sensor::Measure(unsigned int)
         return SensorCode::kSelectorPosition;
 
     m_reading = CCIEXYZ(0.0, 0.0, 0.0);
-    std::array<double, 3> values {};
+    CCIEXYZ reading;
+    auto takeReading = [&reading](const std::array<double, 3> &values) {
+        reading = CCIEXYZ(values[0], values[1], values[2]);
+        return isPossibleReading(reading, kHighestLuminance);
+    };
     if (const int result =
-            m_session.readMeasurement(QByteArrayLiteral("m\n"), kMeasureWaitMs, values);
+            m_session.readMeasurement(QByteArrayLiteral("m\n"), kMeasureWaitMs, takeReading);
         result != SensorCode::kOk)
         return result;
-    const CCIEXYZ reading(values[0], values[1], values[2]);
-    if (!isPossibleReading(reading, kHighestLuminance))
-        return SensorCode::kFailed;
     m_reading = reading;
     (void)setLed(kLedMeasured);
     m_freshReading = true;
@@ -248,15 +252,16 @@ int CEyeOneDisplay3Sensor::MeasureAmbientLight()
         return SensorCode::kSelectorPosition;
 
     m_reading = CCIEXYZ(0.0, 0.0, 0.0);
-    std::array<double, 3> values {};
+    CCIEXYZ reading;
+    auto takeReading = [&reading](const std::array<double, 3> &values) {
+        // The program answers luminance, then y, then x.
+        reading = CCIEXYZ(CCIEYxy(values[0], values[2], values[1]));
+        return isPossibleReading(reading, kHighestIlluminance);
+    };
     if (const int result =
-            m_session.readMeasurement(QByteArrayLiteral("a\n"), kMeasureWaitMs, values);
+            m_session.readMeasurement(QByteArrayLiteral("a\n"), kMeasureWaitMs, takeReading);
         result != SensorCode::kOk)
         return result;
-    // The program answers luminance, then y, then x.
-    const CCIEXYZ reading(CCIEYxy(values[0], values[2], values[1]));
-    if (!isPossibleReading(reading, kHighestIlluminance))
-        return SensorCode::kFailed;
     m_reading = reading;
     (void)setLed(kLedMeasured);
     m_freshReading = true;

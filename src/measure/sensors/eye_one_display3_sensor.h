@@ -65,11 +65,9 @@ public:
 
 private:
     int identify();
-    // A stuck program's replacement: identified, then given the screen type
-    // set before.
+    // A replaced program's successor: identified, then given the screen
+    // type set before.
     bool setUpFreshProgram();
-    // A command whose reply carries only a status: 0, -1000 (no reply) or -1003.
-    int simpleCommand(const QByteArray &command, int firstWaitMs);
     int setLed(int level);
 
     lumenvale::InstrumentSession m_session;

@@ -124,18 +124,10 @@ bool CEyeOneDisplaySensor::setUpFreshProgram()
     if (identify() != SensorCode::kOk)
         return false;
     for (const QByteArray &command : {m_modeCommand, m_screenCommand}) {
-        if (!command.isEmpty() && simpleCommand(command) != SensorCode::kOk)
+        if (!command.isEmpty() && m_session.ask(command, kCommandWaitMs) != SensorCode::kOk)
             return false;
     }
     return true;
-}
-
-int CEyeOneDisplaySensor::simpleCommand(const QByteArray &command)
-{
-    const QStringList reply = m_session.exchange(command, kCommandWaitMs);
-    if (reply.isEmpty())
-        return SensorCode::kNoSensor;
-    return lumenvale::replyStatus(reply) == 0 ? SensorCode::kOk : SensorCode::kFailed;
 }
 
 QString CEyeOneDisplaySensor::GetModelName()
@@ -163,7 +155,7 @@ int CEyeOneDisplaySensor::SetSensorMeasurementMode(typeSensorMeasurementMode mod
     default:
         return SensorCode::kNotOffered;
     }
-    const int result = simpleCommand(command);
+    const int result = m_session.ask(command, kCommandWaitMs);
     if (result == SensorCode::kOk) {
         m_measurementMode = mode;
         m_modeCommand = command;
@@ -180,7 +172,7 @@ int CEyeOneDisplaySensor::SetScreenType(typeSensorScreen screen,
     if (m_type == kTypeDisplay2WideGamut || m_type == kTypeDisplay2Custom)
         crt = gamut == CTargetDisplay::kGamutWideCCFL;
     const QByteArray command = crt ? QByteArrayLiteral("c\n") : QByteArrayLiteral("l\n");
-    const int result = simpleCommand(command);
+    const int result = m_session.ask(command, kCommandWaitMs);
     if (result == SensorCode::kOk)
         m_screenCommand = command;
     return result;
@@ -193,13 +185,15 @@ int CEyeOneDisplaySensor::measure(int firstWaitMs, double highestY)
     if (!connected)
         return SensorCode::kNoSensor;
     m_reading = CCIEXYZ(0.0, 0.0, 0.0);
-    std::array<double, 3> values {};
-    const int result = m_session.readMeasurement(QByteArrayLiteral("m\n"), firstWaitMs, values);
+    CCIEXYZ reading;
+    auto takeReading = [&reading, highestY](const std::array<double, 3> &values) {
+        reading = CCIEXYZ(values[0], values[1], values[2]);
+        return isPossibleReading(reading, highestY);
+    };
+    const int result =
+        m_session.readMeasurement(QByteArrayLiteral("m\n"), firstWaitMs, takeReading);
     if (result != SensorCode::kOk)
         return result;
-    const CCIEXYZ reading(values[0], values[1], values[2]);
-    if (!isPossibleReading(reading, highestY))
-        return SensorCode::kFailed;
     m_reading = reading;
     m_freshReading = true;
     return SensorCode::kOk;

@@ -155,36 +155,55 @@ QStringList exchange(InstrumentProcess &process, const QByteArray &command, int 
     return readReply(process, firstWaitMs, end, overran);
 }
 
-int readMeasurement(InstrumentProcess &process, const QByteArray &command, int firstWaitMs,
-                    const ReplyEnd &end, std::array<double, 3> &values, bool *overran)
+ReplyForm replyForm(const QStringList &reply, const ReplyEnd &end, bool overran)
 {
-    int result = SensorCode::kNoSensor;
-    for (int attempt = 0; attempt < kMeasureAttempts; ++attempt) {
-        bool stuck = false;
-        const QStringList reply = exchange(process, command, firstWaitMs, end, &stuck);
-        if (overran)
-            *overran = stuck;
-        if (stuck)
-            return SensorCode::kNoSensor;
-        if (reply.isEmpty()) {
-            result = SensorCode::kNoSensor;
-            continue;
-        }
-        if (reply.size() < 2 || replyStatus(reply) != 0)
-            return SensorCode::kFailed;
-        switch (parseReadingLine(reply[1], values)) {
-        case ReadingLine::Numbers:
-            return SensorCode::kOk;
-        case ReadingLine::NotANumber:
-            return SensorCode::kFailed;
-        case ReadingLine::TooFewParts:
-            // Worth one more attempt; a second short line is a failed reading,
-            // never a black one.
-            result = SensorCode::kFailed;
-            break;
-        }
+    if (overran)
+        return ReplyForm::Overran;
+    if (reply.isEmpty())
+        return ReplyForm::Missing;
+    if (!replyStatus(reply))
+        return ReplyForm::Malformed;
+    // readReply ends a reply once its last line begins with the prompt; one
+    // whose last line does not was ended by a silence or its size: cut off.
+    if (!end.prompt.isEmpty() && !reply.last().startsWith(end.prompt))
+        return ReplyForm::Malformed;
+    return ReplyForm::Whole;
+}
+
+bool keepsProgram(ReplyForm form, const QStringList &reply, bool taken)
+{
+    // Only a reply in the protocol's form shows the program waiting for the
+    // next command with nothing more to say: a status line, what the command
+    // promises, and the prompt where the program prints one. After a reply
+    // missing, still coming, cut off or in another form, or data the driver
+    // refuses, the program may still be writing, be wedged, or answer out of
+    // step (the next command's reply could begin with this one's end). A
+    // status other than 0 in a reply of that form is the instrument's error,
+    // not the program's: the program stays.
+    return form == ReplyForm::Whole && (taken || replyStatus(reply) != 0);
+}
+
+MeasuredReply measuredReply(const QStringList &reply, ReplyForm form, std::array<double, 3> &values)
+{
+    if (form == ReplyForm::Missing || form == ReplyForm::Overran)
+        return MeasuredReply::NoReply;
+    if (reply.size() < 2 || replyStatus(reply) != 0)
+        return MeasuredReply::Failed;
+    // The reading line of a reply cut off before its prompt may itself be cut
+    // short and still read as three numbers.
+    if (form != ReplyForm::Whole)
+        return MeasuredReply::TryAgain;
+    switch (parseReadingLine(reply[1], values)) {
+    case ReadingLine::Numbers:
+        return MeasuredReply::Reading;
+    case ReadingLine::NotANumber:
+        return MeasuredReply::Failed;
+    case ReadingLine::TooFewParts:
+        break;
     }
-    return result;
+    // Worth one more attempt; a second short line is a failed reading, never
+    // a black one.
+    return MeasuredReply::TryAgain;
 }
 
 InstrumentSession::InstrumentSession(ReplyEnd end, SetUp setUp)
@@ -212,28 +231,67 @@ void InstrumentSession::stop()
     m_restartDue = true;
 }
 
-QStringList InstrumentSession::exchange(const QByteArray &command, int firstWaitMs)
+void InstrumentSession::settle(ReplyForm form, const QStringList &reply, bool taken)
+{
+    if (!keepsProgram(form, reply, taken))
+        stop();
+}
+
+std::optional<QStringList> InstrumentSession::send(const QByteArray &command, int firstWaitMs,
+                                                   bool &overran)
 {
     if (!ready())
-        return {};
+        return std::nullopt;
+    return lumenvale::exchange(*m_process, command, firstWaitMs, m_end, &overran);
+}
+
+int InstrumentSession::ask(const QByteArray &command, int firstWaitMs, const Take &take)
+{
     bool overran = false;
-    const QStringList reply =
-        lumenvale::exchange(*m_process, command, firstWaitMs, m_end, &overran);
-    if (overran)
-        stop();
-    return reply;
+    const std::optional<QStringList> sent = send(command, firstWaitMs, overran);
+    if (!sent)
+        return SensorCode::kNoSensor;
+    const QStringList &reply = *sent;
+    const ReplyForm form = replyForm(reply, m_end, overran);
+    const bool taken =
+        form == ReplyForm::Whole && replyStatus(reply) == 0 && (!take || take(reply));
+    settle(form, reply, taken);
+    if (form == ReplyForm::Missing || form == ReplyForm::Overran)
+        return SensorCode::kNoSensor;
+    return taken ? SensorCode::kOk : SensorCode::kFailed;
 }
 
 int InstrumentSession::readMeasurement(const QByteArray &command, int firstWaitMs,
-                                       std::array<double, 3> &values)
+                                       const TakeReading &take)
 {
-    if (!ready())
-        return SensorCode::kNoSensor;
-    bool overran = false;
-    const int result =
-        lumenvale::readMeasurement(*m_process, command, firstWaitMs, m_end, values, &overran);
-    if (overran)
-        stop();
+    int result = SensorCode::kNoSensor;
+    for (int attempt = 0; attempt < kMeasureAttempts; ++attempt) {
+        bool stuck = false;
+        const std::optional<QStringList> sent = send(command, firstWaitMs, stuck);
+        if (!sent)
+            return SensorCode::kNoSensor;
+        const QStringList &reply = *sent;
+        const ReplyForm form = replyForm(reply, m_end, stuck);
+        std::array<double, 3> values {};
+        const MeasuredReply measured = measuredReply(reply, form, values);
+        const bool taken = measured == MeasuredReply::Reading && take(values);
+        settle(form, reply, taken);
+        // No second attempt: the caller has waited a whole deadline already.
+        if (stuck)
+            return SensorCode::kNoSensor;
+        switch (measured) {
+        case MeasuredReply::Reading:
+            return taken ? SensorCode::kOk : SensorCode::kFailed;
+        case MeasuredReply::Failed:
+            return SensorCode::kFailed;
+        case MeasuredReply::NoReply:
+            result = SensorCode::kNoSensor;
+            break;
+        case MeasuredReply::TryAgain:
+            result = SensorCode::kFailed;
+            break;
+        }
+    }
     return result;
 }
 

@@ -3,7 +3,7 @@
 // The instrument programs' line protocol: one command line out, reply lines
 // back. Pure functions that map output to lines, statuses and readings, the
 // reply reader that collects one reply through the process seam, and the
-// session that replaces a stuck program.
+// session that replaces a program whose reply was not what the protocol says.
 
 #include "measure/sensors/instrument_process.h"
 
@@ -71,24 +71,45 @@ bool sendCommand(InstrumentProcess &process, const QByteArray &command);
 QStringList exchange(InstrumentProcess &process, const QByteArray &command, int firstWaitMs,
                      const ReplyEnd &end, bool *overran = nullptr);
 
-// A measuring command, tried twice: the three numbers of line 2 of a reply
-// whose first line carries status 0. 0 with the values; -1000 when the
-// last attempt went unanswered; -1003 at once for another status, a reply of
-// one line or a part that is not a number; -1003 when both attempts gave a
-// line of fewer than three parts (never a black reading). A reply that
-// overran its deadline gives -1000 at once, with *overran set.
-int readMeasurement(InstrumentProcess &process, const QByteArray &command, int firstWaitMs,
-                    const ReplyEnd &end, std::array<double, 3> &values, bool *overran = nullptr);
+// How a reply read by readReply came: whole (in the protocol's form: a
+// status line first and, where the program ends its replies with a prompt,
+// the prompt last), not at all (nothing within the first wait, or the
+// command could not be sent), still coming at its deadline, or in another
+// form (cut off before its prompt, no status line first).
+enum class ReplyForm { Whole, Missing, Overran, Malformed };
+ReplyForm replyForm(const QStringList &reply, const ReplyEnd &end, bool overran);
 
-// The instrument program a driver talks to, replaced when it is stuck. A
-// reply that overruns its deadline stops the program at once (its process
-// object goes); the next command first takes a fresh process object and
-// runs the driver's set-up on it (start, identification, the settings made
-// before), and fails at once when that does not work.
+// Whether the program that gave a reply is kept for the next command: when
+// the reply came whole and either reports an instrument error or carries
+// what the command promises (taken: the caller read it and accepted it).
+bool keepsProgram(ReplyForm form, const QStringList &reply, bool taken);
+
+// What one reply to a measuring command gives: the three numbers of line 2
+// of a whole reply whose first line carries status 0 (Reading); no reply
+// (NoReply); a reply worth one more attempt, either cut off before its
+// prompt or with a line of fewer than three parts (TryAgain); or a failed
+// measurement (Failed: another status, a reply of one line, a part that is
+// not a number).
+enum class MeasuredReply { Reading, NoReply, TryAgain, Failed };
+MeasuredReply measuredReply(const QStringList &reply, ReplyForm form,
+                            std::array<double, 3> &values);
+
+// The instrument program a driver talks to, replaced whenever a reply leaves
+// it in a state nobody knows (keepsProgram() false): the program is stopped
+// at once (its process object goes), and the next command, a measurement's
+// second attempt included, first takes a fresh process object and runs the
+// driver's set-up on it (start, identification, the settings made before),
+// and fails at once when that does not work.
 class InstrumentSession
 {
 public:
     using SetUp = std::function<bool()>;
+    // Reads the data of a whole reply with status 0; false when it is not
+    // what the command promises.
+    using Take = std::function<bool(const QStringList &reply)>;
+    // Takes the three numbers of a reading; false when they are no reading
+    // an instrument of the driver's kind gives.
+    using TakeReading = std::function<bool(const std::array<double, 3> &values)>;
 
     // Takes the first process object; the driver starts and identifies the
     // program on it itself.
@@ -97,13 +118,26 @@ public:
     // The program's process; null while a stopped program waits to be replaced.
     InstrumentProcess *process() const { return m_process.get(); }
 
-    // exchange() and readMeasurement() above, on the program in use.
-    QStringList exchange(const QByteArray &command, int firstWaitMs);
-    int readMeasurement(const QByteArray &command, int firstWaitMs, std::array<double, 3> &values);
+    // Sends a command and reads its reply: 0 when it came whole with status 0
+    // and take (if any) accepted it; -1000 when none came or it overran;
+    // -1003 when the program reported a failure or the reply was malformed.
+    [[nodiscard]] int ask(const QByteArray &command, int firstWaitMs, const Take &take = {});
+
+    // A measuring command, tried twice: 0 when take accepted the numbers of
+    // a reading; -1000 when the last attempt went unanswered; -1003 at once
+    // for a failed measurement or numbers take refused; -1003 when both
+    // attempts were worth another (never a black reading). A reply that
+    // overran its deadline gives -1000 at once.
+    [[nodiscard]] int readMeasurement(const QByteArray &command, int firstWaitMs,
+                                      const TakeReading &take);
 
 private:
     bool ready();
     void stop();
+    // exchange() on a program ready for the command; nullopt when no fresh
+    // program could be set up.
+    std::optional<QStringList> send(const QByteArray &command, int firstWaitMs, bool &overran);
+    void settle(ReplyForm form, const QStringList &reply, bool taken);
 
     ReplyEnd m_end;
     SetUp m_setUp;

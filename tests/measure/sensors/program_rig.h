@@ -42,12 +42,17 @@ struct ProgramRig
     ProgramRig(const ProgramRig &) = delete;
     ProgramRig &operator=(const ProgramRig &) = delete;
 
-    // The command lines sent from the first-th on, joined.
+    // The command lines sent from the first program's first-th on, joined,
+    // with a bar where a fresh program takes over.
     QByteArray sentSince(int first) const
     {
         QByteArray all;
-        for (const QByteArray &c : factory->last->commands.mid(first))
-            all += c;
+        for (qsizetype i = 0; i < factory->logs.size(); ++i) {
+            if (i > 0)
+                all += '|';
+            for (const QByteArray &c : factory->logs[i]->commands.mid(i == 0 ? first : 0))
+                all += c;
+        }
         return all;
     }
     int sentCount() const { return int(factory->last->commands.size()); }
@@ -73,24 +78,30 @@ inline std::function<InstrumentScript()> firstProgramAnswers(const InstrumentScr
     };
 }
 
-// A call whose command the driver's program never finishes answering fails
-// at the reply's deadline (deadlineMs after the command), the program is
-// stopped there and then and nothing else started; the next call starts a
-// fresh program, which is told what is sent.
+// A call whose command the driver's program does not answer as the
+// protocol says: that program got the command once, and was stopped when the
+// reply was given up on (deadlineMs after the command) with nothing else
+// started. A call whose second attempt went to a fresh program (retried)
+// gives that attempt's result; any other failed there and then. The next
+// call goes to the fresh program, which is told what is sent over both calls.
 template<typename Driver, typename Result>
 void verifyStuckProgramReplaced(ProgramRig<Driver> &rig, const QByteArray &stuckOn,
-                                const std::function<Result(Driver &)> &call, const Result &failed,
-                                long long deadlineMs, const Result &answered,
+                                const std::function<Result(Driver &)> &call, const Result &first,
+                                long long deadlineMs, bool retried, const Result &answered,
                                 const QByteArray &sent)
 {
     const std::shared_ptr<InstrumentLog> stuck = rig.factory->last;
-    QCOMPARE(call(*rig.sensor), failed);
-    QCOMPARE(stuck->commands.last(), stuckOn);
-    QCOMPARE(rig.clock.nowMs, stuck->commandTimesMs.last() + deadlineMs);
-    QCOMPARE(stuck->stoppedAtMs, rig.clock.nowMs);
-    QCOMPARE(rig.factory->made, 1);
+    const qsizetype before = stuck->commands.size();
+    QCOMPARE(call(*rig.sensor), first);
+    const QList<QByteArray> received = stuck->commands.mid(before);
+    QCOMPARE(received.count(stuckOn), 1);
+    QCOMPARE(received.last(), stuckOn);
+    QCOMPARE(stuck->stoppedAtMs, stuck->commandTimesMs.last() + deadlineMs);
+    QCOMPARE(rig.factory->made, retried ? 2 : 1);
+    if (!retried)
+        QCOMPARE(rig.clock.nowMs, stuck->stoppedAtMs);
 
     QCOMPARE(call(*rig.sensor), answered);
     QCOMPARE(rig.factory->made, 2);
-    QCOMPARE(rig.sentSince(0), sent);
+    QCOMPARE(rig.sentSince(0).split('|').last(), sent);
 }

@@ -72,6 +72,8 @@ inline ScriptedReply dribbled(int intervalMs, const QByteArray &byte = QByteArra
     return out;
 }
 
+using ScriptedReplies = QMap<QByteArray, QList<ScriptedReply>>;
+
 // What a scripted program says. A command's replies are used in turn; the
 // last one repeats. A command without an entry gets no answer.
 struct InstrumentScript
@@ -81,7 +83,11 @@ struct InstrumentScript
     QString program;
     bool startFails = false;
     ScriptedReply banner;
-    QMap<QByteArray, QList<ScriptedReply>> replies;
+    ScriptedReplies replies;
+    // Replies the instrument gives whichever program asks: the programs made
+    // from copies of this script take them in turn, one after another (before
+    // `replies`).
+    std::shared_ptr<ScriptedReplies> instrumentReplies;
     // A reply for commands that begin with a prefix (such as "f" or "t"),
     // used when the whole line has no entry.
     QMap<QByteArray, ScriptedReply> prefixReplies;
@@ -224,10 +230,15 @@ private:
             m_exitAtMs = m_clock.nowMs;
             return;
         }
-        auto entry = m_script.replies.find(line);
-        if (entry != m_script.replies.end() && !entry->isEmpty()) {
+        auto takeReply = [&](ScriptedReplies &replies) {
+            auto entry = replies.find(line);
+            if (entry == replies.end() || entry->isEmpty())
+                return false;
             schedule(entry->size() > 1 ? entry->takeFirst() : entry->first());
-        } else {
+            return true;
+        };
+        if (!(m_script.instrumentReplies && takeReply(*m_script.instrumentReplies))
+            && !takeReply(m_script.replies)) {
             for (auto it = m_script.prefixReplies.cbegin(); it != m_script.prefixReplies.cend();
                  ++it) {
                 if (line.startsWith(it.key())) {
@@ -259,7 +270,7 @@ private:
 };
 
 // Installs a factory that makes scripted devices for the lifetime of the
-// object, keeping the log of the last one made.
+// object, keeping the logs of the ones made.
 class ScriptedInstrumentFactory
 {
 public:
@@ -267,6 +278,7 @@ public:
     {
         m_previous = lumenvale::setInstrumentProcessFactory([this, script, &clock] {
             last = std::make_shared<InstrumentLog>();
+            logs.append(last);
             ++made;
             return std::make_unique<ScriptedInstrument>(script(), clock, last);
         });
@@ -276,6 +288,8 @@ public:
     ScriptedInstrumentFactory &operator=(const ScriptedInstrumentFactory &) = delete;
 
     std::shared_ptr<InstrumentLog> last;
+    // Every device made, in order.
+    QList<std::shared_ptr<InstrumentLog>> logs;
     int made = 0;
 
 private:

@@ -48,7 +48,8 @@ private slots:
     void aFailedMeasurementLeavesNoEarlierReading();
     void lateRepliesDoNotShiftLaterReadings_data();
     void lateRepliesDoNotShiftLaterReadings();
-    void programEndingMidSessionFailsAtOnce();
+    void aProgramThatEndedIsReplaced_data();
+    void aProgramThatEndedIsReplaced();
     void aStuckProgramIsReplaced_data();
     void aStuckProgramIsReplaced();
     void ambientLight_data();
@@ -173,74 +174,89 @@ void TestEyeOneDisplay3Sensor::serialNumber()
 void TestEyeOneDisplay3Sensor::measure_data()
 {
     QTest::addColumn<ScriptedReply>("position");
+    // The instrument's replies to "m", whichever program asks.
     QTest::addColumn<QList<ScriptedReply>>("readings");
     QTest::addColumn<int>("result");
+    // A bar where a fresh program takes over.
     QTest::addColumn<QByteArray>("sent");
     QTest::addColumn<QList<double>>("xyz");
+    // The program that answered last is still the one in use.
+    QTest::addColumn<bool>("kept");
 
     const ScriptedReply display = i1d3Answer("0\n");
     const QList<double> none;
     const QList<double> reading {12.5, 40.1, 8.0};
 
     QTest::newRow("reading") << display << QList<ScriptedReply> {i1d3Answer("12.5 40.1 8.0\n")}
-                             << SensorCode::kOk << QByteArray("p\nm\nf1\n") << reading;
+                             << SensorCode::kOk << QByteArray("p\nm\nf1\n") << reading << true;
     QTest::newRow("more than three numbers")
         << display << QList<ScriptedReply> {i1d3Answer("12.5 40.1 8.0 99\n")} << SensorCode::kOk
-        << QByteArray("p\nm\nf1\n") << reading;
+        << QByteArray("p\nm\nf1\n") << reading << true;
     QTest::newRow("selector at ambient")
         << i1d3Answer("3\n") << QList<ScriptedReply> {i1d3Answer("12.5 40.1 8.0\n")}
-        << SensorCode::kSelectorPosition << QByteArray("p\n") << none;
+        << SensorCode::kSelectorPosition << QByteArray("p\n") << none << true;
     QTest::newRow("selector at any other non-zero")
         << i1d3Answer("1\n") << QList<ScriptedReply> {i1d3Answer("12.5 40.1 8.0\n")}
-        << SensorCode::kSelectorPosition << QByteArray("p\n") << none;
+        << SensorCode::kSelectorPosition << QByteArray("p\n") << none << true;
     QTest::newRow("selector unreadable")
         << i1d3Answer("lens\n") << QList<ScriptedReply> {i1d3Answer("12.5 40.1 8.0\n")}
-        << SensorCode::kFailed << QByteArray("p\n") << none;
+        << SensorCode::kFailed << QByteArray("p\n") << none << false;
     QTest::newRow("selector status not 0")
         << i1d3Answer("0\n", 10, "4") << QList<ScriptedReply> {i1d3Answer("12.5 40.1 8.0\n")}
-        << SensorCode::kFailed << QByteArray("p\n") << none;
+        << SensorCode::kFailed << QByteArray("p\n") << none << true;
     QTest::newRow("selector unanswered")
         << ScriptedReply() << QList<ScriptedReply> {i1d3Answer("12.5 40.1 8.0\n")}
-        << SensorCode::kNoSensor << QByteArray("p\n") << none;
+        << SensorCode::kNoSensor << QByteArray("p\n") << none << false;
+    // The instrument's own error, in a reply of the protocol's form.
     QTest::newRow("bad status") << display << QList<ScriptedReply> {i1d3Answer("1 2 3\n", 10, "7")}
-                                << SensorCode::kFailed << QByteArray("p\nm\n") << none;
+                                << SensorCode::kFailed << QByteArray("p\nm\n") << none << true;
     // The prompt stands as line 2: a short reading line, tried once more.
-    QTest::newRow("status and prompt") << display << QList<ScriptedReply> {i1d3Answer("")}
-                                       << SensorCode::kFailed << QByteArray("p\nm\nm\n") << none;
+    QTest::newRow("status and prompt")
+        << display << QList<ScriptedReply> {i1d3Answer("")} << SensorCode::kFailed
+        << QByteArray("p\nm\n|i\nm\n") << none << false;
     QTest::newRow("status alone") << display << QList<ScriptedReply> {{{10, "Status: 0\n"}}}
-                                  << SensorCode::kFailed << QByteArray("p\nm\n") << none;
+                                  << SensorCode::kFailed << QByteArray("p\nm\n") << none << false;
     QTest::newRow("two numbers twice")
         << display << QList<ScriptedReply> {i1d3Answer("12.5 40.1\n")} << SensorCode::kFailed
-        << QByteArray("p\nm\nm\n") << none;
+        << QByteArray("p\nm\n|i\nm\n") << none << false;
     QTest::newRow("two numbers, then three")
         << display
         << QList<ScriptedReply> {i1d3Answer("12.5 40.1\n"), i1d3Answer("12.5 40.1 8.0\n")}
-        << SensorCode::kOk << QByteArray("p\nm\nm\nf1\n") << reading;
+        << SensorCode::kOk << QByteArray("p\nm\n|i\nm\nf1\n") << reading << true;
+    // A reading line without the prompt after it may have been cut short.
+    QTest::newRow("a reading without its prompt, twice")
+        << display << QList<ScriptedReply> {{{10, "Status: 0\n12.5 40.1 8.0\n"}}}
+        << SensorCode::kFailed << QByteArray("p\nm\n|i\nm\n") << none << false;
+    QTest::newRow("a reading cut short, then whole")
+        << display
+        << QList<ScriptedReply> {{{10, "Status: 0\n12.5 40.1 8"}}, i1d3Answer("12.5 40.1 8.0\n")}
+        << SensorCode::kOk << QByteArray("p\nm\n|i\nm\nf1\n") << reading << true;
     QTest::newRow("a part not a number")
         << display << QList<ScriptedReply> {i1d3Answer("12.5 forty 8.0\n")} << SensorCode::kFailed
-        << QByteArray("p\nm\n") << none;
+        << QByteArray("p\nm\n") << none << false;
     QTest::newRow("a part not a finite number")
         << display << QList<ScriptedReply> {i1d3Answer("12.5 nan 8.0\n")} << SensorCode::kFailed
-        << QByteArray("p\nm\n") << none;
+        << QByteArray("p\nm\n") << none << false;
     QTest::newRow("two blanks between numbers")
         << display << QList<ScriptedReply> {i1d3Answer("12.5  40.1 8.0\n")} << SensorCode::kFailed
-        << QByteArray("p\nm\n") << none;
+        << QByteArray("p\nm\n") << none << false;
     QTest::newRow("empty first reply, retried")
         << display << QList<ScriptedReply> {ScriptedReply(), i1d3Answer("12.5 40.1 8.0\n")}
-        << SensorCode::kOk << QByteArray("p\nm\nm\nf1\n") << reading;
-    QTest::newRow("two empty replies") << display << QList<ScriptedReply> {ScriptedReply()}
-                                       << SensorCode::kNoSensor << QByteArray("p\nm\nm\n") << none;
+        << SensorCode::kOk << QByteArray("p\nm\n|i\nm\nf1\n") << reading << true;
+    QTest::newRow("two empty replies")
+        << display << QList<ScriptedReply> {ScriptedReply()} << SensorCode::kNoSensor
+        << QByteArray("p\nm\n|i\nm\n") << none << false;
     QTest::newRow("two numbers, then nothing")
         << display << QList<ScriptedReply> {i1d3Answer("12.5 40.1\n"), ScriptedReply()}
-        << SensorCode::kNoSensor << QByteArray("p\nm\nm\n") << none;
+        << SensorCode::kNoSensor << QByteArray("p\nm\n|i\nm\n") << none << false;
     QTest::newRow("nothing, then two numbers")
         << display << QList<ScriptedReply> {ScriptedReply(), i1d3Answer("12.5 40.1\n")}
-        << SensorCode::kFailed << QByteArray("p\nm\nm\n") << none;
+        << SensorCode::kFailed << QByteArray("p\nm\n|i\nm\n") << none << false;
     // The program writes its reply in pieces that split a line.
     QTest::newRow("reply in pieces")
         << display
         << QList<ScriptedReply> {{{10, "Status: 0\n12.5 40"}, {300, ".1 8.0\n"}, {600, "Command:"}}}
-        << SensorCode::kOk << QByteArray("p\nm\nf1\n") << reading;
+        << SensorCode::kOk << QByteArray("p\nm\nf1\n") << reading << true;
 
     // Light no instrument of the family measures is no reading; light at
     // the ends of what it measures is.
@@ -259,7 +275,8 @@ void TestEyeOneDisplay3Sensor::measure_data()
     };
     for (const QList<double> &xyz : refused)
         QTest::addRow("refused: %g %g %g", xyz[0], xyz[1], xyz[2])
-            << display << answer(xyz) << SensorCode::kFailed << QByteArray("p\nm\n") << none;
+            << display << answer(xyz) << SensorCode::kFailed << QByteArray("p\nm\n") << none
+            << false;
     const QList<QList<double>> taken {
         {0.95 * highest, highest, 1.09 * highest},
         {-0.02, 0.01, -0.03},
@@ -267,7 +284,7 @@ void TestEyeOneDisplay3Sensor::measure_data()
     };
     for (const QList<double> &xyz : taken)
         QTest::addRow("taken: %g %g %g", xyz[0], xyz[1], xyz[2])
-            << display << answer(xyz) << SensorCode::kOk << QByteArray("p\nm\nf1\n") << xyz;
+            << display << answer(xyz) << SensorCode::kOk << QByteArray("p\nm\nf1\n") << xyz << true;
 }
 
 void TestEyeOneDisplay3Sensor::measure()
@@ -277,16 +294,19 @@ void TestEyeOneDisplay3Sensor::measure()
     QFETCH(int, result);
     QFETCH(QByteArray, sent);
     QFETCH(QList<double>, xyz);
+    QFETCH(bool, kept);
 
     Rig rig([&](InstrumentScript &s) {
         s.replies["p\n"] = {position};
-        s.replies["m\n"] = readings;
+        s.instrumentReplies =
+            std::make_shared<ScriptedReplies>(ScriptedReplies {{"m\n", readings}});
     });
     QVERIFY(rig.sensor->connected);
     const int identified = rig.sentCount();
 
     QCOMPARE(rig.sensor->Measure(1), result);
     QCOMPARE(rig.sentSince(identified), sent);
+    QCOMPARE(rig.factory->last->stoppedAtMs < 0, kept);
     verifyHandedOver(*rig.sensor, xyz);
 }
 
@@ -312,26 +332,25 @@ void TestEyeOneDisplay3Sensor::aFailedMeasurementLeavesNoEarlierReading()
 void TestEyeOneDisplay3Sensor::lateRepliesDoNotShiftLaterReadings_data()
 {
     QTest::addColumn<int>("lateAfterMs");
-    QTest::addColumn<QList<double>>("luminances");
 
-    // The first reply comes after the wait and lies in the pipe until the
-    // next command: dropped.
-    QTest::newRow("between commands") << 20500 << QList<double> {2, 3, 4};
-    // It comes right after the retry was sent and is taken for the retry's
-    // answer (the same patch); the retry's own answer is dropped.
-    QTest::newRow("during the retry") << 20005 << QList<double> {1, 3, 4};
+    // The first reply comes after the first attempt's wait, right after the
+    // second attempt would be sent, or long after: its program is stopped
+    // with it unread, and the second attempt goes to a fresh program.
+    QTest::newRow("right after the wait") << 20005;
+    QTest::newRow("long after the wait") << 20500;
 }
 
 void TestEyeOneDisplay3Sensor::lateRepliesDoNotShiftLaterReadings()
 {
     QFETCH(int, lateAfterMs);
-    QFETCH(QList<double>, luminances);
 
     Rig rig([&](InstrumentScript &s) {
-        s.replies["m\n"] = {i1d3Answer("1 1 1\n", lateAfterMs), i1d3Answer("2 2 2\n"),
-                            i1d3Answer("3 3 3\n"), i1d3Answer("4 4 4\n")};
+        s.instrumentReplies = std::make_shared<ScriptedReplies>(
+            ScriptedReplies {{"m\n",
+                              {i1d3Answer("1 1 1\n", lateAfterMs), i1d3Answer("2 2 2\n"),
+                               i1d3Answer("3 3 3\n"), i1d3Answer("4 4 4\n")}}});
     });
-    for (double expected : std::as_const(luminances)) {
+    for (double expected : {2.0, 3.0, 4.0}) {
         QCOMPARE(rig.sensor->Measure(1), SensorCode::kOk);
         CCIEXYZ reading;
         QCOMPARE(rig.sensor->GetXYZData(reading), SensorCode::kOk);
@@ -339,34 +358,70 @@ void TestEyeOneDisplay3Sensor::lateRepliesDoNotShiftLaterReadings()
         // The next patch is shown and settles.
         rig.clock.advance(1000);
     }
+    QCOMPARE(rig.factory->made, 2);
 }
 
-void TestEyeOneDisplay3Sensor::programEndingMidSessionFailsAtOnce()
+void TestEyeOneDisplay3Sensor::aProgramThatEndedIsReplaced_data()
 {
-    // The program ends after answering "i".
-    Rig rig([](InstrumentScript &s) { s.exitAfterCommands = 1; });
+    QTest::addColumn<SensorCall>("call");
+    QTest::addColumn<QString>("failed");
+
+    QTest::newRow("measurement") << SensorCall([](CEyeOneDisplay3Sensor &s) {
+        return QString::number(s.Measure(1));
+    }) << "-1000";
+    // A selector position that could not be read fails an ambient measurement.
+    QTest::newRow("ambient light") << SensorCall([](CEyeOneDisplay3Sensor &s) {
+        return QString::number(s.MeasureAmbientLight());
+    }) << "-1003";
+    QTest::newRow("model name") << SensorCall([](CEyeOneDisplay3Sensor &s) {
+        return s.GetModelName();
+    }) << QString();
+    QTest::newRow("LED") << SensorCall([](CEyeOneDisplay3Sensor &s) {
+        return QString::number(s.FlashLED(1));
+    }) << "-1000";
+}
+
+void TestEyeOneDisplay3Sensor::aProgramThatEndedIsReplaced()
+{
+    QFETCH(SensorCall, call);
+    QFETCH(QString, failed);
+
+    // The first program ends after answering "i"; the ones after it answer
+    // everything.
+    auto programs = std::make_shared<int>(0);
+    ProgramRig<CEyeOneDisplay3Sensor> rig([programs] {
+        InstrumentScript s = i1d3Script();
+        if ((*programs)++ == 0)
+            s.exitAfterCommands = 1;
+        return s;
+    });
     QVERIFY(rig.sensor->connected);
     const long long before = rig.clock.nowMs;
-    QCOMPARE(rig.sensor->Measure(1), SensorCode::kNoSensor);
-    QCOMPARE(rig.sensor->MeasureAmbientLight(), SensorCode::kFailed);
-    QCOMPARE(rig.sensor->GetModelName(), QString());
-    QCOMPARE(rig.sensor->FlashLED(1), SensorCode::kNoSensor);
+    QCOMPARE(call(*rig.sensor), failed);
+    // Nothing waited for, and no fresh program before the next command.
     QCOMPARE(rig.clock.nowMs, before);
-    QCOMPARE(rig.sentCount(), 1);
+    QCOMPARE(rig.sentSince(0), QByteArray("i\n"));
+    QCOMPARE(rig.sensor->Measure(1), SensorCode::kOk);
+    QCOMPARE(rig.sentSince(0), QByteArray("i\n|i\np\nm\nf1\n"));
 }
 
 void TestEyeOneDisplay3Sensor::aStuckProgramIsReplaced_data()
 {
-    // The first program answers one command with a byte every 900 ms and
-    // never its prompt; the ones started after it answer everything.
+    // The first program answers one command as the row says; the ones
+    // started after it answer everything.
     QTest::addColumn<QByteArray>("stuckOn");
+    QTest::addColumn<ScriptedReply>("reply");
     QTest::addColumn<SensorCall>("call");
-    QTest::addColumn<QString>("failed");
-    // From sending the command: its first wait and 3 s.
+    QTest::addColumn<QString>("first");
+    // From sending the command to giving its reply up: the first wait and
+    // 3 s for a reply still coming, a second of silence for one without its
+    // prompt, the first wait for none at all.
     QTest::addColumn<long long>("deadlineMs");
+    // The call's own second attempt went to the fresh program.
+    QTest::addColumn<bool>("retried");
     QTest::addColumn<QString>("answered");
     // What the fresh program is told: identification, the screen type set
-    // before, the call's own commands.
+    // before, the calls' own commands.
     QTest::addColumn<QByteArray>("sent");
 
     const SensorCall serial = [](CEyeOneDisplay3Sensor &s) { return s.GetSerialNumber(); };
@@ -379,34 +434,67 @@ void TestEyeOneDisplay3Sensor::aStuckProgramIsReplaced_data()
             s.SetScreenType(CSensor::kScreenLCD, CTargetDisplay::kGamutStandardCCFL));
     };
     const QByteArray fresh = "i\nt12\ng3.000\n";
-    QTest::newRow("serial number")
-        << QByteArray("s\n") << serial << QString() << 5000LL << "J0123456" << fresh + "s\n";
-    QTest::newRow("model name") << QByteArray("n\n") << model << QString() << 5000LL
-                                << "Kyv Lumenprobe Pro" << fresh + "n\n";
-    QTest::newRow("selector position")
-        << QByteArray("p\n") << measure << "-1000" << 13000LL << "0" << fresh + "p\nm\nf1\n";
-    // No second attempt: the program that would take it is gone.
-    QTest::newRow("measurement") << QByteArray("m\n") << measure << "-1000" << 23000LL << "0"
-                                 << fresh + "p\nm\nf1\n";
-    QTest::newRow("screen type") << QByteArray("t3\n") << screen << "-1000" << 5000LL << "0"
-                                 << fresh + "t3\ng1.000\n";
+    const ScriptedReply dribbling = dribbled(900);
+    QTest::newRow("serial number") << QByteArray("s\n") << dribbling << serial << QString()
+                                   << 5000LL << false << "J0123456" << fresh + "s\n";
+    QTest::newRow("model name") << QByteArray("n\n") << dribbling << model << QString() << 5000LL
+                                << false << "Kyv Lumenprobe Pro" << fresh + "n\n";
+    QTest::newRow("screen type") << QByteArray("t3\n") << dribbling << screen << "-1000" << 5000LL
+                                 << false << "0" << fresh + "t3\ng1.000\n";
+    QTest::newRow("selector position") << QByteArray("p\n") << dribbling << measure << "-1000"
+                                       << 13000LL << false << "0" << fresh + "p\nm\nf1\n";
+    QTest::newRow("selector position: nothing")
+        << QByteArray("p\n") << ScriptedReply() << measure << "-1000" << 10000LL << false << "0"
+        << fresh + "p\nm\nf1\n";
+    QTest::newRow("selector position without its prompt")
+        << QByteArray("p\n") << ScriptedReply {{10, "Status: 0\n0\n"}} << measure << "-1003"
+        << 1010LL << false << "0" << fresh + "p\nm\nf1\n";
+
+    // A measurement still coming at its deadline gets no second attempt:
+    // the user has waited a whole deadline already.
+    const QByteArray measuredNext = fresh + "p\nm\nf1\n";
+    QTest::newRow("measurement: a byte every 0.9 s")
+        << QByteArray("m\n") << dribbling << measure << "-1000" << 23000LL << false << "0"
+        << measuredNext;
+    QTest::newRow("measurement: a byte every 0.5 s")
+        << QByteArray("m\n") << dribbled(500) << measure << "-1000" << 23000LL << false << "0"
+        << measuredNext;
+    QTest::newRow("measurement: a reading, then a byte every second")
+        << QByteArray("m\n")
+        << (ScriptedReply {{10, "Status: 0\n12.0 13.0 14.0\n"}} + dribbled(1000)) << measure
+        << "-1000" << 23000LL << false << "0" << measuredNext;
+    // The second attempt goes to the fresh program, which answers it.
+    const QByteArray retriedThenMeasured = fresh + "m\nf1\np\nm\nf1\n";
+    QTest::newRow("measurement: half a line, then silence")
+        << QByteArray("m\n") << ScriptedReply {{10, "Status: 0\n12.0 1"}} << measure << "0"
+        << 1010LL << true << "0" << retriedThenMeasured;
+    QTest::newRow("measurement: nothing") << QByteArray("m\n") << ScriptedReply() << measure << "0"
+                                          << 20000LL << true << "0" << retriedThenMeasured;
+    // Whole replies whose reading no instrument gives.
+    QTest::newRow("measurement: not a number")
+        << QByteArray("m\n") << i1d3Answer("12.5 forty 8.0\n") << measure << "-1003" << 10LL
+        << false << "0" << measuredNext;
+    QTest::newRow("measurement: beyond range")
+        << QByteArray("m\n") << i1d3Answer("1e300 1e300 1e300\n") << measure << "-1003" << 10LL
+        << false << "0" << measuredNext;
 }
 
 void TestEyeOneDisplay3Sensor::aStuckProgramIsReplaced()
 {
     QFETCH(QByteArray, stuckOn);
+    QFETCH(ScriptedReply, reply);
     QFETCH(SensorCall, call);
-    QFETCH(QString, failed);
+    QFETCH(QString, first);
     QFETCH(long long, deadlineMs);
+    QFETCH(bool, retried);
     QFETCH(QString, answered);
     QFETCH(QByteArray, sent);
 
-    ProgramRig<CEyeOneDisplay3Sensor> rig(
-        firstProgramAnswers(i1d3Script(), stuckOn, dribbled(900)));
+    ProgramRig<CEyeOneDisplay3Sensor> rig(firstProgramAnswers(i1d3Script(), stuckOn, reply));
     QVERIFY(rig.sensor->connected);
     QCOMPARE(rig.sensor->SetScreenType(CSensor::kScreenLCD, CTargetDisplay::kGamutWideRGBLED),
              SensorCode::kOk);
-    verifyStuckProgramReplaced(rig, stuckOn, call, failed, deadlineMs, answered, sent);
+    verifyStuckProgramReplaced(rig, stuckOn, call, first, deadlineMs, retried, answered, sent);
 }
 
 void TestEyeOneDisplay3Sensor::ambientLight_data()
@@ -429,7 +517,7 @@ void TestEyeOneDisplay3Sensor::ambientLight_data()
         << SensorCode::kFailed << QByteArray("p\n") << QList<double>();
     QTest::newRow("two numbers twice")
         << ambient << QList<ScriptedReply> {i1d3Answer("100 0.33\n")} << SensorCode::kFailed
-        << QByteArray("p\na\na\n") << QList<double>();
+        << QByteArray("p\na\n|i\na\n") << QList<double>();
     QTest::newRow("a part not a number")
         << ambient << QList<ScriptedReply> {i1d3Answer("100 0.33 x\n")} << SensorCode::kFailed
         << QByteArray("p\na\n") << QList<double>();

@@ -273,47 +273,57 @@ void TestEyeOneDisplaySensor::screenType()
 void TestEyeOneDisplaySensor::measure_data()
 {
     QTest::addColumn<bool>("ambient");
+    // The instrument's replies to "m", whichever program asks.
     QTest::addColumn<QList<ScriptedReply>>("readings");
     QTest::addColumn<int>("result");
+    // A bar where a fresh program takes over.
     QTest::addColumn<QByteArray>("sent");
     QTest::addColumn<QList<double>>("xyz");
+    // The program that answered last is still the one in use.
+    QTest::addColumn<bool>("kept");
 
     const QList<double> none;
     const QList<double> reading {12.5, 40.1, 8.0};
 
     QTest::newRow("reading") << false << QList<ScriptedReply> {i1d2Answer("12.5 40.1 8.0\n")}
-                             << SensorCode::kOk << QByteArray("m\n") << reading;
+                             << SensorCode::kOk << QByteArray("m\n") << reading << true;
     // The ambient mode comes from an earlier mode request: the same command.
     QTest::newRow("ambient reading") << true << QList<ScriptedReply> {i1d2Answer("12.5 40.1 8.0\n")}
-                                     << SensorCode::kOk << QByteArray("m\n") << reading;
+                                     << SensorCode::kOk << QByteArray("m\n") << reading << true;
     QTest::newRow("more than three numbers")
         << false << QList<ScriptedReply> {i1d2Answer("12.5 40.1 8.0 99\n")} << SensorCode::kOk
-        << QByteArray("m\n") << reading;
+        << QByteArray("m\n") << reading << true;
+    // The instrument's own error, in a reply of the protocol's form.
     QTest::newRow("bad status") << false << QList<ScriptedReply> {i1d2Answer("1 2 3\n", 10, "7")}
-                                << SensorCode::kFailed << QByteArray("m\n") << none;
+                                << SensorCode::kFailed << QByteArray("m\n") << none << true;
     QTest::newRow("status alone") << false << QList<ScriptedReply> {i1d2Answer("")}
-                                  << SensorCode::kFailed << QByteArray("m\n") << none;
+                                  << SensorCode::kFailed << QByteArray("m\n") << none << false;
+    QTest::newRow("no status line first")
+        << false << QList<ScriptedReply> {{{10, "x\nStatus: 0\n12.5 40.1 8.0\n"}}}
+        << SensorCode::kFailed << QByteArray("m\n") << none << false;
     // Two short readings are a failed measurement, never a black reading.
-    QTest::newRow("two numbers twice") << false << QList<ScriptedReply> {i1d2Answer("12.5 40.1\n")}
-                                       << SensorCode::kFailed << QByteArray("m\nm\n") << none;
+    QTest::newRow("two numbers twice")
+        << false << QList<ScriptedReply> {i1d2Answer("12.5 40.1\n")} << SensorCode::kFailed
+        << QByteArray("m\n|i\ns\nm\n") << none << false;
     QTest::newRow("ambient, two numbers twice")
         << true << QList<ScriptedReply> {i1d2Answer("12.5 40.1\n")} << SensorCode::kFailed
-        << QByteArray("m\nm\n") << none;
+        << QByteArray("m\n|i\ns\nm\n") << none << false;
     QTest::newRow("two numbers, then three")
         << false << QList<ScriptedReply> {i1d2Answer("12.5 40.1\n"), i1d2Answer("12.5 40.1 8.0\n")}
-        << SensorCode::kOk << QByteArray("m\nm\n") << reading;
+        << SensorCode::kOk << QByteArray("m\n|i\ns\nm\n") << reading << true;
     QTest::newRow("a part not a number")
         << false << QList<ScriptedReply> {i1d2Answer("12.5 forty 8.0\n")} << SensorCode::kFailed
-        << QByteArray("m\n") << none;
+        << QByteArray("m\n") << none << false;
     QTest::newRow("empty first reply, retried")
         << false << QList<ScriptedReply> {ScriptedReply(), i1d2Answer("12.5 40.1 8.0\n")}
-        << SensorCode::kOk << QByteArray("m\nm\n") << reading;
-    QTest::newRow("two empty replies") << true << QList<ScriptedReply> {ScriptedReply()}
-                                       << SensorCode::kNoSensor << QByteArray("m\nm\n") << none;
+        << SensorCode::kOk << QByteArray("m\n|i\ns\nm\n") << reading << true;
+    QTest::newRow("two empty replies")
+        << true << QList<ScriptedReply> {ScriptedReply()} << SensorCode::kNoSensor
+        << QByteArray("m\n|i\ns\nm\n") << none << false;
     // The program writes its reply in pieces less than 100 ms apart.
     QTest::newRow("reply in pieces")
         << false << QList<ScriptedReply> {{{10, "Status: 0\n12.5 40"}, {90, ".1 8.0\n"}}}
-        << SensorCode::kOk << QByteArray("m\n") << reading;
+        << SensorCode::kOk << QByteArray("m\n") << reading << true;
 
     // Light no instrument of the family measures is no reading; light at
     // the ends of what it measures is.
@@ -341,7 +351,7 @@ void TestEyeOneDisplaySensor::measure_data()
         QTest::addRow("%s %s: %g %g %g", r.taken ? "taken" : "refused",
                       r.ambient ? "ambient" : "display", r.xyz[0], r.xyz[1], r.xyz[2])
             << r.ambient << answer(r.xyz) << (r.taken ? SensorCode::kOk : SensorCode::kFailed)
-            << QByteArray("m\n") << (r.taken ? r.xyz : none);
+            << QByteArray("m\n") << (r.taken ? r.xyz : none) << r.taken;
 }
 
 void TestEyeOneDisplaySensor::measure()
@@ -351,13 +361,18 @@ void TestEyeOneDisplaySensor::measure()
     QFETCH(int, result);
     QFETCH(QByteArray, sent);
     QFETCH(QList<double>, xyz);
+    QFETCH(bool, kept);
 
-    Rig rig([&](InstrumentScript &s) { s.replies["m\n"] = readings; });
+    Rig rig([&](InstrumentScript &s) {
+        s.instrumentReplies =
+            std::make_shared<ScriptedReplies>(ScriptedReplies {{"m\n", readings}});
+    });
     QVERIFY(rig.sensor->connected);
     const int identified = rig.sentCount();
 
     QCOMPARE(ambient ? rig.sensor->MeasureAmbientLight() : rig.sensor->Measure(1), result);
     QCOMPARE(rig.sentSince(identified), sent);
+    QCOMPARE(rig.factory->last->stoppedAtMs < 0, kept);
     verifyHandedOver(*rig.sensor, xyz);
 }
 
@@ -366,8 +381,12 @@ void TestEyeOneDisplaySensor::unansweredMeasurementsWait_data()
     QTest::addColumn<bool>("ambient");
     QTest::addColumn<long long>("waitedMs");
 
-    QTest::newRow("display: twice 10 s") << false << 20000LL;
-    QTest::newRow("ambient: twice 20 s") << true << 40000LL;
+    // The second attempt goes to a fresh program, identified in between:
+    // its banner ends after 140 ms, the second banner read waits 5000 ms,
+    // and "i" and "s" are answered in 110 ms each.
+    const long long identification = 140 + 5000 + 110 + 110;
+    QTest::newRow("display: twice 10 s") << false << 10000 + identification + 10000;
+    QTest::newRow("ambient: twice 20 s") << true << 20000 + identification + 20000;
 }
 
 void TestEyeOneDisplaySensor::unansweredMeasurementsWait()
@@ -376,10 +395,12 @@ void TestEyeOneDisplaySensor::unansweredMeasurementsWait()
     QFETCH(long long, waitedMs);
 
     Rig rig([](InstrumentScript &s) { s.replies.remove("m\n"); });
+    const int identified = rig.sentCount();
     const long long before = rig.clock.nowMs;
     QCOMPARE(ambient ? rig.sensor->MeasureAmbientLight() : rig.sensor->Measure(1),
              SensorCode::kNoSensor);
     QCOMPARE(rig.clock.nowMs - before, waitedMs);
+    QCOMPARE(rig.sentSince(identified), QByteArray("m\n|i\ns\nm\n"));
 }
 
 void TestEyeOneDisplaySensor::aReadingIsHandedOverOnce()
@@ -405,12 +426,12 @@ void TestEyeOneDisplaySensor::aFailedMeasurementLeavesNoEarlierReading()
 
 void TestEyeOneDisplaySensor::aLateReadingIsNotTakenForTheNext()
 {
-    // The first answer comes half a second after the first attempt gave up;
-    // the retry's own answer is read, and the late one is dropped before
-    // the next measurement instead of being read as its answer.
+    // The first answer comes half a second after the first attempt gave up:
+    // its program is stopped with it unread, and the second attempt goes to
+    // a fresh program.
     Rig rig([](InstrumentScript &s) {
-        s.replies["m\n"] = {i1d2Answer("1 1 1\n", 10500), i1d2Answer("2 2 2\n"),
-                            i1d2Answer("3 3 3\n")};
+        s.instrumentReplies = std::make_shared<ScriptedReplies>(ScriptedReplies {
+            {"m\n", {i1d2Answer("1 1 1\n", 10500), i1d2Answer("2 2 2\n"), i1d2Answer("3 3 3\n")}}});
     });
     for (double expected : {2.0, 3.0}) {
         QCOMPARE(rig.sensor->Measure(1), SensorCode::kOk);
@@ -442,16 +463,20 @@ void TestEyeOneDisplaySensor::unconnectedSensorSendsNothing()
 
 void TestEyeOneDisplaySensor::aStuckProgramIsReplaced_data()
 {
-    // The first program answers one command with a byte every 90 ms, never
-    // silent long enough to end its reply; the ones started after it answer
-    // everything.
+    // The first program answers one command as the row says; the ones
+    // started after it answer everything.
     QTest::addColumn<QByteArray>("stuckOn");
+    QTest::addColumn<ScriptedReply>("reply");
     QTest::addColumn<SensorCall>("call");
-    QTest::addColumn<int>("failed");
-    // From sending the command: its first wait and 3 s.
+    QTest::addColumn<int>("first");
+    // From sending the command to giving its reply up: the first wait and
+    // 3 s for a reply still coming, 100 ms of silence after the last output,
+    // the first wait for none at all.
     QTest::addColumn<long long>("deadlineMs");
+    // The call's own second attempt went to the fresh program.
+    QTest::addColumn<bool>("retried");
     // What the fresh program is told: identification, the mode and screen
-    // type set before, the call's own command.
+    // type set before, the calls' own commands.
     QTest::addColumn<QByteArray>("sent");
 
     const SensorCall measure = [](CEyeOneDisplaySensor &s) { return s.Measure(1); };
@@ -463,31 +488,64 @@ void TestEyeOneDisplaySensor::aStuckProgramIsReplaced_data()
         return s.SetScreenType(CSensor::kScreenCRT, CTargetDisplay::kGamutStandardCCFL);
     };
     const QByteArray fresh = "i\ns\ne\nl\n";
+    const ScriptedReply dribbling = dribbled(90);
     const int noReply = SensorCode::kNoSensor;
-    QTest::newRow("measurement") << QByteArray("m\n") << measure << noReply << 13000LL
-                                 << fresh + "m\n";
-    QTest::newRow("ambient measurement")
-        << QByteArray("m\n") << ambient << noReply << 23000LL << fresh + "m\n";
+    const int failed = SensorCode::kFailed;
     QTest::newRow("measurement mode")
-        << QByteArray("a\n") << mode << noReply << 5000LL << fresh + "a\n";
-    QTest::newRow("screen type") << QByteArray("c\n") << screen << noReply << 5000LL
-                                 << fresh + "c\n";
+        << QByteArray("a\n") << dribbling << mode << noReply << 5000LL << false << fresh + "a\n";
+    QTest::newRow("measurement mode: nothing") << QByteArray("a\n") << ScriptedReply() << mode
+                                               << noReply << 2000LL << false << fresh + "a\n";
+    QTest::newRow("screen type") << QByteArray("c\n") << dribbling << screen << noReply << 5000LL
+                                 << false << fresh + "c\n";
+    QTest::newRow("screen type: no status line")
+        << QByteArray("c\n") << ScriptedReply {{10, "ok\n"}} << screen << failed << 110LL << false
+        << fresh + "c\n";
+
+    // A measurement still coming at its deadline gets no second attempt:
+    // the user has waited a whole deadline already.
+    QTest::newRow("measurement: a byte every 90 ms")
+        << QByteArray("m\n") << dribbling << measure << noReply << 13000LL << false
+        << fresh + "m\n";
+    QTest::newRow("ambient measurement: a byte every 90 ms")
+        << QByteArray("m\n") << dribbling << ambient << noReply << 23000LL << false
+        << fresh + "m\n";
+    QTest::newRow("measurement: a reading, then a byte every 90 ms")
+        << QByteArray("m\n") << (ScriptedReply {{10, "Status: 0\n12.0 13.0 14.0\n"}} + dribbling)
+        << measure << noReply << 13000LL << false << fresh + "m\n";
+    // A program slower than the silence that ends a reply: the first byte is
+    // a reply with no status line.
+    QTest::newRow("measurement: a byte every 0.5 s")
+        << QByteArray("m\n") << dribbled(500) << measure << failed << 600LL << false
+        << fresh + "m\n";
+    // The second attempt goes to the fresh program, which answers it.
+    QTest::newRow("measurement: half a line, then silence")
+        << QByteArray("m\n") << ScriptedReply {{10, "Status: 0\n12.0 1"}} << measure
+        << int(SensorCode::kOk) << 110LL << true << fresh + "m\nm\n";
+    QTest::newRow("measurement: nothing")
+        << QByteArray("m\n") << ScriptedReply() << measure << int(SensorCode::kOk) << 10000LL
+        << true << fresh + "m\nm\n";
+    QTest::newRow("measurement: beyond range")
+        << QByteArray("m\n") << i1d2Answer("1e300 1e300 1e300\n") << measure << failed << 110LL
+        << false << fresh + "m\n";
 }
 
 void TestEyeOneDisplaySensor::aStuckProgramIsReplaced()
 {
     QFETCH(QByteArray, stuckOn);
+    QFETCH(ScriptedReply, reply);
     QFETCH(SensorCall, call);
-    QFETCH(int, failed);
+    QFETCH(int, first);
     QFETCH(long long, deadlineMs);
+    QFETCH(bool, retried);
     QFETCH(QByteArray, sent);
 
-    ProgramRig<CEyeOneDisplaySensor> rig(firstProgramAnswers(i1d2Script(), stuckOn, dribbled(90)));
+    ProgramRig<CEyeOneDisplaySensor> rig(firstProgramAnswers(i1d2Script(), stuckOn, reply));
     QVERIFY(rig.sensor->connected);
     QCOMPARE(rig.sensor->SetSensorMeasurementMode(CSensor::kModeDisplay), SensorCode::kOk);
     QCOMPARE(rig.sensor->SetScreenType(CSensor::kScreenLCD, CTargetDisplay::kGamutStandardCCFL),
              SensorCode::kOk);
-    verifyStuckProgramReplaced(rig, stuckOn, call, failed, deadlineMs, int(SensorCode::kOk), sent);
+    verifyStuckProgramReplaced(rig, stuckOn, call, first, deadlineMs, retried, int(SensorCode::kOk),
+                               sent);
 }
 
 void TestEyeOneDisplaySensor::destruction_data()

@@ -73,6 +73,9 @@ qint64 leastCpuNs(const std::function<void()> &work)
 
 } // namespace
 
+Q_DECLARE_METATYPE(lumenvale::ReplyForm)
+Q_DECLARE_METATYPE(lumenvale::MeasuredReply)
+
 class TestInstrumentReply : public QObject
 {
     Q_OBJECT
@@ -91,6 +94,8 @@ private slots:
     void costGrowsWithLengthAlone_data();
     void costGrowsWithLengthAlone();
     void sendingDropsLateOutput();
+    void replyVerdicts_data();
+    void replyVerdicts();
 };
 
 void TestInstrumentReply::lines_data()
@@ -317,6 +322,82 @@ void TestInstrumentReply::sendingDropsLateOutput()
     QCOMPARE(lumenvale::readReply(device, 2000, {1000, "Command:"}),
              (QStringList {"Status: 0", "2", "Command:"}));
     QCOMPARE(device.log().commands, QList<QByteArray> {"n\n"});
+}
+
+void TestInstrumentReply::replyVerdicts_data()
+{
+    // What readReply returned, with the prompt it waited for (none: the
+    // reply ended with a silence) and whether it overran.
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<bool>("overran");
+    QTest::addColumn<lumenvale::ReplyForm>("form");
+    // Whether the program is kept when its data was not taken, and when it was.
+    QTest::addColumn<bool>("keptUntaken");
+    QTest::addColumn<bool>("keptTaken");
+    QTest::addColumn<lumenvale::MeasuredReply>("measured");
+
+    using F = lumenvale::ReplyForm;
+    using M = lumenvale::MeasuredReply;
+    const QString prompt = QStringLiteral("Command:");
+    const QString none;
+    QTest::newRow("nothing") << QByteArray() << prompt << false << F::Missing << false << false
+                             << M::NoReply;
+    QTest::newRow("still coming at the deadline")
+        << QByteArray() << prompt << true << F::Overran << false << false << M::NoReply;
+    QTest::newRow("reading") << QByteArray("Status: 0\n1 2 3\nCommand:") << prompt << false
+                             << F::Whole << false << true << M::Reading;
+    QTest::newRow("instrument error") << QByteArray("Status: 7\n1 2 3\nCommand:") << prompt << false
+                                      << F::Whole << true << true << M::Failed;
+    QTest::newRow("prompt as line 2") << QByteArray("Status: 0\nCommand:") << prompt << false
+                                      << F::Whole << false << true << M::TryAgain;
+    QTest::newRow("two numbers") << QByteArray("Status: 0\n1 2\nCommand:") << prompt << false
+                                 << F::Whole << false << true << M::TryAgain;
+    QTest::newRow("not a number") << QByteArray("Status: 0\n1 x 3\nCommand:") << prompt << false
+                                  << F::Whole << false << true << M::Failed;
+    // Cut off before the prompt: a whole reading line may be a part of one.
+    QTest::newRow("reading without the prompt")
+        << QByteArray("Status: 0\n1 2 3\n") << prompt << false << F::Malformed << false << false
+        << M::TryAgain;
+    QTest::newRow("instrument error without the prompt")
+        << QByteArray("Status: 7\n") << prompt << false << F::Malformed << false << false
+        << M::Failed;
+    QTest::newRow("prompt alone") << QByteArray("Command:") << prompt << false << F::Malformed
+                                  << false << false << M::Failed;
+    QTest::newRow("no status line first") << QByteArray("x\nStatus: 0\n1 2 3\nCommand:") << prompt
+                                          << false << F::Malformed << false << false << M::Failed;
+    // Without a prompt the silence ends every reply.
+    QTest::newRow("silence: reading") << QByteArray("Status: 0\n1 2 3\n") << none << false
+                                      << F::Whole << false << true << M::Reading;
+    QTest::newRow("silence: half a line") << QByteArray("Status: 0\n12.0 1") << none << false
+                                          << F::Whole << false << true << M::TryAgain;
+    QTest::newRow("silence: status alone")
+        << QByteArray("Status: 0\n") << none << false << F::Whole << false << true << M::Failed;
+    QTest::newRow("silence: negative status")
+        << QByteArray("Status: -1\n") << none << false << F::Whole << true << true << M::Failed;
+    QTest::newRow("silence: a byte")
+        << QByteArray("x") << none << false << F::Malformed << false << false << M::Failed;
+}
+
+void TestInstrumentReply::replyVerdicts()
+{
+    QFETCH(QByteArray, output);
+    QFETCH(QString, prompt);
+    QFETCH(bool, overran);
+    QFETCH(lumenvale::ReplyForm, form);
+    QFETCH(bool, keptUntaken);
+    QFETCH(bool, keptTaken);
+    QFETCH(lumenvale::MeasuredReply, measured);
+
+    const QStringList reply = lumenvale::replyLines(output);
+    const lumenvale::ReplyEnd end {1000, prompt};
+    QCOMPARE(lumenvale::replyForm(reply, end, overran), form);
+    QCOMPARE(lumenvale::keepsProgram(form, reply, false), keptUntaken);
+    QCOMPARE(lumenvale::keepsProgram(form, reply, true), keptTaken);
+    std::array<double, 3> values {-1, -1, -1};
+    QCOMPARE(lumenvale::measuredReply(reply, form, values), measured);
+    if (measured == lumenvale::MeasuredReply::Reading)
+        QCOMPARE(values, (std::array<double, 3> {1, 2, 3}));
 }
 
 QTEST_GUILESS_MAIN(TestInstrumentReply)
