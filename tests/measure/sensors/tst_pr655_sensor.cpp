@@ -75,6 +75,8 @@ private slots:
     void aReadingIsHandedOverOnce();
     void aReplyWithoutEndFailsAtItsDeadline_data();
     void aReplyWithoutEndFailsAtItsDeadline();
+    void aLineCutOffFailsOneByteWaitLater_data();
+    void aLineCutOffFailsOneByteWaitLater();
     void serialNumber_data();
     void serialNumber();
     void whatTheInstrumentDoesNotOffer();
@@ -346,6 +348,45 @@ void TestPR655Sensor::aReplyWithoutEndFailsAtItsDeadline()
     QCOMPARE(call(*rig.sensor), failed);
     QCOMPARE(rig.clock.nowMs - before, deadlineMs);
     // The port stays open, and the next command gets its answer.
+    QVERIFY(rig.access->last->open);
+    QCOMPARE(call(*rig.sensor), answered);
+}
+
+void TestPR655Sensor::aLineCutOffFailsOneByteWaitLater_data()
+{
+    // The instrument answers a command once with half a line at once and
+    // then nothing, then as it should.
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QByteArray>("halfLine");
+    QTest::addColumn<SensorCall>("call");
+    QTest::addColumn<QString>("failed");
+    // From the start of the call: sending the command (50 ms a byte) and the
+    // wait for a next byte that does not come.
+    QTest::addColumn<long long>("failsAfterMs");
+    QTest::addColumn<QString>("answered");
+
+    const SensorCall measure = [](CPR655 &s) { return QString::number(s.Measure(1)); };
+    QTest::newRow("measurement") << QByteArray("M2\r") << QByteArray("00000,0,12.5,4") << measure
+                                 << "-1003" << 150LL + 1000 << "0";
+    QTest::newRow("serial number") << QByteArray("D110\r") << QByteArray("00000,655")
+                                   << SensorCall([](CPR655 &s) { return s.GetSerialNumber(); })
+                                   << QString() << 250LL + 1000 << "65512345";
+}
+
+void TestPR655Sensor::aLineCutOffFailsOneByteWaitLater()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(QByteArray, halfLine);
+    QFETCH(SensorCall, call);
+    QFETCH(QString, failed);
+    QFETCH(long long, failsAfterMs);
+    QFETCH(QString, answered);
+
+    Rig rig([&](SerialScript &s) { s.replies[command].prepend(ScriptedReply {{0, halfLine}}); });
+    QVERIFY(rig.sensor->connected);
+    const long long before = rig.clock.nowMs;
+    QCOMPARE(call(*rig.sensor), failed);
+    QCOMPARE(rig.clock.nowMs - before, failsAfterMs);
     QVERIFY(rig.access->last->open);
     QCOMPARE(call(*rig.sensor), answered);
 }
