@@ -894,13 +894,14 @@ void TestCalibrationRuns::gradedAsAPersonWithASensorWould_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<bool>("usb");
     QTest::addColumn<CTargetValue>("target");
-    // Limits: the white's chromaticity (ΔE00) and luminance (percent), and
-    // for a DICOM target the contrast response (TG18: 10 % on 18 steps),
-    // else the grey scale's ΔE00 (average, maximum).
+    // Limits: the white's chromaticity (ΔE00) and luminance (percent), the
+    // grey scale's ΔE00 (average, maximum) and, for a DICOM target, the
+    // contrast response's largest deviation (TG18: 10 % on 18 steps).
     QTest::addColumn<double>("whiteDeltaE");
     QTest::addColumn<double>("luminancePercent");
     QTest::addColumn<double>("greyAverage");
     QTest::addColumn<double>("greyMaximum");
+    QTest::addColumn<double>("contrastResponse");
 
     const auto withTone = [](CTargetValue t, CTargetValue::typeGammaCurve tone) {
         t.gammaType = tone;
@@ -922,28 +923,31 @@ void TestCalibrationRuns::gradedAsAPersonWithASensorWould_data()
     // stops within 0.75 cd/m2 of 120 (0.52 % here). Against the display's
     // own native white at maximum intensity the white matches exactly.
     const double tg18 = 10.0;
-    QTest::newRow("Vindel, DICOM") << "vindel.json" << false << dicom << 0.8 << 0.5 << tg18 << 0.0;
-    QTest::newRow("Dastel, DICOM") << "dastel.json" << false << dicom << 0.53 << 0.7 << tg18 << 0.0;
+    QTest::newRow("Vindel, DICOM")
+        << "vindel.json" << false << dicom << 0.8 << 0.5 << 0.5 << 0.8 << tg18;
+    QTest::newRow("Dastel, DICOM")
+        << "dastel.json" << false << dicom << 0.53 << 0.7 << 0.29 << 0.74 << tg18;
     QTest::newRow("KV-2760, DICOM")
-        << "kv-2760.json" << false << dicom << 0.53 << 0.7 << tg18 << 0.0;
+        << "kv-2760.json" << false << dicom << 0.53 << 0.7 << 0.29 << 0.74 << tg18;
     QTest::newRow("Vindel, BT.1886")
-        << "vindel.json" << false << bt1886 << 0.8 << 0.5 << 0.5 << 0.8;
+        << "vindel.json" << false << bt1886 << 0.8 << 0.5 << 0.5 << 0.8 << 0.0;
     QTest::newRow("Vindel, native white at maximum, BT.1886")
-        << "vindel.json" << false << nativeAtMaximum(bt1886) << 0.53 << 0.5 << 0.3 << 0.74;
+        << "vindel.json" << false << nativeAtMaximum(bt1886) << 0.53 << 0.5 << 0.29 << 0.74 << 0.0;
     QTest::newRow("Vindel, native white at maximum, gamma 2.2")
-        << "vindel.json" << false << nativeAtMaximum(gamma22) << 0.53 << 0.5 << 0.29 << 0.74;
+        << "vindel.json" << false << nativeAtMaximum(gamma22) << 0.53 << 0.5 << 0.29 << 0.74 << 0.0;
     QTest::newRow("Sefna, native white at maximum, gamma 2.2")
-        << "sefna.json" << false << nativeAtMaximum(gamma22) << 0.53 << 0.5 << 0.29 << 0.74;
+        << "sefna.json" << false << nativeAtMaximum(gamma22) << 0.53 << 0.5 << 0.29 << 0.74 << 0.0;
     QTest::newRow("Tursk, native white at maximum, gamma 2.2")
-        << "tursk.json" << false << nativeAtMaximum(gamma22) << 0.53 << 0.5 << 0.29 << 0.74;
+        << "tursk.json" << false << nativeAtMaximum(gamma22) << 0.53 << 0.5 << 0.29 << 0.74 << 0.0;
     QTest::newRow("KV-2760, gamma 2.2")
-        << "kv-2760.json" << false << gamma22 << 0.53 << 0.7 << 0.29 << 0.74;
+        << "kv-2760.json" << false << gamma22 << 0.53 << 0.7 << 0.29 << 0.74 << 0.0;
     QTest::newRow("Dastel, native white at maximum, gamma 2.2")
-        << "dastel.json" << false << nativeAtMaximum(gamma22) << 0.53 << 0.5 << 0.29 << 0.74;
+        << "dastel.json" << false << nativeAtMaximum(gamma22) << 0.53 << 0.5 << 0.29 << 0.74 << 0.0;
     QTest::newRow("KV-2760, native white at maximum, BT.1886")
-        << "kv-2760.json" << false << nativeAtMaximum(bt1886) << 0.53 << 0.5 << 0.29 << 0.74;
+        << "kv-2760.json" << false << nativeAtMaximum(bt1886) << 0.53 << 0.5 << 0.29 << 0.74 << 0.0;
     QTest::newRow("KV-3210U on USB, native white at maximum, gamma 2.2")
-        << "kv-3210u.json" << true << nativeAtMaximum(gamma22) << 0.53 << 0.5 << 0.29 << 0.74;
+        << "kv-3210u.json" << true << nativeAtMaximum(gamma22) << 0.53 << 0.5 << 0.29 << 0.74
+        << 0.0;
 }
 
 // A whole calibration to a target, then the display measured afresh with the
@@ -961,6 +965,7 @@ void TestCalibrationRuns::gradedAsAPersonWithASensorWould()
     QFETCH(double, luminancePercent);
     QFETCH(double, greyAverage);
     QFETCH(double, greyMaximum);
+    QFETCH(double, contrastResponse);
 
     Bench bench(model.toLatin1().constData(), usb);
     std::optional<CCIEXYZ> nativeMaximum;
@@ -977,13 +982,11 @@ void TestCalibrationRuns::gradedAsAPersonWithASensorWould()
     QVERIFY2(a.greys.judged, qPrintable(shown));
     QVERIFY2(a.greys.whiteDeltaE <= whiteDeltaE, qPrintable(shown));
     QVERIFY2(std::abs(a.greys.luminancePercent) <= luminancePercent, qPrintable(shown));
-    if (target.gammaType == CTargetValue::GammaDICOM) {
-        QVERIFY(a.dicom.has_value());
-        QVERIFY2(std::abs(a.dicom->largestPercent) <= greyAverage, qPrintable(shown));
-    } else {
-        QVERIFY2(a.greys.averageDeltaE <= greyAverage, qPrintable(shown));
-        QVERIFY2(a.greys.maximumDeltaE <= greyMaximum, qPrintable(shown));
-    }
+    QVERIFY2(a.greys.averageDeltaE <= greyAverage, qPrintable(shown));
+    QVERIFY2(a.greys.maximumDeltaE <= greyMaximum, qPrintable(shown));
+    QCOMPARE(a.dicom.has_value(), target.gammaType == CTargetValue::GammaDICOM);
+    if (a.dicom)
+        QVERIFY2(std::abs(a.dicom->largestPercent) <= contrastResponse, qPrintable(shown));
 }
 
 QTEST_GUILESS_MAIN(TestCalibrationRuns)
