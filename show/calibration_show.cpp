@@ -9,8 +9,8 @@
 // calibration report, the main window afterwards and the Open Previous
 // Calibration window listing the new history file. Then it measures the
 // calibrated display afresh through the program's own sensor and prints the
-// target, the white and luminance reached, the grey scale's ΔE00, the
-// profile written and the output it was attached to.
+// target, the white and luminance reached and how far from the target's, the
+// grey scale's ΔE00, the profile written and the output it was attached to.
 //
 //   calibration_show PICTURE_FOLDER [FIRST_PICTURE_NUMBER]
 //

@@ -23,11 +23,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QMutex>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -204,10 +206,29 @@ private:
     qint64 m_jobMs = 0;
 };
 
+// The button a user presses to say OK in a dialog of the program: the
+// accepting button of its button box (OK, Save, Open), else its push button
+// named as its OK button; null for a dialog without one, such as the monitor
+// operation progress dialog, which ends by itself.
+inline QAbstractButton *okButtonOf(QDialog *dialog)
+{
+    for (auto *box : dialog->findChildren<QDialogButtonBox *>()) {
+        for (QAbstractButton *button : box->buttons()) {
+            if (box->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                return button;
+        }
+    }
+    return dialog->findChild<QPushButton *>(QStringLiteral("ok_pushButton"));
+}
+
 // Answers the modal window on top as a user would and records the message
 // boxes' texts: Continue in the calibration window while it instructs, the
-// default (or first) button of a message box, OK for any other dialog.
-// False when no modal window is open.
+// default (or first) button of a message box, and in any other dialog its
+// OK button (okButtonOf), so that the dialog's own handler runs, step by
+// step where it has steps. A button is pressed only while it can be pressed;
+// a dialog without one is left to end by itself. The dialog's button is
+// pressed from the event loop, so that a window its handler opens is
+// answered in turn. False when no modal window is open.
 inline bool answerModal(QStringList &messages)
 {
     QWidget *modal = QApplication::activeModalWidget();
@@ -230,8 +251,17 @@ inline bool answerModal(QStringList &messages)
             box->accept();
         return true;
     }
-    if (auto *dialog = qobject_cast<QDialog *>(modal))
-        dialog->accept();
+    if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+        QPointer<QAbstractButton> ok = okButtonOf(dialog);
+        if (ok && ok->isEnabled())
+            QMetaObject::invokeMethod(
+                ok,
+                [ok] {
+                    if (ok && ok->isEnabled() && ok->isVisible())
+                        ok->click();
+                },
+                Qt::QueuedConnection);
+    }
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "display/multi_monitor.h"
 #include "display/target_display.h"
 #include "shell_desk.h"
+#include "ui/widgets/my_custom_message_box.h"
 
 #include <QApplication>
 #include <QDir>
@@ -193,6 +194,39 @@ protected:
                 shownAtMs << clock.elapsed();
             }
         }
+        return false;
+    }
+};
+
+// Watches, while it exists, the message boxes that close themselves after a
+// countdown (a MyCustomMessageBox given seconds, as the login-time summary
+// is): how many were shown, and how many were closed by their countdown
+// running out rather than answered. Such a box accepts itself once its
+// counter is down to 0, which no button of it gives: a button returns its
+// own code.
+class CountdownWatch : public QObject
+{
+public:
+    CountdownWatch() { qApp->installEventFilter(this); }
+    ~CountdownWatch() override { qApp->removeEventFilter(this); }
+    int shown = 0;
+    int expired = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        static const char *const kWatched = "countdownWatched";
+        auto *box =
+            event->type() == QEvent::Show ? qobject_cast<MyCustomMessageBox *>(watched) : nullptr;
+        // A box without a countdown has its counter at 0 from the start.
+        if (!box || box->counter() == 0 || box->property(kWatched).toBool())
+            return false;
+        box->setProperty(kWatched, true);
+        ++shown;
+        connect(box, &QDialog::finished, this, [this, box](int result) {
+            if (result == QDialog::Accepted && box->counter() == 0)
+                ++expired;
+        });
         return false;
     }
 };

@@ -202,12 +202,10 @@ void TestLumenvaleRun::loginTimeRunNotAllowed()
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
     }
-    QElapsedTimer clock;
-    clock.start();
+    CountdownWatch countdowns;
     QCOMPARE(RunLumenvale({QStringLiteral("lumenvale"), QStringLiteral("-auto")}), 0);
-    // Ended at once: well inside the summary's 60 s countdown, however busy
-    // the machine.
-    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+    // Ended at once: no summary to count down.
+    QCOMPARE(countdowns.shown, 0);
     QVERIFY(!mainWindow());
     // The controller was made and went: both files written again.
     QVERIFY(QFile::exists(folder() + QStringLiteral("config.dat")));
@@ -250,12 +248,13 @@ void TestLumenvaleRun::loginTimeRun()
     const Buttons answers = changed ? Buttons {answer, QMessageBox::Ok} : Buttons {QMessageBox::Ok};
     auto seen = answerMessageBoxes(answers);
     ShownProgressDialogs shown;
-    QElapsedTimer clock;
-    clock.start();
+    CountdownWatch countdowns;
     QCOMPARE(RunLumenvale({QStringLiteral("lumenvale"), QStringLiteral("-auto")}), 0);
     seen->stop();
     QCOMPARE(shown.texts, progress);
-    QVERIFY(clock.elapsed() < 60000); // ended by itself, not by the countdown
+    // The summary was answered: the run ended by itself, not by its countdown.
+    QCOMPARE(countdowns.shown, 1);
+    QCOMPARE(countdowns.expired, 0);
     QVERIFY(!mainWindow());
     QCOMPARE(int(seen->size()), int(answers.size()));
     if (changed)

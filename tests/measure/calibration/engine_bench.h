@@ -21,6 +21,7 @@
 #include "measure/calibration/calibrate_thread.h"
 #include "measure/profile/video_card_ramps.h"
 #include "services/calibration_codes.h"
+#include "sim/monitor/engine_firmware.h"
 #include "sim/monitor/recording_sleeper.h"
 #include "sim/sensor/simulated_sensor.h"
 #include "test_controller.h"
@@ -33,6 +34,7 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -293,6 +295,52 @@ public:
         CCIEXYZ out;
         (void)sensor->GetXYZData(out);
         return out;
+    }
+
+    // What the display gives at its native white and maximum intensity,
+    // measured by the bench's sensor apart from any job (before one, with
+    // the video-card ramps still plain): the monitor's codes set by hand as
+    // a calibration to such a target leaves them, then put back as they
+    // were. A monitor with its own colour engine shows its native colour
+    // preset at its highest luminance setting. The others have their RGB
+    // gains and brightness at the most the monitor's class allows and
+    // contrast at half, where the set-up puts them (a class may hold a gain
+    // below its code's maximum), and a full white passes their table or
+    // panel unchanged.
+    CCIEXYZ nativeMaximumWhite()
+    {
+        namespace code = lumenvale::sim::engine_code;
+        constexpr std::uint16_t kNativePreset = 2;
+        constexpr std::uint16_t kEngineRunning = 1; // the panel mode after the set-up
+        const std::map<std::uint16_t, std::uint16_t> before = sim->state().vcp;
+        std::map<std::uint16_t, std::uint16_t> wanted;
+        const lumenvale::sim::ControlCodes &controls = sim->model().controls;
+        if (sim->model().colourEngine.present) {
+            wanted[code::kColourPreset] = kNativePreset;
+            wanted[code::kLuminance] = std::uint16_t(sim->model().vcp.at(code::kLuminance).maximum);
+            wanted[code::kPanelMode] = kEngineRunning;
+        } else {
+            using Read = int (CDDCMonitor::*)(unsigned int *, unsigned int *);
+            const std::pair<Read, std::uint16_t> reads[] = {
+                {&CDDCMonitor::GetRedGain, controls.gains[0]},
+                {&CDDCMonitor::GetGreenGain, controls.gains[1]},
+                {&CDDCMonitor::GetBlueGain, controls.gains[2]},
+                {&CDDCMonitor::GetBrightness, controls.brightness},
+                {&CDDCMonitor::GetContrast, controls.contrast},
+            };
+            for (const auto &[read, vcp] : reads) {
+                unsigned int current = 0;
+                unsigned int maximum = 0;
+                if ((monitor()->*read)(&current, &maximum) != 0)
+                    qFatal("the monitor did not report the maximum of VCP 0x%x", vcp);
+                wanted[vcp] = std::uint16_t(vcp == controls.contrast ? maximum / 2 : maximum);
+            }
+        }
+        for (const auto &[vcp, value] : wanted)
+            sim->mutableState().vcp[vcp] = value;
+        const CCIEXYZ white = measure(Qt::white);
+        sim->mutableState().vcp = before;
+        return white;
     }
 
     // The model class's answer to "does the monitor hold this calibration".

@@ -2,8 +2,10 @@
 // made up here: one that shows exactly what each kind of target asks for
 // gives no colour difference, and one whose grey at a single level is
 // lighter by a known L* gives the CIEDE2000 difference of two neutral greys,
-// ΔL* / S_L. The DICOM contrast response of a display on the GSDF deviates
-// nowhere; a step made steeper by a known fraction deviates by it.
+// ΔL* / S_L. A display that reached another white than the native one at
+// maximum intensity, measured apart, is seen to miss it. The DICOM contrast
+// response of a display on the GSDF deviates nowhere; a step made steeper by
+// a known fraction deviates by it.
 
 #include "accuracy.h"
 
@@ -14,6 +16,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 using namespace enginetest;
 
@@ -112,6 +115,9 @@ class TestAccuracy : public QObject
 private slots:
     void greysAgainstTheTarget_data();
     void greysAgainstTheTarget();
+    void whiteAgainstTheNativeMaximum_data();
+    void whiteAgainstTheNativeMaximum();
+    void notJudgedWithoutTheNativeMaximum();
     void dicomContrastResponse_data();
     void dicomContrastResponse();
 };
@@ -177,7 +183,11 @@ void TestAccuracy::greysAgainstTheTarget()
 
     constexpr int kLevel = 136;
     const MadeUpDisplay d {displayX, displayY, display, kLevel, shift};
-    const Tracking t = greyTracking(measureOf(d), target);
+    // The made-up display shows its native white at maximum intensity.
+    std::optional<CCIEXYZ> nativeMaximum;
+    if (needsNativeMaximum(target))
+        nativeMaximum = fromxyY(displayX, displayY, display(1.0));
+    const Tracking t = greyTracking(measureOf(d), target, nativeMaximum);
 
     double expectedMaximum = 0.0;
     if (shift != 0.0) {
@@ -195,6 +205,115 @@ void TestAccuracy::greysAgainstTheTarget()
     QVERIFY2(std::abs(t.maximumDeltaE - expectedMaximum) <= 0.15, qPrintable(shown));
     QVERIFY2(std::abs(t.averageDeltaE - expectedMaximum / 16.0) <= 0.02, qPrintable(shown));
     QCOMPARE(t.white.Y, display(1.0));
+    // Every display here reached the white it was asked for (the DICOM
+    // display's through the GSDF and back in single precision: within a
+    // hundredth of a percent).
+    QVERIFY(t.judged);
+    QVERIFY2(t.whiteDeltaE <= 1e-6 && std::abs(t.luminancePercent) <= 0.01,
+             qPrintable(QStringLiteral("white dE00 %1, luminance %2 %")
+                            .arg(t.whiteDeltaE)
+                            .arg(t.luminancePercent)));
+}
+
+void TestAccuracy::whiteAgainstTheNativeMaximum_data()
+{
+    QTest::addColumn<CTargetValue>("target");
+    // The white the display reached (x, y, cd/m2).
+    QTest::addColumn<double>("reachedX");
+    QTest::addColumn<double>("reachedY");
+    QTest::addColumn<double>("reachedLuminance");
+    // What its white is at the native white point and maximum intensity.
+    QTest::addColumn<double>("nativeX");
+    QTest::addColumn<double>("nativeY");
+    QTest::addColumn<double>("nativeLuminance");
+    QTest::addColumn<bool>("missed");
+
+    CTargetValue native = target(CTargetValue::GammaValue);
+    native.whitePoint = CColorTemperature(0);
+    native.intensityType = CTargetValue::IntensityMaximum;
+    QTest::newRow("native at maximum, reached")
+        << native << 0.3050 << 0.3230 << 287.0 << 0.3050 << 0.3230 << 287.0 << false;
+    // A job that aimed for D65 at 140 cd/m2 instead: the greys of its own
+    // white would track well, but neither its white nor its luminance is
+    // the one asked for.
+    QTest::newRow("D65 at 140 reached, native at maximum asked")
+        << native << 0.3127 << 0.3290 << 140.0 << 0.3050 << 0.3230 << 287.0 << true;
+    QTest::newRow("native white at 140 reached, native at maximum asked")
+        << native << 0.3050 << 0.3230 << 140.0 << 0.3050 << 0.3230 << 287.0 << true;
+    QTest::newRow("D65 at maximum reached, native at maximum asked")
+        << native << 0.3127 << 0.3290 << 287.0 << 0.3050 << 0.3230 << 287.0 << true;
+    // Only the native white's chromaticity is asked for.
+    CTargetValue nativeAt140 = native;
+    nativeAt140.intensityType = CTargetValue::IntensityValue;
+    QTest::newRow("native white at 140, reached")
+        << nativeAt140 << 0.3050 << 0.3230 << 140.0 << 0.3050 << 0.3230 << 287.0 << false;
+    QTest::newRow("D65 at 140 reached, native white at 140 asked")
+        << nativeAt140 << 0.3127 << 0.3290 << 140.0 << 0.3050 << 0.3230 << 287.0 << true;
+    // Only the maximum intensity is asked for.
+    CTargetValue d65AtMaximum = target(CTargetValue::GammaValue);
+    d65AtMaximum.intensityType = CTargetValue::IntensityMaximum;
+    QTest::newRow("D65 at maximum, reached")
+        << d65AtMaximum << 0.3127 << 0.3290 << 287.0 << 0.3050 << 0.3230 << 287.0 << false;
+    QTest::newRow("D65 at 140 reached, D65 at maximum asked")
+        << d65AtMaximum << 0.3127 << 0.3290 << 140.0 << 0.3050 << 0.3230 << 287.0 << true;
+}
+
+void TestAccuracy::whiteAgainstTheNativeMaximum()
+{
+    QFETCH(CTargetValue, target);
+    QFETCH(double, reachedX);
+    QFETCH(double, reachedY);
+    QFETCH(double, reachedLuminance);
+    QFETCH(double, nativeX);
+    QFETCH(double, nativeY);
+    QFETCH(double, nativeLuminance);
+    QFETCH(bool, missed);
+
+    // The greys follow the target's curve up to the white reached.
+    const Curve curve = between(0.3, reachedLuminance, [](double v) { return std::pow(v, 2.2); });
+    const MadeUpDisplay d {reachedX, reachedY, curve};
+    const Tracking t =
+        greyTracking(measureOf(d), target, fromxyY(nativeX, nativeY, nativeLuminance));
+    const QString shown = QStringLiteral("white dE00 %1, luminance %2 %, greys average %3 maximum "
+                                         "%4\n%5")
+                              .arg(t.whiteDeltaE)
+                              .arg(t.luminancePercent)
+                              .arg(t.averageDeltaE)
+                              .arg(t.maximumDeltaE)
+                              .arg(t.report);
+    QVERIFY(t.judged);
+    const double wantedLuminance =
+        target.intensityType == CTargetValue::IntensityMaximum ? nativeLuminance : target.luminance;
+    QVERIFY2(std::abs(t.luminancePercent - (reachedLuminance / wantedLuminance - 1.0) * 100.0)
+                 <= 1e-9,
+             qPrintable(shown));
+    const bool chromaticityMissed = target.whitePoint.isNative()
+        ? reachedX != nativeX || reachedY != nativeY
+        : reachedX != target.whitePoint.x() || reachedY != target.whitePoint.y();
+    // D65 and this native white lie about 3 ΔE00 apart.
+    QVERIFY2(chromaticityMissed ? t.whiteDeltaE >= 2.0 : t.whiteDeltaE <= 1e-6, qPrintable(shown));
+    // A miss shows in the greys too: the white is one of them.
+    QVERIFY2(missed ? t.maximumDeltaE >= 2.0 : t.maximumDeltaE <= 0.15, qPrintable(shown));
+}
+
+void TestAccuracy::notJudgedWithoutTheNativeMaximum()
+{
+    // Without the display's native white at maximum intensity measured
+    // apart, a target that keeps the native white is not judged at all,
+    // rather than against whatever white the job reached.
+    CTargetValue native = target(CTargetValue::GammaValue);
+    native.whitePoint = CColorTemperature(0);
+    native.intensityType = CTargetValue::IntensityMaximum;
+    const MadeUpDisplay d {0.3127, 0.3290,
+                           between(0.3, 140.0, [](double v) { return std::pow(v, 2.2); })};
+    const Accuracy a = measureAccuracy(measureOf(d), native);
+    QVERIFY(!a.greys.judged);
+    QVERIFY(!(a.greys.averageDeltaE <= 100.0));
+    QVERIFY(!(a.greys.maximumDeltaE <= 100.0));
+    QVERIFY(!(a.greys.whiteDeltaE <= 100.0));
+    QVERIFY(!(std::abs(a.greys.luminancePercent) <= 100.0));
+    QVERIFY2(accuracyText(native, a).contains(QStringLiteral("not judged")),
+             qPrintable(accuracyText(native, a)));
 }
 
 void TestAccuracy::dicomContrastResponse_data()

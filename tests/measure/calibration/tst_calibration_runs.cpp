@@ -5,7 +5,10 @@
 // sRGB preset, the monitor's colour feedback around the white point, the
 // menu lock set afterwards, and where a profile is to take its primaries
 // from. Last, one model of every class, each driven as the program drives
-// it.
+// it, and calibrations to the targets people use graded as a person with a
+// sensor grades them: the white against the target's (or against the
+// display's native white at maximum intensity, measured apart from the job),
+// the grey scale by ΔE00 and a DICOM target by its contrast response.
 
 #include "engine_bench.h"
 
@@ -55,6 +58,7 @@ enum class Means {
 
 Q_DECLARE_METATYPE(Tone)
 Q_DECLARE_METATYPE(Means)
+Q_DECLARE_METATYPE(CTargetValue)
 
 namespace {
 
@@ -95,6 +99,35 @@ QList<unsigned> valuesOf(const QList<VcpWrite> &writes)
     return out;
 }
 
+// As the program runs a calibration: the target display has made the
+// monitor's class from the model's own code, the calibration window picks the
+// engine for its display type and brackets the job with the class's own
+// set-up and settling, and the job runs on the virtual clock. The monitor
+// then holds the result by its class's own check. Fails the test otherwise.
+void calibrateAsTheProgramDoes(Bench &bench, const CTargetValue &target,
+                               QString *engineClass = nullptr)
+{
+    const int type = bench.display.GetDisplayType();
+    const bool professional = (type >= 8 && type <= 16) || type == 18;
+    std::unique_ptr<CalibrateThread> engine;
+    if (professional)
+        engine = bench.engine<CalibrateThread_DastelSeries>(target);
+    else
+        engine = bench.engine(target);
+    if (engineClass)
+        *engineClass = QString::fromLatin1(engine->metaObject()->className());
+
+    QCOMPARE(bench.monitor()->PreConfigureMonitorControlsForCalibration(), 0);
+    QVERIFY(bench.run(engine.get(), CalibrateThread::OperationCalibrate));
+    QVERIFY2(bench.errors().isEmpty(), qPrintable(bench.errors().join(QLatin1String(", "))));
+    QCOMPARE(bench.completions(), 1);
+    CAdjustValue result = engine->adjustValue;
+    QVERIFY(result.valid);
+    QCOMPARE(bench.monitor()->PostCalibrationConfigureMonitorControls(true, result), 0);
+    QCOMPARE(bench.isAdjusted(result, target), 1);
+    QCOMPARE(bench.notes(), QString());
+}
+
 } // namespace
 
 class TestCalibrationRuns : public QObject
@@ -121,6 +154,8 @@ private slots:
     void primariesSource();
     void everyModelClassCalibrates_data();
     void everyModelClassCalibrates();
+    void gradedAsAPersonWithASensorWould_data();
+    void gradedAsAPersonWithASensorWould();
 };
 
 void TestCalibrationRuns::calibratesToTarget_data()
@@ -826,10 +861,7 @@ void TestCalibrationRuns::everyModelClassCalibrates_data()
     QTest::newRow("KV-2420") << "kv-2420.json" << false << "CDDCMonitor_LCDSefnaSeries" << engine;
 }
 
-// As the program runs it: the target display makes the monitor's class from
-// the model's own code, the calibration window picks the engine for its
-// display type and brackets the job with the class's own set-up and
-// settling, and the job runs on the virtual clock.
+// Each class calibrated as the program runs it (calibrateAsTheProgramDoes).
 void TestCalibrationRuns::everyModelClassCalibrates()
 {
     QFETCH(QString, model);
@@ -839,25 +871,12 @@ void TestCalibrationRuns::everyModelClassCalibrates()
 
     Bench bench(model.toLatin1().constData(), usb);
     QCOMPARE(QString::fromLatin1(bench.monitor()->metaObject()->className()), modelClass);
-    const int type = bench.display.GetDisplayType();
-    const bool professional = (type >= 8 && type <= 16) || type == 18;
     const CTargetValue target = standardTarget();
-    std::unique_ptr<CalibrateThread> engine;
-    if (professional)
-        engine = bench.engine<CalibrateThread_DastelSeries>(target);
-    else
-        engine = bench.engine(target);
-    QCOMPARE(QString::fromLatin1(engine->metaObject()->className()), engineClass);
-
-    QCOMPARE(bench.monitor()->PreConfigureMonitorControlsForCalibration(), 0);
-    QVERIFY(bench.run(engine.get(), CalibrateThread::OperationCalibrate));
-    QVERIFY2(bench.errors().isEmpty(), qPrintable(bench.errors().join(QLatin1String(", "))));
-    QCOMPARE(bench.completions(), 1);
-    CAdjustValue result = engine->adjustValue;
-    QVERIFY(result.valid);
-    QCOMPARE(bench.monitor()->PostCalibrationConfigureMonitorControls(true, result), 0);
-    QCOMPARE(bench.isAdjusted(result, target), 1);
-    QCOMPARE(bench.notes(), QString());
+    QString engineMade;
+    calibrateAsTheProgramDoes(bench, target, &engineMade);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(engineMade, engineClass);
 
     // Measured afresh, with the sensor and nothing of the engine.
     const CCIEYxy white = bench.measure(Qt::white).GetCIEYxy();
@@ -868,6 +887,106 @@ void TestCalibrationRuns::everyModelClassCalibrates()
     QVERIFY2(std::abs(white.Y - kTargetLuminance) <= 1.5, qPrintable(whiteText));
     const Tracking t = greyTracking(bench, target);
     QVERIFY2(t.averageDeltaE <= 1.0 && t.maximumDeltaE <= 2.0, qPrintable(t.report));
+}
+
+void TestCalibrationRuns::gradedAsAPersonWithASensorWould_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("usb");
+    QTest::addColumn<CTargetValue>("target");
+    // Limits: the white's chromaticity (ΔE00) and luminance (percent), the
+    // grey scale's ΔE00 (average, maximum) and, for a DICOM target, the
+    // contrast response's largest deviation (TG18: 10 % on 18 steps).
+    QTest::addColumn<double>("whiteDeltaE");
+    QTest::addColumn<double>("luminancePercent");
+    QTest::addColumn<double>("greyAverage");
+    QTest::addColumn<double>("greyMaximum");
+    QTest::addColumn<double>("contrastResponse");
+
+    const auto withTone = [](CTargetValue t, CTargetValue::typeGammaCurve tone) {
+        t.gammaType = tone;
+        return t;
+    };
+    const auto nativeAtMaximum = [](CTargetValue t) {
+        t.whitePoint = CColorTemperature(0);
+        t.intensityType = CTargetValue::IntensityMaximum;
+        return t;
+    };
+    const CTargetValue dicom = withTone(standardTarget(), CTargetValue::GammaDICOM);
+    const CTargetValue bt1886 = withTone(standardTarget(), CTargetValue::GammaBT1886);
+    const CTargetValue gamma22 = standardTarget();
+    // The limits of independent measurements of real monitors (white 0.53,
+    // greys 0.29 on average and 0.74 at most, luminance 0.5 %) where the
+    // simulated monitor reaches them. The base engine's gain steps leave
+    // its white of a target chromaticity about 0.66 off and its greys 0.41
+    // on average and 0.68 at most; the professional series' luminance loop
+    // stops within 0.75 cd/m2 of 120 (0.52 % here). Against the display's
+    // own native white at maximum intensity the white matches exactly.
+    const double tg18 = 10.0;
+    QTest::newRow("Vindel, DICOM")
+        << "vindel.json" << false << dicom << 0.8 << 0.5 << 0.5 << 0.8 << tg18;
+    QTest::newRow("Dastel, DICOM")
+        << "dastel.json" << false << dicom << 0.53 << 0.7 << 0.29 << 0.74 << tg18;
+    QTest::newRow("KV-2760, DICOM")
+        << "kv-2760.json" << false << dicom << 0.53 << 0.7 << 0.29 << 0.74 << tg18;
+    QTest::newRow("Vindel, BT.1886")
+        << "vindel.json" << false << bt1886 << 0.8 << 0.5 << 0.5 << 0.8 << 0.0;
+    QTest::newRow("Vindel, native white at maximum, BT.1886")
+        << "vindel.json" << false << nativeAtMaximum(bt1886) << 0.53 << 0.5 << 0.29 << 0.74 << 0.0;
+    QTest::newRow("Vindel, native white at maximum, gamma 2.2")
+        << "vindel.json" << false << nativeAtMaximum(gamma22) << 0.53 << 0.5 << 0.29 << 0.74 << 0.0;
+    QTest::newRow("Sefna, native white at maximum, gamma 2.2")
+        << "sefna.json" << false << nativeAtMaximum(gamma22) << 0.53 << 0.5 << 0.29 << 0.74 << 0.0;
+    QTest::newRow("Tursk, native white at maximum, gamma 2.2")
+        << "tursk.json" << false << nativeAtMaximum(gamma22) << 0.53 << 0.5 << 0.29 << 0.74 << 0.0;
+    QTest::newRow("KV-2760, gamma 2.2")
+        << "kv-2760.json" << false << gamma22 << 0.53 << 0.7 << 0.29 << 0.74 << 0.0;
+    QTest::newRow("Dastel, native white at maximum, gamma 2.2")
+        << "dastel.json" << false << nativeAtMaximum(gamma22) << 0.53 << 0.5 << 0.29 << 0.74 << 0.0;
+    QTest::newRow("KV-2760, native white at maximum, BT.1886")
+        << "kv-2760.json" << false << nativeAtMaximum(bt1886) << 0.53 << 0.5 << 0.29 << 0.74 << 0.0;
+    QTest::newRow("KV-3210U on USB, native white at maximum, gamma 2.2")
+        << "kv-3210u.json" << true << nativeAtMaximum(gamma22) << 0.53 << 0.5 << 0.29 << 0.74
+        << 0.0;
+}
+
+// A whole calibration to a target, then the display measured afresh with the
+// sensor and nothing of the engine, and graded: the white against the
+// target's, or, for a target of the native white or maximum intensity,
+// against what the display gave there before the job; the greys against the
+// target's curve from its definition; a DICOM target by the contrast
+// response medical physicists check.
+void TestCalibrationRuns::gradedAsAPersonWithASensorWould()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, usb);
+    QFETCH(CTargetValue, target);
+    QFETCH(double, whiteDeltaE);
+    QFETCH(double, luminancePercent);
+    QFETCH(double, greyAverage);
+    QFETCH(double, greyMaximum);
+    QFETCH(double, contrastResponse);
+
+    Bench bench(model.toLatin1().constData(), usb);
+    std::optional<CCIEXYZ> nativeMaximum;
+    if (needsNativeMaximum(target))
+        nativeMaximum = bench.nativeMaximumWhite();
+    calibrateAsTheProgramDoes(bench, target);
+    if (QTest::currentTestFailed())
+        return;
+
+    const Accuracy a = measureAccuracy([&bench](const QColor &c) { return bench.measure(c); },
+                                       target, nativeMaximum);
+    const QString shown =
+        accuracyText(target, a) + a.greys.report + (a.dicom ? a.dicom->report : QString());
+    QVERIFY2(a.greys.judged, qPrintable(shown));
+    QVERIFY2(a.greys.whiteDeltaE <= whiteDeltaE, qPrintable(shown));
+    QVERIFY2(std::abs(a.greys.luminancePercent) <= luminancePercent, qPrintable(shown));
+    QVERIFY2(a.greys.averageDeltaE <= greyAverage, qPrintable(shown));
+    QVERIFY2(a.greys.maximumDeltaE <= greyMaximum, qPrintable(shown));
+    QCOMPARE(a.dicom.has_value(), target.gammaType == CTargetValue::GammaDICOM);
+    if (a.dicom)
+        QVERIFY2(std::abs(a.dicom->largestPercent) <= contrastResponse, qPrintable(shown));
 }
 
 QTEST_GUILESS_MAIN(TestCalibrationRuns)
