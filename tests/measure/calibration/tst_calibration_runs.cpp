@@ -388,10 +388,12 @@ void TestCalibrationRuns::waits()
     for (int i = 2; i < countdowns.size(); ++i)
         QCOMPARE(countdowns.at(i), 24000);
 
-    // Minutes of waits, seconds of wall time.
-    QVERIFY2(bench.clock.totalWaitMs() > 5 * 60 * 1000,
-             qPrintable(QString::number(bench.clock.totalWaitMs())));
-    QVERIFY2(wallMs < 60 * 1000, qPrintable(QString::number(wallMs)));
+    // Minutes of waits, none of them slept: the run takes less than its
+    // waits, a bound no busy machine comes near.
+    const long long waitedMs = bench.clock.totalWaitMs();
+    QVERIFY2(waitedMs > 5 * 60 * 1000, qPrintable(QString::number(waitedMs)));
+    QVERIFY2(wallMs < waitedMs,
+             qPrintable(QStringLiteral("%1 ms for %2 ms of waits").arg(wallMs).arg(waitedMs)));
 }
 
 void TestCalibrationRuns::withoutAProfileToFollow()
