@@ -75,8 +75,6 @@ private slots:
     void aReadingIsHandedOverOnce();
     void aReplyWithoutEndFailsAtItsDeadline_data();
     void aReplyWithoutEndFailsAtItsDeadline();
-    void aLineCutOffFailsOneByteWaitLater_data();
-    void aLineCutOffFailsOneByteWaitLater();
     void serialNumber_data();
     void serialNumber();
     void whatTheInstrumentDoesNotOffer();
@@ -302,91 +300,66 @@ void TestPR655Sensor::aReadingIsHandedOverOnce()
 
 void TestPR655Sensor::aReplyWithoutEndFailsAtItsDeadline_data()
 {
-    // The instrument answers a command once with a byte every 900 ms up to
-    // the deadline and never a line feed, then as it should.
+    // The instrument answers a command once with a reply that never ends in
+    // a line feed, then as it should.
     QTest::addColumn<QByteArray>("command");
     QTest::addColumn<QByteArray>("model");
+    QTest::addColumn<ScriptedReply>("stalled");
     QTest::addColumn<SensorCall>("call");
     QTest::addColumn<QString>("failed");
-    // From the start of the call: sending the command (50 ms a byte), the
-    // wait for the first byte and 3 s.
+    // From the start of the call: sending the command (50 ms a byte), then
+    // for a reply that keeps coming the wait for the first byte and 3 s, for
+    // one that stops the wait for a next byte.
     QTest::addColumn<long long>("deadlineMs");
     QTest::addColumn<QString>("answered");
 
+    // A byte every 900 ms up to the deadline; times count from the
+    // command's last byte.
+    const auto dribbling = [](const QByteArray &command, long long deadlineMs) {
+        const long long lastByteMs = 50 * (command.size() - 1);
+        ScriptedReply reply;
+        for (int t = 900; t <= deadlineMs - lastByteMs; t += 900)
+            reply.append({t, "x"});
+        return reply;
+    };
     const SensorCall measure = [](CPR655 &s) { return QString::number(s.Measure(1)); };
-    QTest::newRow("measurement") << QByteArray("M2\r") << QByteArray("PR-655") << measure << "-1003"
-                                 << 150LL + 17000 + 3000 << "0";
-    QTest::newRow("measurement of a slow model")
-        << QByteArray("M2\r") << QByteArray("PR-740") << measure << "-1003" << 150LL + 245000 + 3000
+    const SensorCall serialNumber = [](CPR655 &s) { return s.GetSerialNumber(); };
+    const QByteArray m2("M2\r"), d110("D110\r");
+    const long long measuring = 150LL + 17000 + 3000, slowMeasuring = 150LL + 245000 + 3000;
+    const long long asking = 250LL + 1000 + 3000;
+    QTest::newRow("measurement, a byte now and then")
+        << m2 << QByteArray("PR-655") << dribbling(m2, measuring) << measure << "-1003" << measuring
         << "0";
-    QTest::newRow("serial number") << QByteArray("D110\r") << QByteArray("PR-655")
-                                   << SensorCall([](CPR655 &s) { return s.GetSerialNumber(); })
-                                   << QString() << 250LL + 1000 + 3000 << "65512345";
+    QTest::newRow("measurement of a slow model, a byte now and then")
+        << m2 << QByteArray("PR-740") << dribbling(m2, slowMeasuring) << measure << "-1003"
+        << slowMeasuring << "0";
+    QTest::newRow("serial number, a byte now and then")
+        << d110 << QByteArray("PR-655") << dribbling(d110, asking) << serialNumber << QString()
+        << asking << "65512345";
+    QTest::newRow("measurement, half a line and then nothing")
+        << m2 << QByteArray("PR-655") << ScriptedReply {{0, "00000,0,12.5,4"}} << measure << "-1003"
+        << 150LL + 1000 << "0";
+    QTest::newRow("serial number, half a line and then nothing")
+        << d110 << QByteArray("PR-655") << ScriptedReply {{0, "00000,655"}} << serialNumber
+        << QString() << 250LL + 1000 << "65512345";
 }
 
 void TestPR655Sensor::aReplyWithoutEndFailsAtItsDeadline()
 {
     QFETCH(QByteArray, command);
     QFETCH(QByteArray, model);
+    QFETCH(ScriptedReply, stalled);
     QFETCH(SensorCall, call);
     QFETCH(QString, failed);
     QFETCH(long long, deadlineMs);
     QFETCH(QString, answered);
 
-    Rig rig(
-        [&](SerialScript &s) {
-            // Times count from the command's last byte.
-            const long long lastByteMs = 50 * (command.size() - 1);
-            ScriptedReply dribbling;
-            for (int t = 900; t <= deadlineMs - lastByteMs; t += 900)
-                dribbling.append({t, "x"});
-            s.replies[command].prepend(dribbling);
-        },
-        1, model);
+    Rig rig([&](SerialScript &s) { s.replies[command].prepend(stalled); }, 1, model);
     QVERIFY(rig.sensor->connected);
     const long long before = rig.clock.nowMs;
     QCOMPARE(call(*rig.sensor), failed);
     QCOMPARE(rig.clock.nowMs - before, deadlineMs);
     // The port stays open, and the next command gets its answer.
-    QVERIFY(rig.access->last->open);
-    QCOMPARE(call(*rig.sensor), answered);
-}
-
-void TestPR655Sensor::aLineCutOffFailsOneByteWaitLater_data()
-{
-    // The instrument answers a command once with half a line at once and
-    // then nothing, then as it should.
-    QTest::addColumn<QByteArray>("command");
-    QTest::addColumn<QByteArray>("halfLine");
-    QTest::addColumn<SensorCall>("call");
-    QTest::addColumn<QString>("failed");
-    // From the start of the call: sending the command (50 ms a byte) and the
-    // wait for a next byte that does not come.
-    QTest::addColumn<long long>("failsAfterMs");
-    QTest::addColumn<QString>("answered");
-
-    const SensorCall measure = [](CPR655 &s) { return QString::number(s.Measure(1)); };
-    QTest::newRow("measurement") << QByteArray("M2\r") << QByteArray("00000,0,12.5,4") << measure
-                                 << "-1003" << 150LL + 1000 << "0";
-    QTest::newRow("serial number") << QByteArray("D110\r") << QByteArray("00000,655")
-                                   << SensorCall([](CPR655 &s) { return s.GetSerialNumber(); })
-                                   << QString() << 250LL + 1000 << "65512345";
-}
-
-void TestPR655Sensor::aLineCutOffFailsOneByteWaitLater()
-{
-    QFETCH(QByteArray, command);
-    QFETCH(QByteArray, halfLine);
-    QFETCH(SensorCall, call);
-    QFETCH(QString, failed);
-    QFETCH(long long, failsAfterMs);
-    QFETCH(QString, answered);
-
-    Rig rig([&](SerialScript &s) { s.replies[command].prepend(ScriptedReply {{0, halfLine}}); });
-    QVERIFY(rig.sensor->connected);
-    const long long before = rig.clock.nowMs;
-    QCOMPARE(call(*rig.sensor), failed);
-    QCOMPARE(rig.clock.nowMs - before, failsAfterMs);
     QVERIFY(rig.access->last->open);
     QCOMPARE(call(*rig.sensor), answered);
 }
