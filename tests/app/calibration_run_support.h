@@ -35,6 +35,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -235,8 +236,13 @@ inline bool answerModal(QStringList &messages)
     if (!modal || !modal->isVisible())
         return false;
     if (auto *window = qobject_cast<LW_Calibrate_Dialog *>(modal)) {
+        // A user presses Continue on a window on the screen: one not yet
+        // exposed would leave the screen under the sensor as it was for the
+        // job's first reading, which comes before any patch it asks for.
+        const QWindow *shown = window->windowHandle();
         auto *next = window->findChild<QPushButton *>(QStringLiteral("continue_pushButton"));
-        if (next && next->isEnabled() && !window->engine()->isRunning())
+        if (next && next->isEnabled() && !window->engine()->isRunning() && shown
+            && shown->isExposed())
             next->click();
         return true;
     }
